@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Brings a fresh Debian 12 machine up to what Vajeh needs to build, test and
+# play: system packages through apt-get and the Vazirmatn font from the npm
+# registry. Quiet and quick when everything is already there.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev nlohmann-json3-dev libutf8proc-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libharfbuzz-dev libfribidi-dev libfreetype-dev
+  fonts-noto-core fonts-noto-color-emoji
+  npm
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq >/dev/null
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The game's font: Vazirmatn (SIL Open Font License), from the npm registry.
+fonts="$root/third_party/fonts"
+font_version="33.0.3"
+if [[ ! -f "$fonts/Vazirmatn-Regular.ttf" || ! -f "$fonts/Vazirmatn-Bold.ttf" ]]; then
+  echo "setup: fetching the Vazirmatn font ($font_version) from the npm registry"
+  tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' EXIT
+  (cd "$tmp" && npm pack "vazirmatn@$font_version" --silent >/dev/null)
+  tar -xzf "$tmp"/vazirmatn-*.tgz -C "$tmp" package/fonts/ttf/Vazirmatn-Regular.ttf \
+    package/fonts/ttf/Vazirmatn-Bold.ttf package/OFL.txt 2>/dev/null ||
+    tar -xzf "$tmp"/vazirmatn-*.tgz -C "$tmp"
+  mkdir -p "$fonts"
+  cp "$tmp/package/fonts/ttf/Vazirmatn-Regular.ttf" "$tmp/package/fonts/ttf/Vazirmatn-Bold.ttf" "$fonts/"
+  if [[ -f "$tmp/package/OFL.txt" ]]; then cp "$tmp/package/OFL.txt" "$fonts/Vazirmatn-OFL.txt"; fi
+fi
