@@ -65,14 +65,19 @@ TEST(CoinFile, HashIsBase64OfSaltedDigest) {
 TEST(CoinFile, EditedRecordIsTampered) {
   const auto secrets = FixtureSecrets();
   const std::string hash1234 = GenerateHash(1234, secrets);
+  ASSERT_EQ(hash1234[0], 'x');
+  std::string otherCase = hash1234;
+  otherCase[0] = 'X';
+  std::string changed = hash1234;
+  changed.replace(0, 4, "AAAA");
   struct Case {
     const char* what;
     std::string record;
   };
   const Case cases[] = {
       {"coins raised, hash kept", WriteCoinRecord(99999, hash1234)},
-      {"hash changed", WriteCoinRecord(1234, "AAAA" + hash1234.substr(4))},
-      {"hash in other case", WriteCoinRecord(1234, "X" + hash1234.substr(1))},
+      {"hash changed", WriteCoinRecord(1234, changed)},
+      {"hash in other case", WriteCoinRecord(1234, otherCase)},
       {"hash missing", R"({"coins":1234})"},
       {"empty object", "{}"},
   };
