@@ -1,0 +1,61 @@
+#include "coins/save_data.h"
+
+#include <optional>
+
+#include "core/crypto.h"
+#include "core/json_record.h"
+#include "vajeh_build_settings.h"
+
+namespace vajeh {
+namespace {
+
+constexpr size_t kKeyBytes = 32;
+constexpr size_t kIvBytes = 16;
+
+static_assert(std::string_view(build::kCoinKey).size() <= kKeyBytes, "coin key text must be at most 32 bytes");
+static_assert(std::string_view(build::kCoinIv).size() == kIvBytes, "coin vector text must be exactly 16 bytes");
+
+std::string PaddedKey(const CoinSecrets& secrets) {
+  std::string key = secrets.keyText;
+  key.resize(kKeyBytes, ' ');
+  return key;
+}
+
+std::string_view WithoutTrailingLineBreak(std::string_view text) {
+  if (text.ends_with("\r\n")) return text.substr(0, text.size() - 2);
+  if (text.ends_with('\n')) return text.substr(0, text.size() - 1);
+  return text;
+}
+
+}  // namespace
+
+CoinSecrets CoinSecrets::FromBuildSettings() { return {build::kCoinKey, build::kCoinIv, build::kCoinSalt}; }
+
+bool CoinSecrets::IsValid() const { return keyText.size() <= kKeyBytes && ivText.size() == kIvBytes; }
+
+std::string GenerateHash(int value, const CoinSecrets& secrets) {
+  return Base64Encode(Sha256(std::to_string(value) + secrets.salt));
+}
+
+std::string EncodeCoinFile(int coins, const CoinSecrets& secrets) {
+  if (!secrets.IsValid()) return {};
+  const std::string record = WriteCoinRecord(coins, GenerateHash(coins, secrets));
+  const auto cipher = Aes256CbcEncrypt(record, PaddedKey(secrets), secrets.ivText);
+  return cipher ? Base64Encode(*cipher) : std::string();
+}
+
+DecodedCoins DecodeCoinFile(std::string_view fileText, const CoinSecrets& secrets) {
+  constexpr DecodedCoins kUnreadable{CoinFileStatus::Unreadable, 0};
+  if (!secrets.IsValid()) return kUnreadable;
+  const auto cipher = Base64Decode(WithoutTrailingLineBreak(fileText));
+  if (!cipher || cipher->empty()) return kUnreadable;
+  const auto plain = Aes256CbcDecrypt(*cipher, PaddedKey(secrets), secrets.ivText);
+  if (!plain) return kUnreadable;
+  const auto record = ReadCoinRecord(*plain);
+  if (!record) return kUnreadable;
+  // Ordinal comparison: the hash is case-sensitive Base64.
+  if (record->hash != GenerateHash(record->coins, secrets)) return {CoinFileStatus::Tampered, 0};
+  return {CoinFileStatus::Ok, record->coins};
+}
+
+}  // namespace vajeh
