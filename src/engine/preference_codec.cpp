@@ -28,15 +28,22 @@ std::string Hex16(uint64_t value) {
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+  // Plain runs are copied whole; most keys and texts have nothing to escape.
+  size_t runStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* escaped = nullptr;
+    switch (text[i]) {
+      case '\\': escaped = "\\\\"; break;
+      case '\t': escaped = "\\t"; break;
+      case '\n': escaped = "\\n"; break;
+      case '\r': escaped = "\\r"; break;
+      default: continue;
     }
+    out.append(text.substr(runStart, i - runStart));
+    out.append(escaped);
+    runStart = i + 1;
   }
+  out.append(text.substr(runStart));
 }
 
 std::optional<std::string> Unescape(std::string_view text) {
@@ -104,6 +111,12 @@ bool DecodeEntry(std::string_view line, PreferenceMap& entries, std::string* err
 
 std::string EncodePreferences(const PreferenceMap& entries) {
   std::string out(kHeader);
+  size_t expected = kHeader.size() + 40;
+  for (const auto& [key, value] : entries) {
+    const std::string* text = std::get_if<std::string>(&value);
+    expected += key.size() + (text ? text->size() : 11) + 4;
+  }
+  out.reserve(expected + expected / 8);
   for (const auto& [key, value] : entries) {
     out += std::holds_alternative<int>(value) ? "i\t" : "s\t";
     AppendEscaped(out, key);
