@@ -1,32 +1,51 @@
 #pragma once
-// TEMPORARY minimal log until the service layer lands.
+// The engine's debug log. Every line is kept in memory so tests and the
+// headless driver can read back what was said; echoing to stderr and extra
+// sinks (a file, the SDL console) are opt-in.
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
 enum class LogLevel { Info, Warning, Error };
+
 struct LogLine {
   LogLevel level;
   std::string text;
 };
+
+// "info", "warning" or "error".
+std::string_view LogLevelName(LogLevel level);
+
 class Log {
  public:
-  void Info(std::string_view t) { Write(LogLevel::Info, t); }
-  void Warning(std::string_view t) { Write(LogLevel::Warning, t); }
-  void Error(std::string_view t) { Write(LogLevel::Error, t); }
-  void Write(LogLevel l, std::string_view t) { lines_.push_back({l, std::string(t)}); }
-  const std::vector<LogLine>& Lines() const { return lines_; }
-  void Clear() { lines_.clear(); }
-  bool Contains(std::string_view t) const { return Count(t) > 0; }
-  int Count(std::string_view t) const {
-    int n = 0;
-    for (auto& l : lines_) n += l.text == t;
-    return n;
-  }
+  void Info(std::string_view text);
+  void Warning(std::string_view text);
+  void Error(std::string_view text);
+  // Keeps the line, echoes it when echo is on, then hands it to every sink in
+  // the order they were added. A sink may write to this log itself; such a
+  // line is kept and delivered after the current one.
+  void Write(LogLevel level, std::string_view text);
+
+  const std::vector<LogLine>& Lines() const;
+  void Clear();
+  // True when some kept line's text equals `text` exactly (level ignored).
+  bool Contains(std::string_view text) const;
+  // Number of kept lines whose text equals `text` exactly.
+  int Count(std::string_view text) const;
+  // Also print each line to stderr as "[info] text" etc. Off by default.
+  void SetEcho(bool echo);
+  void AddSink(std::function<void(const LogLine&)> sink);
 
  private:
   std::vector<LogLine> lines_;
+  std::vector<std::function<void(const LogLine&)>> sinks_;
+  std::vector<LogLine> pending_;
+  bool delivering_ = false;
+  bool echo_ = false;
 };
+
 }  // namespace engine

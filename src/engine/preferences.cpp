@@ -1,0 +1,145 @@
+#include "engine/preferences.h"
+
+#include <system_error>
+
+#include "engine/atomic_file.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path result = file;
+  result += suffix;
+  return result;
+}
+
+// Renames `path` to the first free path + ".corrupt-<n>"; the chosen name, or
+// empty when the rename failed.
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
+  for (int n = 1; n < 10000; ++n) {
+    std::filesystem::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
+    std::error_code ec;
+    if (std::filesystem::exists(aside, ec) || ec) continue;
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::filesystem::path() : aside;
+  }
+  return {};
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
+  Load();
+}
+
+std::filesystem::path PreferenceStore::BackupFile() const { return WithSuffix(file_, ".bak"); }
+const std::filesystem::path& PreferenceStore::File() const { return file_; }
+
+void PreferenceStore::LogError(const std::string& text) const {
+  if (log_) log_->Error(text);
+}
+
+std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesystem::path& path, const char* role) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return std::nullopt;
+  std::string fault = "cannot be read";
+  if (auto text = ReadWholeFile(path)) {
+    if (auto entries = DecodePreferences(*text, &fault)) return entries;
+  }
+  std::filesystem::path aside = MoveAside(path);
+  std::string keptAs = aside.empty() ? "could not be moved aside" : "kept as " + aside.string();
+  LogError(std::string("Preference ") + role + " " + path.string() + " is unusable (" + fault + "); " + keptAs);
+  return std::nullopt;
+}
+
+void PreferenceStore::Load() {
+  std::error_code ec;
+  bool hadMain = std::filesystem::exists(file_, ec);
+  if (auto entries = LoadOrSetAside(file_, "file")) {
+    entries_ = std::move(*entries);
+    mainFileIsGood_ = true;
+    return;
+  }
+  bool hadBackup = std::filesystem::exists(BackupFile(), ec);
+  if (auto entries = LoadOrSetAside(BackupFile(), "backup")) {
+    entries_ = std::move(*entries);
+    if (log_) log_->Warning("Preferences loaded from backup " + BackupFile().string());
+    return;
+  }
+  if (hadMain || hadBackup) LogError("Preferences start empty: no usable file or backup for " + file_.string());
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const { return entries_.contains(key); }
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) return defaultValue;
+  const int* number = std::get_if<int>(&found->second);
+  return number ? *number : defaultValue;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  auto found = entries_.find(key);
+  if (found == entries_.end()) return defaultValue;
+  const std::string* text = std::get_if<std::string>(&found->second);
+  return text ? *text : defaultValue;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+  ++writeCount_;
+  entries_.insert_or_assign(key, value);
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  ++writeCount_;
+  entries_.insert_or_assign(key, value);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+  ++writeCount_;
+  entries_.erase(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  ++writeCount_;
+  entries_.clear();
+}
+
+std::string PreferenceStore::Serialize() const { return EncodePreferences(entries_); }
+
+bool PreferenceStore::Save() {
+  std::error_code ec;
+  if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
+  // Only a file known to decode may replace the backup; otherwise the backup
+  // could be the last good copy. While the main file is renamed away a crash
+  // leaves the backup, which Load picks up.
+  if (mainFileIsGood_) {
+    std::filesystem::rename(file_, BackupFile(), ec);
+    if (ec) {
+      LogError("Cannot keep backup of " + file_.string() + ": " + ec.message());
+      return false;
+    }
+    mainFileIsGood_ = false;
+  }
+  std::string error;
+  if (!WriteFileAtomically(file_, Serialize(), &error)) {
+    LogError("Cannot save preferences: " + error);
+    return false;
+  }
+  mainFileIsGood_ = true;
+  ++saveCount_;
+  return true;
+}
+
+int PreferenceStore::SaveCount() const { return saveCount_; }
+int PreferenceStore::WriteCount() const { return writeCount_; }
+
+std::vector<std::string> PreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& entry : entries_) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace engine

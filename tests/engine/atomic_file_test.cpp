@@ -1,0 +1,64 @@
+#include "engine/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using engine::testing::TempFolder;
+
+int FilesIn(const std::filesystem::path& folder) {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  return count;
+}
+
+TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  auto file = folder / "coins.dat";
+  std::string binary("a\0b\n\xff", 5);
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+  ASSERT_TRUE(WriteFileAtomically(file, binary));
+  EXPECT_EQ(ReadWholeFile(file), binary);
+  ASSERT_TRUE(WriteFileAtomically(file, ""));
+  EXPECT_EQ(ReadWholeFile(file), "");
+  EXPECT_EQ(FilesIn(folder.Path()), 1);
+}
+
+TEST(AtomicFile, CrashBeforeRenameKeepsOldContentAndLeavesTemporaryFile) {
+  TempFolder folder;
+  auto file = folder / "prefs.txt";
+  ASSERT_TRUE(WriteFileAtomically(file, "old"));
+  AtomicWriteFaults faults{.crashBeforeRename = true};
+  SetAtomicWriteFaultsForTest(&faults);
+  std::string error;
+  bool written = WriteFileAtomically(file, "new", &error);
+  SetAtomicWriteFaultsForTest(nullptr);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_EQ(FilesIn(folder.Path()), 2);
+  // The stray temporary file does not block the next write.
+  EXPECT_TRUE(WriteFileAtomically(file, "newer"));
+  EXPECT_EQ(ReadWholeFile(file), "newer");
+}
+
+TEST(AtomicFile, FailureInMissingFolderIsReported) {
+  TempFolder folder;
+  auto file = folder / "missing" / "x.txt";
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(file, "data", &error));
+  EXPECT_NE(error.find("missing"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(AtomicFile, ReadWholeFileGivesNothingForMissingFileOrFolder) {
+  TempFolder folder;
+  EXPECT_FALSE(ReadWholeFile(folder / "absent").has_value());
+  EXPECT_FALSE(ReadWholeFile(folder.Path()).has_value());
+}
+
+}  // namespace
+}  // namespace engine

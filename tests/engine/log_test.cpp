@@ -1,0 +1,48 @@
+#include "engine/log.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Log, KeepsLinesWithLevelsAndMatchesWholeLinesOnly) {
+  Log log;
+  log.Info("WIN 🎉");
+  log.Warning("SoundPlayer not found in scene!");
+  log.Error("WIN 🎉");
+  ASSERT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(log.Lines()[1].level, LogLevel::Warning);
+  EXPECT_EQ(log.Lines()[2].level, LogLevel::Error);
+  EXPECT_TRUE(log.Contains("WIN 🎉"));
+  EXPECT_FALSE(log.Contains("WIN"));
+  EXPECT_EQ(log.Count("WIN 🎉"), 2);
+  log.Clear();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(log.Contains("WIN 🎉"));
+}
+
+TEST(Log, SinksSeeEveryLineInOrderEvenWhenTheyLog) {
+  Log log;
+  std::vector<std::string> seen;
+  log.AddSink([&](const LogLine& line) {
+    seen.push_back(line.text);
+    if (line.text == "first") log.Info("from sink");
+  });
+  log.Info("first");
+  log.Info("second");
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "from sink", "second"}));
+  EXPECT_EQ(log.Count("from sink"), 1);
+}
+
+TEST(Log, EchoPrintsLevelPrefixToStderrOnlyWhenOn) {
+  Log log;
+  ::testing::internal::CaptureStderr();
+  log.Info("quiet");
+  log.SetEcho(true);
+  log.Warning("loud");
+  log.Error("louder");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] loud\n[error] louder\n");
+}
+
+}  // namespace
+}  // namespace engine
