@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/alphabet.h"
+#include "engine/resources.h"
 #include "core/text.h"
 
 namespace vajeh {
@@ -159,6 +160,20 @@ PackReport CheckLevelPack(std::string_view jsonText, const std::string& fileName
   int number = 0;
   for (const Json& entry : *levels) checker.CheckLevel(entry, ++number);
   return checker.Finish();
+}
+
+LevelPack LoadLevelPack(engine::Resources& resources, const std::string& fileName,
+                        std::vector<std::string>* warnings) {
+  std::optional<std::string> text = resources.LoadText("levels.json");
+  if (!text) throw PackError(fileName + ": cannot be read");
+  PackReport report = CheckLevelPack(*text, fileName);
+  if (warnings) *warnings = report.warnings;
+  if (!report.ok()) {
+    std::string message;
+    for (const auto& line : report.faults) message += (message.empty() ? "" : "\n") + line;
+    throw PackError(message);
+  }
+  return std::move(report.pack);
 }
 
 std::string FormatReport(const PackReport& report) {
