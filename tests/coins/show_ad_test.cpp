@@ -7,6 +7,7 @@
 #include "coins/reward_fixture.h"
 #include "core/art.h"
 #include "core/services/sound_player.h"
+#include "platform/standin_ads.h"
 #include "vajeh_build_settings.h"
 
 namespace vajeh {
@@ -182,6 +183,27 @@ TEST_F(ShowAdTest, RewardWithoutAWalletCreditsNothing) {
   ads.Close(true);
   EXPECT_TRUE(Alerts().empty());
   EXPECT_FALSE(CoinPanel()->activeSelf()) << "the panel is hidden before the wallet is asked";
+}
+
+// The desktop road: a tap before the stand-in has loaded waits for it, and
+// watching to the end credits the coins.
+TEST_F(ShowAdTest, DesktopStandInRoadCreditsAWatchedAdvertisement) {
+  Relaunch(kTestStartTime);
+  StandinAds standin(world());
+  world().Provide<RewardAds>(&standin);
+  Load("Menu");
+  TapFreeCoin(0.25f);
+  EXPECT_TRUE(Spinner().activeSelf());
+  Frames(6, 0.25f);
+  ASSERT_NE(standin.panel(), nullptr);
+  EXPECT_FALSE(Spinner().activeSelf());
+  Frames(20, 0.25f);
+  world().QueuePress(standin.panel()->FindChild("CloseButton")->WorldCenter());
+  Frame();
+  EXPECT_EQ(Coins(), 520);
+  EXPECT_EQ(Alerts(), std::vector<Alert>{kCoinsAdded});
+  EXPECT_EQ(prefs().GetInt("RewardCount"), 1);
+  world().Provide<RewardAds>(&ads);
 }
 
 }  // namespace
