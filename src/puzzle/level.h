@@ -16,9 +16,12 @@
 // order), never the right-to-left arrangement on screen.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/index_list.h"
 #include "core/services/sound_player.h"
+#include "core/text.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -104,11 +107,22 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   void PlayLetterSound();
   void PlayWinSound();
 
+  // The win test's normal form (core/text.h) and the index-list text form
+  // the hint record uses (core/index_list.h), offered where the hints reach
+  // the level.
+  static std::string Normalize(std::string_view text) { return vajeh::Normalize(text); }
+  static std::string IntListToString(const std::vector<int>& list) { return vajeh::IntListToString(list); }
+  static std::vector<int> StringToIntList(std::string_view text) { return vajeh::StringToIntList(text); }
+
   const std::string& GetAnswer() const { return answer; }
   engine::Object* GetLettersParent() const { return letters.get(); }
   engine::Object* GetAnswerParent() const { return answerObject.get(); }
   engine::Object* GetLetterFillTemplate() const { return letterFillTemplate.get(); }
   engine::Object* GetLetterEmptyTemplate() const { return letterEmptyTemplate.get(); }
+
+  // The record of the letter the player placed most recently that is still
+  // placed (not yet returned); null when there is none.
+  LetterFill* LastPlacedLetter() const;
 
   // Coins credited by the win that raises the highest unlocked level.
   static constexpr int kFirstWinCoins = 10;
@@ -119,6 +133,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   void CreditFirstWinCoins();
   void DrawLetters();
   bool StoredPoolFits(const std::vector<std::string>& stored) const;
+
+  // Player-placed letters in the order they were placed.
+  std::vector<engine::Ref<LetterFill>> placedInOrder_;
 };
 
 }  // namespace vajeh
