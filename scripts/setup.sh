@@ -12,8 +12,10 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev
   fonts-noto-core fonts-noto-color-emoji
-  npm
 )
+# The font comes through npm; a machine whose Node.js is not Debian's already
+# has its own npm, which Debian's npm package would conflict with.
+if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,54 @@
+// One frame of a large, quiet tree: what an idle screen costs the engine.
+#include <benchmark/benchmark.h>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+
+namespace {
+
+// A behaviour that, like most controllers, has nothing to do per frame.
+struct Quiet : engine::Cloneable<Quiet, engine::Behaviour> {
+  int frames = 0;
+  void Update() override { ++frames; }
+};
+
+void BM_QuietFrame(benchmark::State& state) {
+  engine::Log log;
+  engine::SilentAudioOutput audio;
+  engine::World world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio});
+  const int objects = static_cast<int>(state.range(0));
+  const int behaviours = static_cast<int>(state.range(1));
+  // A tree 4 levels deep, as screens are: panels, rows, tiles, labels.
+  std::vector<engine::Object*> all;
+  engine::Object* panel = nullptr;
+  engine::Object* row = nullptr;
+  for (int i = 0; i < objects; ++i) {
+    engine::Object* parent = nullptr;
+    if (i % 100 == 0) {
+      panel = &world.Create("panel");
+      all.push_back(panel);
+      continue;
+    }
+    if (i % 10 == 1) {
+      row = &world.Create("row", panel);
+      all.push_back(row);
+      continue;
+    }
+    parent = row;
+    engine::Object& tile = world.Create("tile", parent);
+    tile.AddComponent<engine::Picture>();
+    all.push_back(&tile);
+  }
+  for (int i = 0; i < behaviours; ++i) all[static_cast<size_t>(i * objects / behaviours)]->AddComponent<Quiet>();
+  world.Step(1.0f / 60);  // runs the Starts
+  for (auto _ : state) world.Step(1.0f / 60);
+  state.counters["objects"] = objects;
+  state.counters["behaviours"] = behaviours;
+}
+BENCHMARK(BM_QuietFrame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
