@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/sdl/art_palette.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/shaped_label_painter.h"
 #include "platform/render_test_support.h"
 #include "platform/sample_screen.h"
 
@@ -20,9 +22,15 @@ class ScreenshotTest : public RenderTest {
  protected:
   PixelImage Render(int w, int h) {
     view = CanvasView::Fit(world.canvasSize(), w, h);
-    return vajeh::sdl::RenderWorldImage(world, w, h, RendererOptions{});
+    return vajeh::sdl::RenderWorldImage(world, w, h, RendererOptions{{}, &painter});
   }
   CanvasView view;
+  // Real text, so label probes see the game's glyphs.
+  static vajeh::sdl::FontSet& Fonts() {
+    static vajeh::sdl::FontSet fonts(vajeh::sdl::FontPaths::Default(VAJEH_SOURCE_DIR));
+    return fonts;
+  }
+  vajeh::sdl::ShapedLabelPainter painter{Fonts()};
 };
 
 TEST_F(ScreenshotTest, TilesAndSlotsAreDrawnInsideTheirRectangles) {
@@ -130,6 +138,7 @@ TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSize) {
   options.path = path;
   options.width = 360;
   options.height = 640;
+  options.renderer.labels = &painter;
   ASSERT_EQ(vajeh::sdl::RenderScreenshot(world, options), 0);
   vajeh::sdl::SurfacePtr read(IMG_Load(path.string().c_str()));
   ASSERT_TRUE(read);
