@@ -174,7 +174,7 @@ bool IsBuiltinArt(std::string_view key) {
 }
 
 bool ArtStretches(std::string_view key) {
-  return key == art::kOverlay || key == art::kFade || key == art::kBackground;
+  return key == art::kOverlay || key == art::kFade;
 }
 
 PixelImage PaintArt(std::string_view key, const ArtSize& size) {

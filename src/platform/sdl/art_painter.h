@@ -11,8 +11,8 @@ namespace vajeh::sdl {
 // True for the keys of core/art.h (and the plain shape, an empty key).
 bool IsBuiltinArt(std::string_view key);
 
-// Art that is one colour or a smooth gradient: painted small and stretched,
-// so full-screen curtains cost a few pixels, not a screen's worth.
+// Art of one colour: painted small and stretched, so full-screen curtains
+// cost a few pixels, not a screen's worth.
 bool ArtStretches(std::string_view key);
 
 struct ArtSize {

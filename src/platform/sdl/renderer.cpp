@@ -25,13 +25,21 @@ CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const DrawList& list, const CanvasView& view) {
+  // One pass for the canvas colour, then the bars over it (a software
+  // renderer pays per pass over the screen).
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
-                         palette::kBackgroundDeep.b, 255);
+  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g, palette::kBackground.b, 255);
   SDL_RenderClear(renderer_);
   SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale, view.canvas.y * view.scale};
-  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g, palette::kBackground.b, 255);
-  SDL_RenderFillRectF(renderer_, &canvas);
+  SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
+                         palette::kBackgroundDeep.b, 255);
+  float right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+  SDL_FRect bars[4] = {{0, 0, canvas.x, static_cast<float>(view.outputHeight)},
+                       {right, 0, view.outputWidth - right, static_cast<float>(view.outputHeight)},
+                       {0, 0, static_cast<float>(view.outputWidth), canvas.y},
+                       {0, bottom, static_cast<float>(view.outputWidth), view.outputHeight - bottom}};
+  for (const SDL_FRect& bar : bars)
+    if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(renderer_, &bar);
   // Nothing is drawn on the bars.
   SDL_Rect clip{static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
                 static_cast<int>(std::ceil(canvas.w)), static_cast<int>(std::ceil(canvas.h))};
@@ -58,6 +66,8 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   if (!texture) return;
   SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g), Channel(picture.color.b));
   SDL_SetTextureAlphaMod(texture, Channel(picture.color.a));
+  bool opaque = textures_.IsOpaque(texture) && picture.color.a >= 1;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   CopyInto(texture, item, 0, 0, item.width, item.height);
 }
 
@@ -99,7 +109,10 @@ void Renderer::CopyInto(SDL_Texture* texture, const DrawItem& item, float x, flo
   engine::Vec2 centre = origin + across * (x + w / 2) + down * (y + h / 2);
   SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
   if (std::fabs(item.angle) < 0.01f && !item.mirrored) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    // Whole pixels: art made at its shown size is then copied, not resampled.
+    SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                   static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    SDL_RenderCopy(renderer_, texture, nullptr, &whole);
   } else {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angle, nullptr,
                       item.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -14,7 +14,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesy
 
 SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
   if (ArtStretches(key)) {
-    size = {4, 64, 1, 0};
+    size = {4, 4, 1, 0};
   } else {
     // Above 2048 pixels a side the art is stretched rather than painted.
     auto fit = [](int v) { return std::clamp(v, 1, 2048); };
@@ -30,6 +30,9 @@ SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
   PixelImage image = PaintArt(key, size);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
+  bool opaque = !image.Empty();
+  for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
+  if (texture && opaque) opaque_.insert(texture.get());
   return art_.emplace(id, std::move(texture)).first->second.get();
 }
 

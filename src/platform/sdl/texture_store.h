@@ -28,6 +28,10 @@ class TextureStore {
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
 
+  // True for art with no translucent pixel: drawn without blending when its
+  // tint is opaque, which is what keeps software-rendered frames cheap.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+
   size_t artCount() const { return art_.size(); }
   size_t fileCount() const { return files_.size(); }
 
@@ -37,6 +41,7 @@ class TextureStore {
   std::filesystem::path contentRoot_;
   std::unordered_map<std::string, TexturePtr> art_;
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
+  std::set<SDL_Texture*> opaque_;
 };
 
 }  // namespace vajeh::sdl

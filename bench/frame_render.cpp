@@ -1,0 +1,61 @@
+// CPU time of one frame of a level-like screen with SDL's software renderer
+// at 540x960 (world step, display list, draw, present), beside a bare SDL
+// clear-and-present of the same size as the yardstick.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/label_fonts.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+#include "../tests/platform/sample_screen.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct SoftwareTarget {
+  vajeh::sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)};
+  vajeh::sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+void BareClearAndPresent(benchmark::State& state) {
+  SoftwareTarget target;
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(target.renderer.get(), 245, 238, 220, 255);
+    SDL_RenderClear(target.renderer.get());
+    SDL_RenderPresent(target.renderer.get());
+    benchmark::DoNotOptimize(target.surface->pixels);
+  }
+}
+BENCHMARK(BareClearAndPresent)->MeasureProcessCPUTime()->UseRealTime();
+
+void LevelScreenFrame(benchmark::State& state) {
+  engine::Log log;
+  engine::SilentAudioOutput audio;
+  engine::World world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio});
+  sample_screen::Build(world);
+  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
+  SoftwareTarget target;
+  vajeh::sdl::Renderer renderer(target.renderer.get(), log, {VAJEH_SOURCE_DIR "/content", labels.get()});
+  auto frame = [&] {
+    world.Step(1.0f / 60);
+    auto view = renderer.View(world);
+    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view);
+    SDL_RenderPresent(target.renderer.get());
+  };
+  frame();  // textures and label images are made once, before timing
+  for (auto _ : state) {
+    frame();
+    benchmark::DoNotOptimize(target.surface->pixels);
+  }
+  state.counters["labelPaints"] = renderer.labelPaints();
+}
+BENCHMARK(LevelScreenFrame)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
