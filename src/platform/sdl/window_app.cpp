@@ -47,6 +47,8 @@ bool DisplayAvailable() {
 }
 
 int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options) {
+  bool accelerated = options.accelerated || std::getenv("SDL_RENDER_DRIVER");
+  if (!accelerated) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   VideoSession video;
   if (!video.ok) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
@@ -59,7 +61,8 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
-  RendererPtr sdlRenderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  RendererPtr sdlRenderer;
+  if (accelerated) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!sdlRenderer) {
     log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());

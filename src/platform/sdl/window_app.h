@@ -26,6 +26,11 @@ struct WindowOptions {
   std::filesystem::path contentRoot;  // pictures and sounds with relative paths
   LabelPainter* labels = nullptr;     // null: placeholder bars
   bool sound = true;                  // mix the world's sounds with SDL_mixer
+  // SDL's software renderer unless the GPU one is asked for (here or with
+  // SDL_RENDER_DRIVER): a screen that is redrawn only when it changes costs
+  // about a millisecond a frame in software, and skipping the GL stack saves
+  // some 90 MB of memory and 100 ms of start-up.
+  bool accelerated = false;
   // For measuring: leave the loop this many seconds after the window opened
   // (0: only when the window is closed), and a call after each present.
   double closeAfterSeconds = 0;
