@@ -113,8 +113,8 @@ void HintIcon(Canvas& c, std::string_view key, bool free) {
     TileOutline(c.image, f.cx, f.cy, f.size * 0.46f, stroke, kOnAccent);
     Cross(c.image, f.cx, f.cy, f.size * 0.14f, stroke, kOnAccent);
   } else if (key == art::kHintReveal || key == art::kHintRevealFree) {
-    TileOutline(c.image, f.cx, f.cy, f.size * 0.5f, stroke, kOnAccent);
-    Eye(c.image, f.cx, f.cy, f.size * 0.34f, stroke * 0.8f, kOnAccent, face);
+    TileOutline(c.image, f.cx, f.cy, f.size * 0.54f, stroke, kOnAccent);
+    Eye(c.image, f.cx, f.cy, f.size * 0.44f, stroke * 0.8f, kOnAccent, face);
   } else {
     float side = f.size * 0.22f, gap = f.size * 0.05f;
     for (int i = -1; i <= 1; ++i) {
