@@ -77,9 +77,27 @@ class LevelTest : public ::testing::Test {
     ADD_FAILURE() << "no shown letter button " << letter;
     return letters();
   }
+  // A finger's tap: a press at the object's centre, routed by the world in
+  // the next frame, and one more frame for removals and the layout to settle.
+  void Tap(const engine::Object& object) {
+    world->QueuePress(object.WorldCenter());
+    Frames(2);
+  }
+  // Clicks the object's button directly, for what a press cannot reach.
   void Click(engine::Object& object) {
     object.GetComponent<engine::Button>()->Click();
     Frame();
+  }
+  // A shown letter button whose letter is not in `answer`.
+  engine::Object& Filler(const std::string& answer) {
+    for (int i = 0; i < letters().childCount(); ++i) {
+      engine::Object& child = letters().child(i);
+      if (child.activeSelf() && child.GetComponent<engine::Button>() && !LabelOf(child).empty() &&
+          answer.find(LabelOf(child)) == std::string::npos)
+        return child;
+    }
+    ADD_FAILURE() << "no filler button";
+    return letters();
   }
   // Each row as its children in order: the letter of a placed letter, "_" for
   // an empty slot; rows joined by "|".
@@ -92,6 +110,12 @@ class LevelTest : public ::testing::Test {
         out += row.child(i).tag == vajeh::kLetterFillTag ? LabelOf(row.child(i)) : "_";
     }
     return out;
+  }
+  // Taps every placed letter back, last first, one frame each.
+  void ClickPlacedAll() {
+    for (int r = answerParent().childCount() - 1; r >= 0; --r)
+      for (int i = answerParent().child(r).childCount() - 1; i >= 0; --i)
+        if (answerParent().child(r).child(i).GetComponent<vajeh::LetterFill>()) Tap(answerParent().child(r).child(i));
   }
   engine::Object& Placed(int row, int index) { return answerParent().child(row).child(index); }
   engine::Object& Named(const std::string& name) {
