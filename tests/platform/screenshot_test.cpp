@@ -17,6 +17,9 @@ using vajeh::sdl::PixelImage;
 using vajeh::sdl::RendererOptions;
 using vajeh::sdl::Rgba;
 namespace palette = vajeh::sdl::palette;
+using render_probe::Ink;
+using render_probe::Near;
+using render_probe::Probe;
 
 class ScreenshotTest : public RenderTest {
  protected:
@@ -54,25 +57,12 @@ TEST_F(ScreenshotTest, TilesAndSlotsAreDrawnInsideTheirRectangles) {
   }
 }
 
-// Ink of a label: pixels close to the label's colour.
-int InkInside(const PixelImage& image, const CanvasView& view, const engine::Object& object, Rgba ink, float grow) {
-  auto c = object.WorldCorners();
-  engine::Vec2 a = view.ToPixels(c[1]), b = view.ToPixels(c[3]);
-  int count = 0;
-  for (int y = std::max(0, int(a.y - grow)); y < std::min(image.height, int(b.y + grow)); ++y)
-    for (int x = std::max(0, int(a.x - grow)); x < std::min(image.width, int(b.x + grow)); ++x) {
-      Rgba p = image.At(x, y);
-      if (std::abs(p.r - ink.r) < 30 && std::abs(p.g - ink.g) < 30 && std::abs(p.b - ink.b) < 30) ++count;
-    }
-  return count;
-}
-
 TEST_F(ScreenshotTest, LabelInkLiesWithinTheLabelRectangle) {
   auto screen = sample_screen::Build(world);
   world.Step(1.0f / 60);
   PixelImage image = Render(540, 960);
-  int inside = InkInside(image, view, *screen.clue, palette::kText, 0);
-  int around = InkInside(image, view, *screen.clue, palette::kText, 12);
+  int inside = Ink(image, view, *screen.clue, palette::kText);
+  int around = Ink(image, view, *screen.clue, palette::kText, 12);
   EXPECT_GT(inside, 500);
   // Text may overhang a little, but nearly all of it is inside its rectangle.
   EXPECT_LT(around - inside, inside / 10);
@@ -91,8 +81,8 @@ TEST_F(ScreenshotTest, HiddenSubtreesAndDisabledPicturesDrawNothing) {
   }
   EXPECT_TRUE(Near(Probe(image, view, *screen.tiles[3], 0.12f, 0.5f), palette::kLetterTile));
   // The hidden tile's letter went with it; the disabled picture's letter stays.
-  EXPECT_EQ(InkInside(image, view, *screen.tiles[0], palette::kText, 0), 0);
-  EXPECT_GT(InkInside(image, view, *screen.tiles[1], palette::kText, 0), 0);
+  EXPECT_EQ(Ink(image, view, *screen.tiles[0], palette::kText), 0);
+  EXPECT_GT(Ink(image, view, *screen.tiles[1], palette::kText), 0);
 }
 
 TEST_F(ScreenshotTest, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
