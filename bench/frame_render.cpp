@@ -1,4 +1,4 @@
-// CPU time of one frame of a level-like screen with SDL's software renderer
+// CPU time of one frame of the first level's screen with SDL's software renderer
 // at 540x960 (world step, display list, draw, present), beside a bare SDL
 // clear-and-present of the same size as the yardstick.
 #include <SDL.h>
@@ -11,7 +11,8 @@
 #include "platform/sdl/label_fonts.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
-#include "../tests/platform/sample_screen.h"
+#include "platform/headless/headless_game.h"
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +35,12 @@ void BareClearAndPresent(benchmark::State& state) {
 BENCHMARK(BareClearAndPresent)->MeasureProcessCPUTime()->UseRealTime();
 
 void LevelScreenFrame(benchmark::State& state) {
-  engine::Log log;
-  engine::SilentAudioOutput audio;
-  engine::World world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio});
-  sample_screen::Build(world);
+  char folder[] = "/tmp/vajeh-bench-XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  vajeh::HeadlessGame game(vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+  game.world().LoadSceneNow("1");
+  engine::World& world = game.world();
+  engine::Log& log = game.log();
   auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
   SoftwareTarget target;
   vajeh::sdl::Renderer renderer(target.renderer.get(), log, {VAJEH_SOURCE_DIR "/content", labels.get()});

@@ -24,9 +24,19 @@
 #include "platform/sdl/label_fonts.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_app.h"
-#include "../tests/platform/sample_screen.h"
+#include "platform/headless/headless_game.h"
 
 namespace {
+
+// The game on its first level, saves in a fresh folder.
+std::unique_ptr<vajeh::HeadlessGame> FirstLevel() {
+  char folder[] = "/tmp/vajeh-bench-XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  auto game = std::make_unique<vajeh::HeadlessGame>(
+      vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+  game->world().LoadSceneNow("1");
+  return game;
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -46,11 +56,10 @@ long StatusKb(const char* field) {
 // Child: the game's first level in its window; writes one byte to fd when
 // the first frame is presented, then leaves.
 int ChildGame(int fd) {
-  engine::Log log;
-  engine::SilentAudioOutput silent;
-  engine::World world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &silent});
+  auto game = FirstLevel();
+  engine::World& world = game->world();
+  engine::Log& log = game->log();
   auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
-  sample_screen::Build(world);
   vajeh::sdl::WindowOptions options;
   options.contentRoot = VAJEH_SOURCE_DIR "/content";
   options.labels = labels.get();
@@ -124,11 +133,10 @@ int Startup(const char* self, int runs) {
 }
 
 int Idle(double seconds) {
-  engine::Log log;
-  engine::SilentAudioOutput silent;
-  engine::World world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &silent});
+  auto game = FirstLevel();
+  engine::World& world = game->world();
+  engine::Log& log = game->log();
   auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
-  sample_screen::Build(world);
   vajeh::sdl::WindowOptions options;
   options.contentRoot = VAJEH_SOURCE_DIR "/content";
   options.labels = labels.get();
@@ -152,7 +160,7 @@ int Idle(double seconds) {
     double after = 1;
     void Start() override { Invoke(static_cast<float>(after), mark); }
   };
-  auto& marker = world.Create("Marker").AddComponent<Marker>();
+  auto& marker = world.Create("Marker").AddComponent<Marker>();  // placed before the first frame
   marker.after = settle;
   marker.mark = [&] { cpuAtSettle = CpuSeconds(); };
   if (vajeh::sdl::RunWindow(world, log, options) != 0) return 1;
