@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/window_time.h"
+
 namespace vajeh {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -47,6 +49,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
       o.width = w;
       o.height = h;
+    } else if (arg == "--offline") {
+      o.offline = true;
+    } else if (arg == "--clock") {
+      std::string text;
+      if (!value(text)) break;
+      std::optional<std::int64_t> micros = ParseWindowEnd(text);
+      std::optional<int> offset = TrailingUtcOffsetMinutes(text);
+      if (!micros || !offset) {
+        parsed.error = "--clock needs a local time with its offset, like 2026-12-23T21:30:00+03:30, not \"" +
+                       text + "\"";
+        break;
+      }
+      o.clock = engine::WallTime{*micros, *offset};
     } else if (arg == "--seed") {
       std::string text;
       if (!value(text)) break;
@@ -67,7 +82,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "usage: vajeh [--headless | --screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
-         "             [--scene NAME] [--script FILE|-] [--size WxH] [--seed N] [--help]\n"
+         "             [--scene NAME] [--script FILE|-] [--size WxH] [--seed N] [--clock TIME]\n"
+         "             [--offline] [--help]\n"
          "  --headless       run without a window\n"
          "  --screenshot FILE.png  draw the scene (after the script) into a PNG; no display needed\n"
          "  --size WxH       window or screenshot size in pixels (default 540x960)\n"
@@ -76,7 +92,10 @@ std::string UsageText() {
          "  --scene NAME     the scene to open: Menu, Levels or a level number\n"
          "  --script FILE    play the commands in FILE (\"-\": standard input); with --headless\n"
          "                   or --screenshot\n"
-         "  --seed N         fixed letter draws\n";
+         "  --seed N         fixed letter draws\n"
+         "  --clock TIME     a device clock standing at TIME (like 2026-12-23T21:30:00+03:30)\n"
+         "                   that moves only with the game's frames\n"
+         "  --offline        act as if the internet were unreachable (free coins refuse)\n";
 }
 
 }  // namespace vajeh

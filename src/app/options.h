@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
+
 namespace vajeh {
 
 struct AppOptions {
@@ -16,6 +18,8 @@ struct AppOptions {
   std::string scene;       // empty: "Menu"
   std::string script;      // a file, or "-" for standard input; empty: none
   std::optional<std::uint64_t> seed;
+  std::optional<engine::WallTime> clock;  // a fixed device clock, for scripts
+  bool offline = false;                   // the internet reads as unreachable
   std::string screenshot;  // a PNG to write instead of opening the window
   int width = 540, height = 960;  // --size WxH: the window, or the screenshot
 };

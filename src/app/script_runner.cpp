@@ -219,7 +219,29 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
     const std::string& active = game_.world().activeSceneName();
     return active == words[2] ? std::string() : "the scene is " + active + ", not " + words[2];
   }
+  if (kind == "page") {
+    Levels* levels = game_.world().FindComponent<Levels>();
+    if (!levels) return "no level select in this scene";
+    int page = 0;
+    if (words.size() != 3 || !ParseIndex(words[2], page)) return "expect page takes a page number (from 0)";
+    return levels->currentPage == page ? std::string()
+                                       : "the level select shows page " + std::to_string(levels->currentPage) +
+                                             ", not " + words[2];
+  }
   if (words.size() != 4) return "expect " + kind + " takes two arguments";
+  if (kind == "unlocked") {
+    Levels* levels = game_.world().FindComponent<Levels>();
+    if (!levels) return "no level select in this scene";
+    int number = 0;
+    if (!ParseIndex(words[2], number) || number < 1 || number > static_cast<int>(levels->levels.size()))
+      return "no level button " + words[2];
+    if (words[3] != "true" && words[3] != "false") return "expect unlocked takes true or false";
+    engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
+    auto* tap = button ? button->GetComponent<engine::Button>() : nullptr;
+    bool unlocked = tap && tap->listenerCount() > 0;
+    return unlocked == (words[3] == "true") ? std::string()
+                                            : "level " + words[2] + " is " + (unlocked ? "unlocked" : "locked");
+  }
   if (kind == "pref") {
     engine::PreferenceStore& prefs = game_.prefs();
     const std::string& key = words[2];

@@ -14,6 +14,8 @@
 //   log                      print the log
 //   expect log "<line>"
 //   expect scene <name>
+//   expect page <p>                 the level select's page (from 0)
+//   expect unlocked <n> true|false  level n's button opens its level
 //   expect label <name | path> "<text>"
 //   expect active <name | path> true|false
 //   expect pref <key> <value>   (value "none": the key is absent)

@@ -144,4 +144,18 @@ std::optional<int64_t> ParseWindowEnd(std::string_view text) {
   return local - int64_t{offsetMinutes} * 60 * kMicrosPerSecond;
 }
 
+std::optional<int> TrailingUtcOffsetMinutes(std::string_view text) {
+  if (!text.empty() && text.back() == 'Z') return 0;
+  if (text.size() < 6) return std::nullopt;
+  std::string_view tail = text.substr(text.size() - 6);
+  auto digit = [&](size_t i) { return tail[i] >= '0' && tail[i] <= '9'; };
+  if ((tail[0] != '+' && tail[0] != '-') || !digit(1) || !digit(2) || tail[3] != ':' || !digit(4) || !digit(5))
+    return std::nullopt;
+  int hours = (tail[1] - '0') * 10 + (tail[2] - '0');
+  int minutes = (tail[4] - '0') * 10 + (tail[5] - '0');
+  if (hours > 23 || minutes > 59) return std::nullopt;
+  int offset = hours * 60 + minutes;
+  return tail[0] == '-' ? -offset : offset;
+}
+
 }  // namespace vajeh

@@ -23,4 +23,8 @@ std::string FormatWindowEnd(int64_t unixMicros, int utcOffsetMinutes);
 // gives nullopt.
 std::optional<int64_t> ParseWindowEnd(std::string_view text);
 
+// The UTC offset, in minutes, at the end of a text ParseWindowEnd reads:
+// "Z" is 0, "+03:30" is 210. Nothing when the text does not end in one.
+std::optional<int> TrailingUtcOffsetMinutes(std::string_view text);
+
 }  // namespace vajeh

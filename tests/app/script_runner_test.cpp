@@ -85,3 +85,14 @@ TEST(AppOptions, ReadsTheCommandLine) {
   EXPECT_EQ(vajeh::ParseOptions({"--scene"}).error, "--scene needs a value");
   EXPECT_EQ(vajeh::ParseOptions({"--fast"}).error, "unknown option --fast");
 }
+
+TEST(AppOptions, ClockAndOfflineForScriptedRuns) {
+  auto parsed = vajeh::ParseOptions({"--clock", "2026-12-23T21:30:00+03:30", "--offline"});
+  ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+  ASSERT_TRUE(parsed.options.clock.has_value());
+  EXPECT_EQ(parsed.options.clock->utcOffsetMinutes, 210);
+  EXPECT_EQ(engine::ToLocalFields(*parsed.options.clock).hour, 21);
+  EXPECT_TRUE(parsed.options.offline);
+  for (const char* bad : {"2026-12-23T21:30:00", "tomorrow", "2026-12-23T21:30:00+24:00"})
+    EXPECT_FALSE(vajeh::ParseOptions({"--clock", bad}).error.empty()) << bad;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What every mode of the program shares: the game's options from the command
+// line, opening the game on its first scene, and playing a script file.
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/game_host.h"
+#include "platform/headless/headless_game.h"
+
+namespace vajeh {
+
+// The XDG data folder (~/.local/share/vajeh unless XDG_DATA_HOME says
+// otherwise), the one place every mode keeps its saves.
+std::filesystem::path DefaultDataDir();
+
+GameOptions GameOptionsFrom(const AppOptions& options);
+
+// The game with its first scene loaded (the Menu unless --scene names
+// another); null, after saying why on standard error, when the pack is broken
+// (exit code 1) or the scene unknown (2).
+std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode);
+
+// Plays --script (a file, or "-" for standard input) against the game:
+// 0 when every expectation held.
+int PlayScript(HeadlessGame& game, const std::string& script);
+
+}  // namespace vajeh
