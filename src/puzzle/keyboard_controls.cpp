@@ -1,5 +1,6 @@
 #include "puzzle/keyboard_controls.h"
 
+#include "core/services/escape_close.h"
 #include "core/text.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -10,6 +11,8 @@
 namespace vajeh {
 namespace {
 
+// A button a finger could press now: shown, and not under an open panel or
+// dialog (typing must not reach through a panel any more than a tap does).
 engine::Button* ShownButtonWithLetter(const engine::Object& letters, const std::string& typed) {
   std::string wanted = NormalizeChar(typed);
   if (wanted.empty()) return nullptr;
@@ -18,7 +21,9 @@ engine::Button* ShownButtonWithLetter(const engine::Object& letters, const std::
     if (!child.activeInHierarchy() || child.removalPending()) continue;
     auto* button = child.GetComponent<engine::Button>();
     auto* label = child.GetComponentInChildren<engine::Label>();
-    if (button && button->interactable && label && NormalizeChar(label->text) == wanted) return button;
+    if (!button || !button->interactable || !label || NormalizeChar(label->text) != wanted) continue;
+    if (child.world().ButtonAt(child.WorldCenter()) != button) continue;
+    return button;
   }
   return nullptr;
 }
@@ -31,7 +36,9 @@ void KeyboardControls::OnEnable() {
     if (self) self->OnText(text);
   });
   world().SetKeyListener([self](engine::Key key) {
-    if (self && key == engine::Key::Backspace) self->OnBackspace();
+    if (!self) return;
+    if (key == engine::Key::Backspace) self->OnBackspace();
+    if (key == engine::Key::Escape) CloseTopOnEscape(self->world());
   });
 }
 
@@ -49,7 +56,7 @@ void KeyboardControls::OnText(const std::string& text) {
 }
 
 void KeyboardControls::OnBackspace() {
-  if (!level) return;
+  if (!level || level->isWin) return;
   if (LetterFill* last = level->LastPlacedLetter()) {
     last->OnClick();
     last->PlayLetterSound();

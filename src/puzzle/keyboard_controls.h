@@ -2,8 +2,9 @@
 // Playing a level from a keyboard: a typed letter taps the first shown letter
 // button showing that letter (both read through NormalizeChar, so Arabic yeh
 // and kaf find their Persian buttons), and Backspace sends back the letter the
-// player placed last. Typed text and keys come through the world's input
-// queue, one event per frame like presses.
+// player placed last; Escape closes the dialog or panel on top. Typed text
+// and keys come through the world's input queue, one event per frame like
+// presses. Screens without a level carry one too, for Escape.
 
 #include <string>
 

@@ -14,6 +14,9 @@ class AlertService {
   virtual ~AlertService();
   // An empty title shows no title line.
   virtual void ShowNativeAlert(const std::string& title, const std::string& message) = 0;
+  // Closes the dialog on top, if the game draws its dialogs itself (the
+  // platform's own dialogs close themselves). True when one was closed.
+  virtual bool CloseTopDialog() { return false; }
 };
 
 // Shows the alert through the world's AlertService. Without one, the alert is

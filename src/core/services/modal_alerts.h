@@ -37,6 +37,7 @@ class ModalAlerts : public AlertService {
   std::vector<std::pair<std::string, std::string>> Shown() const;
   // Closes the top dialog as its button would; false when none is open.
   bool CloseTop();
+  bool CloseTopDialog() override { return CloseTop(); }
   // The top dialog's object, or null.
   engine::Object* TopDialog() const;
 
