@@ -28,8 +28,8 @@ class Object : public Lifetime {
   std::string name;
   std::string tag;
   Rect rect;
-  // Draw and hit-test order among root objects (higher on top). Ignored below
-  // the roots.
+  // Draw and hit-test order among roots (higher on top): the scene root and
+  // every object that survives scene loads. Ignored elsewhere.
   int sortOrder = 0;
 
   World& world() const { return *world_; }

@@ -31,7 +31,6 @@ World::World(WorldServices services, Vec2 canvasSize)
     : services_(services), audio_(services.audioOutput), canvasSize_(canvasSize) {
   sceneRoot_ = NewObject("SceneRoot");
   persistentRoot_ = NewObject("DontDestroyOnLoad");
-  persistentRoot_->sortOrder = 100;
 }
 
 World::~World() {
@@ -149,7 +148,10 @@ void World::DontDestroyOnLoad(Object& object) {
 }
 
 std::vector<Object*> World::Roots() const {
-  std::vector<Object*> roots{sceneRoot_.get(), persistentRoot_.get()};
+  // Every surviving object is a root of its own, like a canvas with its own
+  // sorting order; the scene comes first among equals.
+  std::vector<Object*> roots{sceneRoot_.get()};
+  for (auto& survivor : persistentRoot_->children_) roots.push_back(survivor.get());
   std::stable_sort(roots.begin(), roots.end(),
                    [](Object* a, Object* b) { return a->sortOrder < b->sortOrder; });
   return roots;

@@ -115,7 +115,8 @@ class World {
     }
     return all;
   }
-  // The roots in draw order: the scene root and the surviving layer, by sortOrder.
+  // The roots in draw and hit-test order: the scene root and each object that
+  // survives scene loads, by sortOrder (the scene first among equals).
   std::vector<Object*> Roots() const;
 
   // Scenes.

@@ -59,3 +59,20 @@ TEST_F(InputTest, OnePressIsHandledPerFrame) {
   Frame();
   EXPECT_EQ(clicks, 2);
 }
+
+TEST_F(InputTest, SurvivorWithHigherSortOrderIsOnTopOfLaterOnes) {
+  Object& dialog = Box("dialog", {540, 960}, {1080, 1920});
+  int dialogClicks = 0, adClicks = 0;
+  dialog.AddComponent<engine::Picture>();
+  dialog.AddComponent<engine::Button>().AddListener([&] { ++dialogClicks; });
+  dialog.sortOrder = 1000;
+  world.DontDestroyOnLoad(dialog);
+  Object& ad = Box("ad", {540, 960}, {1080, 1920});
+  ad.AddComponent<engine::Picture>();
+  ad.AddComponent<engine::Button>().AddListener([&] { ++adClicks; });
+  world.DontDestroyOnLoad(ad);
+  world.QueuePress({540, 960});
+  Frame();
+  EXPECT_EQ(dialogClicks, 1);
+  EXPECT_EQ(adClicks, 0);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The level pack: content/levels.json read into level records, and the check
+// that keeps a broken or unwinnable level from shipping.
+//
+// levels.json is {"levels":[{"clue","answer","reason","letterButtons"}, ...]};
+// a level's number is its position in the list, counting from 1.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Resources;
+}
+
+namespace vajeh {
+
+struct LevelData {
+  std::string clue;
+  std::string answer;
+  std::string reason;
+  int letterButtons = 12;
+  int number = 0;  // 1 for the first level
+};
+
+struct LevelPack {
+  std::vector<LevelData> levels;
+};
+
+// The outcome of checking a pack. Each fault and each warning is one line
+// "<file>: level <n>: <what is wrong>" (without the level part when the fault
+// is the file's as a whole). `pack` holds the levels as read; it is only fit
+// to play when there are no faults.
+struct PackReport {
+  std::vector<std::string> faults;
+  std::vector<std::string> warnings;
+  LevelPack pack;
+  bool ok() const { return faults.empty(); }
+};
+
+// The most letter buttons a level may ask for; more do not fit the screen.
+inline constexpr int kMaxLetterButtons = 32;
+
+// Checks the text of a levels.json. Faults: text that is not JSON or not of
+// the pack's shape; a level with no answer or an empty one; more answer
+// letters than letter buttons; a leading, trailing or doubled space; Arabic
+// yeh or kaf, a zero-width or directional mark, or any other character the
+// hints' letter normalisation changes or drops; a letterButtons that is not a
+// whole number from 1 to kMaxLetterButtons; two levels with one answer.
+// Warnings: answer letters outside the 33-letter alphabet, a level without a
+// clue or without an explanation.
+PackReport CheckLevelPack(std::string_view jsonText, const std::string& fileName);
+
+// Thrown when the pack cannot be played; what() is every fault, one a line.
+class PackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads "levels.json" from the packaged resources and checks it. Warnings go
+// to `warnings` when given; a fault throws PackError. `fileName` is the name
+// the messages use for the file.
+LevelPack LoadLevelPack(engine::Resources& resources, const std::string& fileName = "levels.json",
+                        std::vector<std::string>* warnings = nullptr);
+
+// Every message of a report, faults first, one a line.
+std::string FormatReport(const PackReport& report);
+
+}  // namespace vajeh
