@@ -37,19 +37,27 @@ std::string GenerateHash(int value, const CoinSecrets& secrets) {
   return Base64Encode(Sha256(std::to_string(value) + secrets.salt));
 }
 
+std::optional<std::string> EncryptCoinText(std::string_view plainText, const CoinSecrets& secrets) {
+  if (!secrets.IsValid()) return std::nullopt;
+  const auto cipher = Aes256CbcEncrypt(plainText, PaddedKey(secrets), secrets.ivText);
+  if (!cipher) return std::nullopt;
+  return Base64Encode(*cipher);
+}
+
+std::optional<std::string> DecryptCoinText(std::string_view cipherText, const CoinSecrets& secrets) {
+  if (!secrets.IsValid()) return std::nullopt;
+  const auto cipher = Base64Decode(cipherText);
+  if (!cipher || cipher->empty()) return std::nullopt;
+  return Aes256CbcDecrypt(*cipher, PaddedKey(secrets), secrets.ivText);
+}
+
 std::string EncodeCoinFile(int coins, const CoinSecrets& secrets) {
-  if (!secrets.IsValid()) return {};
-  const std::string record = WriteCoinRecord(coins, GenerateHash(coins, secrets));
-  const auto cipher = Aes256CbcEncrypt(record, PaddedKey(secrets), secrets.ivText);
-  return cipher ? Base64Encode(*cipher) : std::string();
+  return EncryptCoinText(WriteCoinRecord(coins, GenerateHash(coins, secrets)), secrets).value_or("");
 }
 
 DecodedCoins DecodeCoinFile(std::string_view fileText, const CoinSecrets& secrets) {
   constexpr DecodedCoins kUnreadable{CoinFileStatus::Unreadable, 0};
-  if (!secrets.IsValid()) return kUnreadable;
-  const auto cipher = Base64Decode(WithoutTrailingLineBreak(fileText));
-  if (!cipher || cipher->empty()) return kUnreadable;
-  const auto plain = Aes256CbcDecrypt(*cipher, PaddedKey(secrets), secrets.ivText);
+  const auto plain = DecryptCoinText(WithoutTrailingLineBreak(fileText), secrets);
   if (!plain) return kUnreadable;
   const auto record = ReadCoinRecord(*plain);
   if (!record) return kUnreadable;

@@ -4,6 +4,7 @@
 // balance in decimal followed by the salt. Encoding and decoding only; the
 // wallet reads and writes the file. Secrets are never logged or shown.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ std::string GenerateHash(int value, const CoinSecrets& secrets);
 // The whole file text for a balance. The vector is fixed, so the same balance
 // always gives the same text. Empty text only when the secrets are not valid.
 std::string EncodeCoinFile(int coins, const CoinSecrets& secrets);
+
+// The two layers under the record: Base64 of AES-256-CBC (PKCS#7) with the
+// padded key and the fixed vector. Nothing on any failure (invalid secrets,
+// not Base64, no whole block, bad padding, which is what a wrong key gives).
+std::optional<std::string> EncryptCoinText(std::string_view plainText, const CoinSecrets& secrets);
+std::optional<std::string> DecryptCoinText(std::string_view cipherText, const CoinSecrets& secrets);
 
 enum class CoinFileStatus {
   Ok,         // record read and its hash matches: coins is the balance

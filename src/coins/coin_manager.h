@@ -1,0 +1,75 @@
+#pragma once
+// The coin wallet: the player's balance for the whole run of the app, shown on
+// the label of the wallet object's first child and saved to "coins.dat" in
+// the data folder after every change (format: coins/save_data.h).
+//
+// Start-up (Awake): a wallet that finds another live wallet in its world
+// removes its own object (children and label with it) and does nothing else.
+// The first one becomes Instance(), moves its object to the layer that
+// survives scene loads (out of any scene parent, so only the wallet survives),
+// reads the balance (Load), finds its label (SetupUI) and shows the balance.
+//
+// Load never writes: no file gives 500; a file whose hash does not match its
+// balance gives 0 with the warning "داده دستکاری شده! ریست شد"; a file that
+// cannot be read, decrypted or parsed gives 0 silently. The file is written
+// only by a change of balance, and then replaced atomically, so a crash while
+// saving leaves the previous balance readable.
+#include <optional>
+#include <string>
+
+#include "coins/save_data.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/ui.h"
+
+namespace vajeh {
+
+class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
+ public:
+  static constexpr int kFirstRunCoins = 500;
+  static constexpr const char* kFileName = "coins.dat";
+
+  CoinManager() : secrets_(CoinSecrets::FromBuildSettings()) {}
+
+  // The live wallet, or null before one has started and after it is gone.
+  // A wallet of a world that has ended reads as absent.
+  static CoinManager* Instance() { return instance_.get(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  int GetCoins() const { return coins_; }
+  // Balance += amount (saturating at the 32-bit limits), then save and show.
+  void AddCoins(int amount);
+  // When the balance covers `amount`: take it, save, show, true. Otherwise
+  // false and nothing changes.
+  bool SpendCoins(int amount);
+  bool CanAffordHint(int cost) const { return coins_ >= cost; }
+  // SpendCoins, and on success the info line "راهنمایی خریده شد: {cost} سکه".
+  void SpendHintCoins(int cost);
+
+  // Internal steps, public for the wallet's own tests.
+  void Load();
+  // Writes the file for the current balance; false (with an error line that
+  // never carries the secrets) when it could not be written.
+  bool Save();
+  std::string GenerateHash(int value) const;
+  std::optional<std::string> Encrypt(const std::string& plainText) const;
+  std::optional<std::string> Decrypt(const std::string& cipherText) const;
+  void SetupUI();
+  void UpdateUI();
+
+  // Full path of the coin file: the data folder followed by "/coins.dat".
+  const std::string& filePath() const { return filePath_; }
+  engine::Label* coinText() const { return coinText_.get(); }
+
+ private:
+  static inline engine::Ref<CoinManager> instance_;
+
+  CoinSecrets secrets_;
+  int coins_ = 0;
+  std::string filePath_;
+  engine::Ref<engine::Label> coinText_;
+};
+
+}  // namespace vajeh
