@@ -215,7 +215,10 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
     placeholder = &world().Instantiate(*letterEmptyTemplate, *parent);
     placeholder->SetSiblingIndex(letterPosition);
   }
-  fill.AddComponent<LetterFill>().Init(*this, letterButton, row, position, placeholder);
+  auto& record = fill.AddComponent<LetterFill>();
+  record.Init(*this, letterButton, row, position, placeholder);
+  std::erase_if(placedInOrder_, [](const engine::Ref<LetterFill>& r) { return !r || r->object().removalPending(); });
+  placedInOrder_.emplace_back(&record);
 
   world().Remove(*slot);
   letterButton.SetActive(false);
@@ -233,6 +236,12 @@ void Level::OnFillClicked(engine::Object& fill, engine::Object* letterButton, en
   if (LevelHintHooks* hints = FindHintHooks(world())) hints->OnLetterReturned(letterPosition);
   CheckWin();
   Invoke(0.01f, [this] { UpdateClearButton(); });
+}
+
+LetterFill* Level::LastPlacedLetter() const {
+  for (auto it = placedInOrder_.rbegin(); it != placedInOrder_.rend(); ++it)
+    if (*it && !(*it)->object().removalPending()) return it->get();
+  return nullptr;
 }
 
 void Level::CheckWin() {

@@ -110,6 +110,10 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   engine::Object* GetLetterFillTemplate() const { return letterFillTemplate.get(); }
   engine::Object* GetLetterEmptyTemplate() const { return letterEmptyTemplate.get(); }
 
+  // The record of the letter the player placed most recently that is still
+  // placed (not yet returned); null when there is none.
+  LetterFill* LastPlacedLetter() const;
+
   // Coins credited by the win that raises the highest unlocked level.
   static constexpr int kFirstWinCoins = 10;
 
@@ -119,6 +123,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   void CreditFirstWinCoins();
   void DrawLetters();
   bool StoredPoolFits(const std::vector<std::string>& stored) const;
+
+  // Player-placed letters in the order they were placed.
+  std::vector<engine::Ref<LetterFill>> placedInOrder_;
 };
 
 }  // namespace vajeh

@@ -1,0 +1,59 @@
+#include "puzzle/keyboard_controls.h"
+
+#include "core/text.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "puzzle/letter_fill.h"
+#include "puzzle/level.h"
+
+namespace vajeh {
+namespace {
+
+engine::Button* ShownButtonWithLetter(const engine::Object& letters, const std::string& typed) {
+  std::string wanted = NormalizeChar(typed);
+  if (wanted.empty()) return nullptr;
+  for (int i = 0; i < letters.childCount(); ++i) {
+    engine::Object& child = letters.child(i);
+    if (!child.activeInHierarchy() || child.removalPending()) continue;
+    auto* button = child.GetComponent<engine::Button>();
+    auto* label = child.GetComponentInChildren<engine::Label>();
+    if (button && button->interactable && label && NormalizeChar(label->text) == wanted) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void KeyboardControls::OnEnable() {
+  engine::Ref<KeyboardControls> self(this);
+  world().SetTextListener([self](const std::string& text) {
+    if (self) self->OnText(text);
+  });
+  world().SetKeyListener([self](engine::Key key) {
+    if (self && key == engine::Key::Backspace) self->OnBackspace();
+  });
+}
+
+void KeyboardControls::OnDisable() {
+  world().SetTextListener(nullptr);
+  world().SetKeyListener(nullptr);
+}
+
+void KeyboardControls::RemapReferences(const engine::InstantiateMap& map) { map.Remap(level); }
+
+void KeyboardControls::OnText(const std::string& text) {
+  if (!level || !level->GetLettersParent()) return;
+  for (const std::string& letter : SplitLetters(text))
+    if (engine::Button* button = ShownButtonWithLetter(*level->GetLettersParent(), letter)) button->Click();
+}
+
+void KeyboardControls::OnBackspace() {
+  if (!level) return;
+  if (LetterFill* last = level->LastPlacedLetter()) {
+    last->OnClick();
+    last->PlayLetterSound();
+  }
+}
+
+}  // namespace vajeh

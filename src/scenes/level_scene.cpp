@@ -1,0 +1,163 @@
+#include "scenes/level_scene.h"
+
+#include "core/art.h"
+#include "core/level_pack.h"
+#include "engine/world.h"
+#include "layout/flex_layout.h"
+#include "puzzle/keyboard_controls.h"
+#include "puzzle/level.h"
+#include "scenes/scene_parts.h"
+
+namespace vajeh {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kCenter{0.5f, 0.5f};
+// Children of a flex container are anchored at its top-left corner.
+constexpr Vec2 kTopLeft{0, 1};
+constexpr float kTile = 130;      // letter buttons, slots and placed letters
+constexpr float kTileGap = 14;
+constexpr float kRowWidth = 1000;
+
+FlexLayout& AddFlex(Object& object, float horizontalGap, float verticalGap, bool wrap) {
+  auto& flex = object.AddComponent<FlexLayout>();
+  flex.horizontalGap = horizontalGap;
+  flex.verticalGap = verticalGap;
+  flex.wrap = wrap;
+  flex.center = true;
+  return flex;
+}
+
+Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) {
+  Object& text = world.Create("Text", &tile);
+  Stretch(text);
+  AddLabel(text, "", 68, color).bold = true;
+  return text;
+}
+
+struct Templates {
+  Object* word;
+  Object* letterEmpty;
+  Object* letterFill;
+};
+
+Templates BuildTemplates(engine::World& world, Object& screen) {
+  Object& holder = world.Create("Templates", &screen);
+  holder.SetActive(false);
+
+  Object& word = world.Create("Word", &holder);
+  Place(word, kTopLeft, kCenter, {0, 0}, {kRowWidth, kTile});
+  AddFlex(word, kTileGap, 0, false);
+
+  Object& empty = world.Create("LetterEmpty", &holder);
+  Place(empty, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
+  AddPicture(empty, art::kAnswerSlot).cornerRadius = 18;
+
+  Object& fill = world.Create("LetterFill", &holder);
+  fill.tag = kLetterFillTag;
+  Place(fill, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
+  AddPicture(fill, art::kPlacedLetter).cornerRadius = 18;
+  fill.AddComponent<engine::Button>();
+  AddLetterLabel(world, fill, art::kText);
+  return {&word, &empty, &fill};
+}
+
+Object& BuildWinPanel(engine::World& world, Object& screen) {
+  Object& panel = world.Create("WinPanel", &screen);
+  Stretch(panel);
+  Object& overlay = world.Create("Overlay", &panel);
+  Stretch(overlay);
+  AddPicture(overlay, art::kOverlay);
+  Object& card = world.Create("Panel", &panel);
+  Place(card, kCenter, kCenter, {0, 0}, {920, 1100});
+  AddPicture(card, art::kPanel).cornerRadius = 40;
+
+  Object& answer = world.Create("AnswerText", &panel);
+  Place(answer, kCenter, kCenter, {0, 330}, {820, 180});
+  auto& answerLabel = AddLabel(answer, "", 90, art::kAccent);
+  answerLabel.bold = true;
+  answerLabel.rightToLeft = true;
+  Object& reason = world.Create("ReasonText", &panel);
+  Place(reason, kCenter, kCenter, {0, 20}, {820, 380});
+  AddLabel(reason, "", 46, art::kText).rightToLeft = true;
+
+  Object& next = world.Create("NextButton", &panel);
+  Place(next, kCenter, kCenter, {0, -300}, {560, 130});
+  AddTextButton(world, next, "مرحله‌ی بعد");
+  Object& levels = world.Create("LevelsButton", &panel);
+  Place(levels, kCenter, kCenter, {0, -450}, {560, 110});
+  AddTextButton(world, levels, "فهرست مرحله‌ها");
+  return panel;
+}
+
+}  // namespace
+
+Object& BuildLevelScene(engine::World& world, const LevelData& data) {
+  Object& screen = world.Create("LevelScreen");
+  Stretch(screen);
+
+  Object& background = world.Create("Background", &screen);
+  Stretch(background);
+  AddPicture(background, art::kBackground).raycastTarget = false;
+
+  Object& clue = world.Create("Clue", &screen);
+  Place(clue, kTop, kTop, {0, -70}, {960, 260});
+  AddLabel(clue, data.clue, 50, art::kText);
+
+  Object& picture = world.Create("LevelPicture", &screen);
+  Place(picture, kTop, kTop, {0, -350}, {300, 300});
+  picture.AddComponent<engine::Picture>().raycastTarget = false;
+
+  Object& answer = world.Create("Answer", &screen);
+  Place(answer, kTop, kTop, {0, -690}, {kRowWidth, 420});
+  AddFlex(answer, 0, 22, true);
+
+  Object& letters = world.Create("Letters", &screen);
+  Place(letters, kBottom, kBottom, {0, 110}, {kRowWidth, 3 * kTile + 2 * kTileGap});
+  AddFlex(letters, kTileGap, kTileGap, true);
+  for (int i = 0; i < data.letterButtons; ++i) {
+    Object& tile = world.Create("LetterButton", &letters);
+    Place(tile, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
+    AddPicture(tile, art::kLetterTile).cornerRadius = 18;
+    tile.AddComponent<engine::Button>();
+    AddLetterLabel(world, tile, art::kText);
+  }
+
+  Object& clearButton = world.Create("ClearButton", &screen);
+  Place(clearButton, kBottom, kBottom, {0, 600}, {320, 96});
+  AddTextButton(world, clearButton, "پاک کردن همه");
+
+  Object& hintPanel = world.Create("HintPanel", &screen);
+  Stretch(hintPanel);
+  hintPanel.SetActive(false);
+
+  Object& winPanel = BuildWinPanel(world, screen);
+  Templates templates = BuildTemplates(world, screen);
+
+  Object& controller = world.Create("Level", &screen);
+  auto& level = controller.AddComponent<Level>();
+  level.hintPanel = &hintPanel;
+  level.answer = data.answer;
+  level.reason = data.reason;
+  level.winPanel = &winPanel;
+  level.letters = &letters;
+  level.answerObject = &answer;
+  level.wordTemplate = templates.word;
+  level.letterEmptyTemplate = templates.letterEmpty;
+  level.letterFillTemplate = templates.letterFill;
+  level.clearButton = &clearButton;
+  engine::Ref<Level> levelRef(&level);
+  clearButton.GetComponent<engine::Button>()->AddListener([levelRef] {
+    if (levelRef) levelRef->ClearAllFilledLetters();
+  });
+  controller.AddComponent<KeyboardControls>().level = &level;
+
+  AddSoundPlayer(world);
+  return screen;
+}
+
+}  // namespace vajeh

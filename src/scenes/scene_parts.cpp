@@ -1,0 +1,60 @@
+#include "scenes/scene_parts.h"
+
+#include "core/art.h"
+#include "core/services/sound_player.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+
+namespace vajeh {
+
+void Stretch(engine::Object& object) {
+  object.rect.anchorMin = {0, 0};
+  object.rect.anchorMax = {1, 1};
+  object.rect.pivot = {0.5f, 0.5f};
+  object.rect.anchoredPosition = {0, 0};
+  object.rect.sizeDelta = {0, 0};
+}
+
+void Place(engine::Object& object, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 position,
+           engine::Vec2 size) {
+  object.rect.anchorMin = anchor;
+  object.rect.anchorMax = anchor;
+  object.rect.pivot = pivot;
+  object.rect.anchoredPosition = position;
+  object.rect.sizeDelta = size;
+}
+
+engine::Picture& AddPicture(engine::Object& object, const char* artKey) {
+  auto& picture = object.AddComponent<engine::Picture>();
+  picture.sprite = art::Builtin(artKey);
+  picture.color = art::kWhite;
+  return picture;
+}
+
+engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize, engine::Color color) {
+  auto& label = object.AddComponent<engine::Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  return label;
+}
+
+engine::Button& AddTextButton(engine::World& world, engine::Object& object, const std::string& text) {
+  AddPicture(object, art::kButton);
+  auto& button = object.AddComponent<engine::Button>();
+  engine::Object& caption = world.Create("Text", &object);
+  Stretch(caption);
+  AddLabel(caption, text, 48, art::kTextOnAccent).bold = true;
+  return button;
+}
+
+void AddSoundPlayer(engine::World& world) {
+  engine::Object& object = world.Create("SoundPlayer");
+  auto& player = object.AddComponent<SoundPlayer>();
+  auto sounds = world.resources().Root() / "sounds";
+  player.letterClick = {"letter_click", (sounds / "letter_click.wav").string()};
+  player.buttonClick = {"button_click", (sounds / "button_click.wav").string()};
+  player.win = {"win", (sounds / "win.wav").string()};
+}
+
+}  // namespace vajeh

@@ -1,0 +1,34 @@
+#pragma once
+// Small authoring helpers shared by the scene builders: placing rectangles,
+// pictures, labels and buttons, and the scene's sound-effect player.
+
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+namespace engine {
+class World;
+}
+
+namespace vajeh {
+
+// Fills the parent's rectangle.
+void Stretch(engine::Object& object);
+// A fixed-size rectangle: anchored at `anchor` of the parent, its pivot at
+// `pivot`, offset by `position`.
+void Place(engine::Object& object, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 position,
+           engine::Vec2 size);
+
+engine::Picture& AddPicture(engine::Object& object, const char* artKey);
+engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize,
+                        engine::Color color);
+// A button with an accent picture and a centred label child named "Text".
+engine::Button& AddTextButton(engine::World& world, engine::Object& object, const std::string& text);
+
+// The scene's copy of the sound-effect player with the three clips from the
+// content folder's sounds/; only the first copy of a run stays.
+void AddSoundPlayer(engine::World& world);
+
+}  // namespace vajeh
