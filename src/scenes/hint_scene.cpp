@@ -1,0 +1,215 @@
+#include "scenes/hint_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "coins/coin_wallet_view.h"
+#include "core/art.h"
+#include "engine/world.h"
+#include "hints/hint.h"
+#include "hints/hint_button.h"
+#include "hints/hint_panel.h"
+#include "hints/letter_select.h"
+#include "hints/start_hint.h"
+#include "puzzle/level.h"
+#include "scenes/scene_parts.h"
+
+namespace vajeh {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+constexpr Vec2 kCenter{0.5f, 0.5f};
+constexpr Vec2 kBottomRight{1, 0};
+
+// The hint button's attention wiggle: a few damped swings around upright.
+engine::AnimationClip WiggleClip() {
+  return engine::AnimationClip{0.8f, [](Object& object, float t) {
+                                 constexpr float kPi = 3.14159265f;
+                                 object.rect.rotationZ = 18.0f * (1 - t) * std::sin(t * 6 * kPi);
+                               }};
+}
+
+// Shows the current costs whenever the hint panel opens: the Hint zeroes them
+// at start-up on a level won before, after the scene was authored.
+class HintCostLabels : public engine::Cloneable<HintCostLabels, engine::Behaviour> {
+ public:
+  engine::Ref<Hint> hint;
+  engine::Ref<engine::Label> removeCost;
+  engine::Ref<engine::Label> revealCost;
+  engine::Ref<engine::Label> allCost;
+
+  void OnEnable() override {
+    if (!hint) return;
+    if (removeCost) removeCost->text = std::to_string(hint->removeLettersCost);
+    if (revealCost) revealCost->text = std::to_string(hint->revealRandomCost);
+    if (allCost) allCost->text = std::to_string(hint->revealAllCost);
+  }
+  void RemapReferences(const engine::InstantiateMap& map) override {
+    map.Remap(hint);
+    map.Remap(removeCost);
+    map.Remap(revealCost);
+    map.Remap(allCost);
+  }
+};
+
+Object& AddOverlayPanel(engine::World& world, Object& parent, const char* name, Vec2 cardSize) {
+  Object& panel = world.Create(name, &parent);
+  Stretch(panel);
+  Object& overlay = world.Create("Overlay", &panel);
+  Stretch(overlay);
+  AddPicture(overlay, art::kOverlay);
+  Object& card = world.Create("Card", &panel);
+  Place(card, kCenter, kCenter, {0, 0}, cardSize);
+  AddPicture(card, art::kPanel).cornerRadius = 40;
+  return panel;
+}
+
+engine::Button& AddCloseButton(engine::World& world, Object& panel, Vec2 position) {
+  Object& close = world.Create("CloseButton", &panel);
+  Place(close, kCenter, kCenter, position, {110, 110});
+  AddPicture(close, art::kClose);
+  return close.AddComponent<engine::Button>();
+}
+
+struct HintItem {
+  engine::Picture* picture;
+  engine::Label* cost;
+  engine::Button* button;
+};
+
+HintItem AddHintItem(engine::World& world, Object& panel, const char* name, float y, const char* art,
+                     const std::string& caption, int cost) {
+  Object& item = world.Create(name, &panel);
+  Place(item, kCenter, kCenter, {0, y}, {760, 200});
+  engine::Picture& picture = AddPicture(item, art);
+  engine::Button& button = item.AddComponent<engine::Button>();
+  Object& text = world.Create("Caption", &item);
+  Place(text, {0.5f, 0.5f}, kCenter, {80, 0}, {500, 120});
+  AddLabel(text, caption, 50, art::kText);
+  Object& costObject = world.Create("Cost", &item);
+  Place(costObject, {0, 0.5f}, {0, 0.5f}, {40, 0}, {160, 100});
+  engine::Label& costLabel = AddLabel(costObject, std::to_string(cost), 52, art::kCoinGold);
+  costLabel.bold = true;
+  return {&picture, &costLabel, &button};
+}
+
+}  // namespace
+
+void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level) {
+  engine::Ref<Level> levelRef(&level);
+
+  Object& controller = world.Create("Hint", &sceneRoot);
+  Hint& hint = controller.AddComponent<Hint>();
+  engine::Ref<Hint> hintRef(&hint);
+
+  // The hint button.
+  Object& hintButton = world.Create("HintButton", &sceneRoot);
+  Place(hintButton, kBottomRight, kBottomRight, {-50, 590}, {150, 150});
+  AddPicture(hintButton, art::kHintButton);
+  hintButton.AddComponent<engine::Animator>().AddClip("Rotation", WiggleClip());
+  hintButton.AddComponent<HintButton>();
+  hintButton.AddComponent<engine::Button>().AddListener([levelRef] {
+    if (levelRef) levelRef->ShowHintPanel();
+  });
+
+  // The hint panel's content, in the level's holder, drawn over the button.
+  Object* panel = level.hintPanel.get();
+  if (!panel) {
+    panel = &world.Create("HintPanel", &sceneRoot);
+    Stretch(*panel);
+    panel->SetActive(false);
+    level.hintPanel = panel;
+  }
+  if (panel->parent() == hintButton.parent()) hintButton.SetSiblingIndex(panel->siblingIndex());
+  Object& overlay = world.Create("Overlay", panel);
+  Stretch(overlay);
+  AddPicture(overlay, art::kOverlay);
+  Object& card = world.Create("Card", panel);
+  Place(card, kCenter, kCenter, {0, 0}, {900, 1000});
+  AddPicture(card, art::kPanel).cornerRadius = 40;
+  Object& title = world.Create("Title", panel);
+  Place(title, kCenter, kCenter, {0, 390}, {700, 110});
+  AddLabel(title, "راهنمایی", 64, art::kText).bold = true;
+  HintItem remove = AddHintItem(world, *panel, "RemoveItem", 180, art::kHintRemove, "حذف حروف اضافی",
+                                hint.removeLettersCost);
+  HintItem reveal = AddHintItem(world, *panel, "RevealItem", -40, art::kHintReveal, "نمایش یک حرف",
+                                hint.revealRandomCost);
+  HintItem all = AddHintItem(world, *panel, "RevealAllItem", -260, art::kHintAll, "نمایش همه حروف",
+                             hint.revealAllCost);
+  remove.button->AddListener([hintRef] {
+    if (hintRef) hintRef->RemoveExtraLetters();
+  });
+  reveal.button->AddListener([hintRef] {
+    if (hintRef) hintRef->ShowLetterSelect();
+  });
+  all.button->AddListener([hintRef] {
+    if (hintRef) hintRef->RevealAllLetters();
+  });
+  AddCloseButton(world, *panel, {390, 440}).AddListener([levelRef] {
+    if (levelRef) levelRef->HideHintPanel();
+  });
+  auto& pictures = panel->AddComponent<HintPanel>();
+  pictures.ImageItem1 = remove.picture;
+  pictures.ImageItem2 = reveal.picture;
+  pictures.ImageItem3 = all.picture;
+  pictures.SpriteItem1_Free = art::Builtin(art::kHintRemoveFree);
+  pictures.SpriteItem2_Free = art::Builtin(art::kHintRevealFree);
+  pictures.SpriteItem3_Free = art::Builtin(art::kHintAllFree);
+  auto& costs = panel->AddComponent<HintCostLabels>();
+  costs.hint = &hint;
+  costs.removeCost = remove.cost;
+  costs.revealCost = reveal.cost;
+  costs.allCost = all.cost;
+
+  // The letter picker. Its copy of the answer rows goes on top, last.
+  Object& picker = world.Create("LetterSelectPanel", &sceneRoot);
+  Stretch(picker);
+  picker.SetActive(false);
+  Object& pickerOverlay = world.Create("Overlay", &picker);
+  Stretch(pickerOverlay);
+  AddPicture(pickerOverlay, art::kOverlay);
+  Object& pickerTitle = world.Create("Title", &picker);
+  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -330}, {960, 140});
+  AddLabel(pickerTitle, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
+  engine::Ref<Object> pickerRef(&picker);
+  AddCloseButton(world, picker, {430, 860}).AddListener([pickerRef] {
+    if (pickerRef) pickerRef->SetActive(false);
+  });
+  auto& select = picker.AddComponent<LetterSelect>();
+  select.answer = level.GetAnswerParent();
+  select.letterEmptyTemplate = level.GetLetterEmptyTemplate();
+
+  // The panel for too few coins, until the coin shop exists.
+  Object& buyCoin = AddOverlayPanel(world, sceneRoot, "BuyCoinPanel", {860, 520});
+  buyCoin.SetActive(false);
+  Object& buyText = world.Create("Text", &buyCoin);
+  Place(buyText, kCenter, kCenter, {0, 40}, {740, 260});
+  AddLabel(buyText, "سکه‌هایت کافی نیست. با حل مرحله‌ها سکه بگیر!", 50, art::kText);
+  engine::Ref<Object> buyCoinRef(&buyCoin);
+  AddCloseButton(world, buyCoin, {360, 190}).AddListener([buyCoinRef] {
+    if (buyCoinRef) buyCoinRef->SetActive(false);
+  });
+
+  // The start panel.
+  Object& start = AddOverlayPanel(world, sceneRoot, "StartHint", {860, 520});
+  Object& startText = world.Create("Text", &start);
+  Place(startText, kCenter, kCenter, {0, 40}, {740, 260});
+  AddLabel(startText, "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50, art::kText);
+  auto& startHint = start.AddComponent<StartHint>();
+  engine::Ref<StartHint> startRef(&startHint);
+  AddCloseButton(world, start, {360, 190}).AddListener([startRef] {
+    if (startRef) startRef->Close();
+  });
+  start.SetActive(world.activeSceneName() == "1");
+
+  hint.hintPanel = panel;
+  hint.buyCoinPanel = &buyCoin;
+  hint.level = &level;
+  hint.letterSelect = &picker;
+
+  CreateCoinWallet(world, &sceneRoot);
+}
+
+}  // namespace vajeh
