@@ -16,9 +16,12 @@
 // order), never the right-to-left arrangement on screen.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/index_list.h"
 #include "core/services/sound_player.h"
+#include "core/text.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -103,6 +106,13 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   void PlayButtonSound();
   void PlayLetterSound();
   void PlayWinSound();
+
+  // The win test's normal form (core/text.h) and the index-list text form
+  // the hint record uses (core/index_list.h), offered where the hints reach
+  // the level.
+  static std::string Normalize(std::string_view text) { return vajeh::Normalize(text); }
+  static std::string IntListToString(const std::vector<int>& list) { return vajeh::IntListToString(list); }
+  static std::vector<int> StringToIntList(std::string_view text) { return vajeh::StringToIntList(text); }
 
   const std::string& GetAnswer() const { return answer; }
   engine::Object* GetLettersParent() const { return letters.get(); }

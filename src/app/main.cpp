@@ -1,0 +1,23 @@
+// The vajeh program: the game in a window, or headless for scripts.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_main.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  vajeh::ParsedOptions parsed = vajeh::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "vajeh: " << parsed.error << "\n" << vajeh::UsageText();
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << vajeh::UsageText();
+    return 0;
+  }
+  if (parsed.options.headless) return vajeh::RunHeadless(parsed.options);
+  std::cout << "the window comes with the on-screen front end; use --headless\n";
+  return 0;
+}

@@ -1,0 +1,61 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace vajeh {
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  AppOptions& o = parsed.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) {
+        parsed.error = arg + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir)) break;
+    } else if (arg == "--content-dir") {
+      if (!value(o.contentDir)) break;
+    } else if (arg == "--scene") {
+      if (!value(o.scene)) break;
+    } else if (arg == "--script") {
+      if (!value(o.script)) break;
+    } else if (arg == "--seed") {
+      std::string text;
+      if (!value(text)) break;
+      std::uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+        parsed.error = "--seed needs a whole number, not \"" + text + "\"";
+        break;
+      }
+      o.seed = seed;
+    } else {
+      parsed.error = "unknown option " + arg;
+      break;
+    }
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return "usage: vajeh [--headless] [--data-dir DIR] [--content-dir DIR] [--scene NAME]\n"
+         "             [--script FILE|-] [--seed N] [--help]\n"
+         "  --headless       run without a window (needed for --script)\n"
+         "  --data-dir DIR   where preferences and coins are kept\n"
+         "  --content-dir DIR  the level pack (default: the source tree's content/)\n"
+         "  --scene NAME     the scene to open: Menu, Levels or a level number\n"
+         "  --script FILE    play the commands in FILE (\"-\": standard input)\n"
+         "  --seed N         fixed letter draws\n";
+}
+
+}  // namespace vajeh

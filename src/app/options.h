@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the vajeh program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vajeh {
+
+struct AppOptions {
+  bool headless = false;
+  bool help = false;
+  std::string dataDir;     // empty: the default data folder
+  std::string contentDir;  // empty: the source tree's content/
+  std::string scene;       // empty: "Menu"
+  std::string script;      // a file, or "-" for standard input; empty: none
+  std::optional<std::uint64_t> seed;
+};
+
+// Reads the arguments after the program name. Unknown options, missing values
+// and a seed that is not a whole number give an error text instead.
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;
+};
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace vajeh

@@ -1,0 +1,232 @@
+#include "app/script_runner.h"
+
+#include <charconv>
+#include <functional>
+
+#include "core/text.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "engine/ui.h"
+#include "puzzle/level.h"
+
+namespace vajeh {
+namespace {
+
+engine::Object* FindByName(engine::Object& root, const std::string& name, bool shownOnly) {
+  if (shownOnly && !root.activeSelf()) return nullptr;
+  if (root.name == name) return &root;
+  for (int i = 0; i < root.childCount(); ++i)
+    if (engine::Object* found = FindByName(root.child(i), name, shownOnly)) return found;
+  return nullptr;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts(1);
+  for (char c : path) {
+    if (c == '/')
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  return parts;
+}
+
+std::string LabelText(const engine::Object& object) {
+  auto* label = object.GetComponentInChildren<engine::Label>(true);
+  return label ? label->text : std::string();
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool ParseIndex(const std::string& text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value >= 0 && !text.empty();
+}
+
+}  // namespace
+
+std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size()) c = line[i++];
+        word += c;
+      }
+      if (!closed) {
+        error = "unclosed quote";
+        return {};
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+ScriptRunner::ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err)
+    : game_(game), out_(out), err_(err) {}
+
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::string error;
+    std::vector<std::string> words = SplitScriptLine(line, error);
+    if (error.empty()) error = RunCommand(words);
+    if (!error.empty()) {
+      err_ << scriptName << ":" << number << ": " << error << "\n  " << line << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+engine::Object* ScriptRunner::Find(const std::string& nameOrPath) const {
+  std::vector<std::string> parts = SplitPath(nameOrPath);
+  engine::Object* at = nullptr;
+  for (bool shownOnly : {true, false})
+    for (engine::Object* root : game_.world().Roots())
+      if (!at) at = FindByName(*root, parts[0], shownOnly);
+  for (size_t i = 1; at && i < parts.size(); ++i) at = at->FindChild(parts[i]);
+  return at;
+}
+
+std::string ScriptRunner::TapObject(engine::Object& object, const std::string& what) {
+  engine::Vec2 center = object.WorldCenter();
+  engine::Button* wanted = nullptr;
+  for (engine::Object* o = &object; o && !wanted; o = o->parent()) wanted = o->GetComponent<engine::Button>();
+  if (!wanted) return what + " has no button";
+  if (game_.world().ButtonAt(center) != wanted)
+    return what + " cannot be tapped: it is hidden or covered at (" + std::to_string(center.x) + ", " +
+           std::to_string(center.y) + ")";
+  game_.Tap(object);
+  game_.Step();  // the layout follows one frame after a change
+  return {};
+}
+
+std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
+  const std::string& command = words[0];
+  size_t args = words.size() - 1;
+  auto needs = [&](size_t n) { return args == n ? std::string() : command + " takes " + std::to_string(n) + " argument(s)"; };
+
+  if (command == "tap-letter" || command == "tap-placed") {
+    if (auto e = needs(1); !e.empty()) return e;
+    Level* level = game_.world().FindComponent<Level>();
+    if (!level || !level->GetLettersParent() || !level->GetAnswerParent()) return "no level in this scene";
+    const std::string& arg = words[1];
+    if (command == "tap-placed") {
+      int position = 0;
+      if (!ParseIndex(arg, position)) return "not an answer position: " + arg;
+      engine::Object& answer = *level->GetAnswerParent();
+      for (int r = 0; r < answer.childCount(); ++r) {
+        engine::Object& row = answer.child(r);
+        if (position < row.childCount()) {
+          engine::Object& target = row.child(position);
+          if (target.tag != kLetterFillTag) return "answer position " + arg + " holds no placed letter";
+          return TapObject(target, "answer position " + arg);
+        }
+        position -= row.childCount();
+      }
+      return "answer position " + arg + " is past the last slot";
+    }
+    engine::Object& letters = *level->GetLettersParent();
+    if (arg.size() > 1 && arg[0] == '#') {
+      int position = 0;
+      if (!ParseIndex(arg.substr(1), position) || position >= letters.childCount())
+        return "no letter button at position " + arg.substr(1);
+      return TapObject(letters.child(position), "letter button " + arg);
+    }
+    std::string wanted = NormalizeChar(arg);
+    for (int i = 0; i < letters.childCount(); ++i) {
+      engine::Object& child = letters.child(i);
+      if (child.activeInHierarchy() && child.GetComponent<engine::Button>() && NormalizeChar(LabelText(child)) == wanted)
+        return TapObject(child, "letter button " + arg);
+    }
+    return "no shown letter button with " + arg;
+  }
+  if (command == "tap") {
+    if (auto e = needs(1); !e.empty()) return e;
+    engine::Object* target = Find(words[1]);
+    if (!target) return "no object " + words[1];
+    return TapObject(*target, words[1]);
+  }
+  if (command == "wait") {
+    double seconds = 0;
+    if (args != 1 || !ParseNumber(words[1], seconds)) return "wait takes a number of seconds";
+    game_.RunFor(static_cast<float>(seconds));
+    return {};
+  }
+  if (command == "frames") {
+    int frames = 0;
+    if (args != 1 || !ParseIndex(words[1], frames)) return "frames takes a whole number";
+    for (int i = 0; i < frames; ++i) game_.Step();
+    return {};
+  }
+  if (command == "dump") {
+    out_ << game_.Dump();
+    return {};
+  }
+  if (command == "log") {
+    for (const auto& line : game_.log().Lines()) out_ << "[" << engine::LogLevelName(line.level) << "] " << line.text << "\n";
+    return {};
+  }
+  if (command == "expect") return Expect(words);
+  return "unknown command " + command;
+}
+
+std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
+  if (words.size() < 3) return "expect what?";
+  const std::string& kind = words[1];
+  if (kind == "log") {
+    if (words.size() != 3) return "expect log takes one quoted line";
+    return game_.log().Contains(words[2]) ? std::string() : "the log has no line \"" + words[2] + "\"";
+  }
+  if (words.size() != 4) return "expect " + kind + " takes two arguments";
+  if (kind == "pref") {
+    engine::PreferenceStore& prefs = game_.prefs();
+    const std::string& key = words[2];
+    std::string actual = "none";
+    if (prefs.HasKey(key)) {
+      const std::string notText = "\x01";
+      actual = prefs.GetString(key, notText);
+      if (actual == notText) actual = std::to_string(prefs.GetInt(key));
+    }
+    return actual == words[3] ? std::string() : "pref " + key + " is " + actual + ", not " + words[3];
+  }
+  engine::Object* target = Find(words[2]);
+  if (!target) return "no object " + words[2];
+  if (kind == "label") {
+    std::string actual = LabelText(*target);
+    return actual == words[3] ? std::string() : words[2] + " shows \"" + actual + "\", not \"" + words[3] + "\"";
+  }
+  if (kind == "active") {
+    if (words[3] != "true" && words[3] != "false") return "expect active takes true or false";
+    bool shown = target->activeInHierarchy();
+    return shown == (words[3] == "true") ? std::string()
+                                         : words[2] + " is " + (shown ? "shown" : "hidden") + ", not " + words[3];
+  }
+  return "unknown expectation " + kind;
+}
+
+}  // namespace vajeh

@@ -1,0 +1,53 @@
+#pragma once
+// Plays a script of player actions and checks against a headless game, one
+// command a line ("#" starts a comment):
+//   tap-letter <letter>      the first shown letter button with that letter
+//   tap-letter #<position>   the letters parent's child at position (from 0)
+//   tap-placed <position>    the answer position (from 0, rows first)
+//   tap <name | a/b/c>       an object by name, or a path whose first part is
+//                            a name and the rest direct children; the first
+//                            shown object of that name wins
+//   wait <seconds>           run frames for that long
+//   frames <n>               run n frames
+//   dump                     print the object tree
+//   log                      print the log
+//   expect log "<line>"
+//   expect label <name | path> "<text>"
+//   expect active <name | path> true|false
+//   expect pref <key> <value>   (value "none": the key is absent)
+// A tap presses the object's centre like a finger (what covers it gets the
+// press) and then lets the frame after settle the layout. The first failed
+// expectation or bad command ends the run, naming the script line.
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_game.h"
+
+namespace vajeh {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err);
+  // 0 when every line ran and every expectation held, 1 otherwise.
+  int Run(std::istream& script, const std::string& scriptName);
+
+ private:
+  // Runs one command; an empty result means it succeeded.
+  std::string RunCommand(const std::vector<std::string>& words);
+  std::string Expect(const std::vector<std::string>& words);
+  std::string TapObject(engine::Object& object, const std::string& what);
+  engine::Object* Find(const std::string& nameOrPath) const;
+
+  HeadlessGame& game_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+// Splits a script line into words; "double quoted" words may hold spaces and
+// \" or \\. Sets `error` on an unclosed quote.
+std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error);
+
+}  // namespace vajeh

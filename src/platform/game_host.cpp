@@ -1,0 +1,37 @@
+#include "platform/game_host.h"
+
+#include "scenes/game_scenes.h"
+
+namespace vajeh {
+namespace {
+
+engine::Random MakeRandom(const std::optional<std::uint64_t>& seed) {
+  return seed ? engine::Random(*seed) : engine::Random::FromEntropy();
+}
+
+}  // namespace
+
+GameHost::GameHost(GameOptions options)
+    : options_(std::move(options)),
+      random_(MakeRandom(options_.seed)),
+      resources_(options_.contentDir),
+      data_(options_.dataDir) {
+  prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / "prefs.txt", &log_);
+  if (options_.fixedClock) {
+    auto manual = std::make_unique<engine::ManualClock>(*options_.fixedClock);
+    manualClock_ = manual.get();
+    clock_ = std::move(manual);
+  } else {
+    clock_ = std::make_unique<engine::SystemClock>();
+  }
+  std::vector<std::string> warnings;
+  pack_ = LoadLevelPack(resources_, (options_.contentDir / "levels.json").string(), &warnings);
+  for (const auto& warning : warnings) log_.Warning(warning);
+  world_ = std::make_unique<engine::World>(
+      engine::WorldServices{&log_, &random_, prefs_.get(), &resources_, &data_, clock_.get(), &audio_});
+  RegisterGameScenes(*world_, pack_);
+}
+
+GameHost::~GameHost() = default;
+
+}  // namespace vajeh

@@ -1,0 +1,117 @@
+#include "core/level_pack.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/resources.h"
+#include "support/temp_dir.h"
+
+using vajeh::CheckLevelPack;
+
+namespace {
+
+const char* kFile = "content/levels.json";
+
+// A pack of a good first level followed by `level` (a JSON object text).
+std::string PackWith(const std::string& level) {
+  return R"({"levels":[{"clue":"چیست؟","answer":"آب","reason":"چون.","letterButtons":12},)" + level + "]}";
+}
+
+std::string Level(const std::string& answerJson, int buttons = 12) {
+  return R"({"clue":"چیست؟","answer":)" + answerJson + R"(,"reason":"چون.","letterButtons":)" +
+         std::to_string(buttons) + "}";
+}
+
+}  // namespace
+
+TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
+  struct Case {
+    std::string pack;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"{\"levels\": [", "content/levels.json: is not valid JSON: "},
+      {"[1,2]", "content/levels.json: has no \"levels\" list (expected {\"levels\": [...]})"},
+      {"{\"levels\": []}", "content/levels.json: has no levels"},
+      {PackWith(R"({"clue":"x","reason":"y"})"), "content/levels.json: level 2: has no answer"},
+      {PackWith(Level("\"\"")), "content/levels.json: level 2: answer is empty"},
+      {PackWith(Level("7")), "content/levels.json: level 2: answer is not text"},
+      {PackWith(Level("\"شاهنامه فردوسی\"")),
+       "content/levels.json: level 2: answer has 13 letters but only 12 letter buttons"},
+      {PackWith(Level("\" ماه\"")), "content/levels.json: level 2: answer begins with a space"},
+      {PackWith(Level("\"ماه \"")), "content/levels.json: level 2: answer ends with a space"},
+      {PackWith(Level("\"شب  یلدا\"")), "content/levels.json: level 2: answer has two spaces in a row"},
+      {PackWith(Level("\"سيب\"")),
+       "content/levels.json: level 2: answer holds Arabic yeh \"ي\" (U+064A); write Persian yeh \"ی\" (U+06CC)"},
+      {PackWith(Level("\"كتاب\"")),
+       "content/levels.json: level 2: answer holds Arabic kaf \"ك\" (U+0643); write Persian kaf \"ک\" (U+06A9)"},
+      {PackWith(Level("\"رنگین\u200Cکمان\"")),
+       "content/levels.json: level 2: answer holds a zero-width or directional mark (U+200C)"},
+      {PackWith(Level("\"ماه\u200F\"")),
+       "content/levels.json: level 2: answer holds a zero-width or directional mark (U+200F)"},
+      {PackWith(Level("\"ﻣاه\"")),  // presentation forms: the hints read them as plain letters
+       "content/levels.json: level 2: answer holds \"ﻣ\" (U+FEE3), which the hints read as \"م\""},
+      {PackWith(Level("\"ماه\u00A0نو\"")),
+       "content/levels.json: level 2: answer holds \"\u00A0\" (U+00A0), which the hints drop"},
+      {PackWith(Level("\"آب\"")), "content/levels.json: level 2: answer \"آب\" is the same as level 1's"},
+      {PackWith(Level("\"ماه\"", 0)), "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 0"},
+      {PackWith(R"({"answer":"ماه","letterButtons":12.5})"),
+       "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 12.5"},
+      {PackWith(R"({"answer":"ماه","clue":5})"), "content/levels.json: level 2: clue is not text"},
+      {PackWith("\"ماه\""), "content/levels.json: level 2: is not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    vajeh::PackReport report = CheckLevelPack(c.pack, kFile);
+    ASSERT_EQ(report.faults.size(), 1u) << c.message << "\n" << vajeh::FormatReport(report);
+    EXPECT_EQ(report.faults[0].substr(0, c.message.size()), c.message);
+    EXPECT_FALSE(report.ok());
+  }
+}
+
+TEST(LevelPackCheck, LettersOutsideTheAlphabetOnlyWarn) {
+  vajeh::PackReport report = CheckLevelPack(PackWith(Level("\"ماءه\"")), kFile);
+  EXPECT_TRUE(report.ok()) << vajeh::FormatReport(report);
+  ASSERT_EQ(report.warnings.size(), 1u);
+  EXPECT_EQ(report.warnings[0],
+            "content/levels.json: level 2: answer letter \"ء\" (U+0621) is not one of the 33 alphabet letters");
+}
+
+TEST(LevelPackCheck, ReadsLevelsInOrderWithTheirNumbers) {
+  vajeh::PackReport report = CheckLevelPack(
+      R"({"levels":[{"clue":"c1","answer":"آب","reason":"r1"},{"clue":"c2","answer":"شب یلدا","reason":"r2","letterButtons":14}]})",
+      kFile);
+  ASSERT_TRUE(report.ok()) << vajeh::FormatReport(report);
+  ASSERT_EQ(report.pack.levels.size(), 2u);
+  const auto& second = report.pack.levels[1];
+  EXPECT_EQ(report.pack.levels[0].letterButtons, 12);
+  EXPECT_EQ(second.number, 2);
+  EXPECT_EQ(second.clue, "c2");
+  EXPECT_EQ(second.answer, "شب یلدا");
+  EXPECT_EQ(second.reason, "r2");
+  EXPECT_EQ(second.letterButtons, 14);
+}
+
+TEST(LevelPackCheck, ShippedPackHasNoFaults) {
+  std::ifstream in(VAJEH_SOURCE_DIR "/content/levels.json", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  vajeh::PackReport report = CheckLevelPack(text.str(), kFile);
+  EXPECT_TRUE(report.ok()) << vajeh::FormatReport(report);
+  EXPECT_GE(report.pack.levels.size(), 12u);
+}
+
+TEST(LevelPackLoad, FaultStopsTheGameWithTheMessage) {
+  TempDir dir;
+  std::ofstream(dir.path() / "levels.json") << PackWith(Level("\"آب\""));
+  engine::Resources resources(dir.path());
+  try {
+    vajeh::LoadLevelPack(resources, kFile);
+    FAIL() << "no PackError";
+  } catch (const vajeh::PackError& e) {
+    EXPECT_STREQ(e.what(), "content/levels.json: level 2: answer \"آب\" is the same as level 1's");
+  }
+  engine::Resources empty(dir.path() / "missing");
+  EXPECT_THROW(vajeh::LoadLevelPack(empty, kFile), vajeh::PackError);
+}
