@@ -192,14 +192,17 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
     if (buyCoinRef) buyCoinRef->SetActive(false);
   });
 
-  // The start panel.
-  Object& start = AddOverlayPanel(world, sceneRoot, "StartHint", {860, 520});
+  // The start panel: a card over the level picture, leaving the letters free
+  // to tap while it shows.
+  Object& start = world.Create("StartHint", &sceneRoot);
+  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -340}, {860, 320});
+  AddPicture(start, art::kPanel).cornerRadius = 40;
   Object& startText = world.Create("Text", &start);
-  Place(startText, kCenter, kCenter, {0, 40}, {740, 260});
+  Place(startText, kCenter, kCenter, {-40, 0}, {680, 260});
   AddLabel(startText, "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50, art::kText);
   auto& startHint = start.AddComponent<StartHint>();
   engine::Ref<StartHint> startRef(&startHint);
-  AddCloseButton(world, start, {360, 190}).AddListener([startRef] {
+  AddCloseButton(world, start, {360, 90}).AddListener([startRef] {
     if (startRef) startRef->Close();
   });
   start.SetActive(world.activeSceneName() == "1");
