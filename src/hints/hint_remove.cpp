@@ -128,10 +128,10 @@ void Hint::ApplyRemoveExtraLetters(bool isLoading) {
 void Hint::ReplaceByGap(engine::Object& button) {
   engine::Object& gap = world().Create(kGapName, button.parent());
   gap.SetSiblingIndex(button.siblingIndex());
-  engine::Vec2 size = button.size();
-  gap.SetSizeWithCurrentAnchors(engine::Axis::Horizontal, size.x);
-  gap.SetSizeWithCurrentAnchors(engine::Axis::Vertical, size.y);
-  gap.rect.localScale = button.rect.localScale;
+  // The button's whole rectangle, anchoring included: a layout container
+  // places its children by their anchoring, and a gap anchored otherwise
+  // would move the buttons around it.
+  gap.rect = button.rect;
   world().Remove(button);
 }
 

@@ -13,12 +13,18 @@ class RemoveExtraLettersTest : public HintSceneTest {};
 TEST_F(RemoveExtraLettersTest, SalamLosesItsSecondLamAndBehOnceAndASecondPurchaseIsRefused) {
   LoadLevel("5", "سلام", "سالملب");
   EXPECT_THAT(hint().GetRemovableIndexes(), ElementsAre(2, 5));
+  std::vector<engine::Vec2> places;
+  for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent())) places.push_back(child->WorldCenter());
   Place(5);  // a letter in the answer goes back before the removal
   EXPECT_THAT(Answer(), ElementsAre("ب", "", "", ""));
 
+
   hint().RemoveExtraLetters();
   EXPECT_EQ(coins(), 500) << "paid only when the removal is done";
-  Frames(2);
+  Frames(4);  // the layout follows a frame after the placeholder goes
+  std::vector<engine::Object*> children = hints::LiveChildren(*level().GetLettersParent());
+  ASSERT_EQ(children.size(), places.size());
+  for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->WorldCenter(), places[i]) << "keeps its place: " << i;
   EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
   EXPECT_THAT(Answer(), ElementsAre("", "", "", ""));
   EXPECT_EQ(Pref("_RemovedIndexes"), "2,5");
