@@ -82,14 +82,19 @@ struct HintItem {
 HintItem AddHintItem(engine::World& world, Object& panel, const char* name, float y, const char* art,
                      const std::string& caption, int cost) {
   Object& item = world.Create(name, &panel);
-  Place(item, kCenter, kCenter, {0, y}, {760, 200});
-  engine::Picture& picture = AddPicture(item, art);
+  Place(item, kCenter, kCenter, {0, y}, {760, 190});
+  AddPicture(item, art::kLetterTile).cornerRadius = 30;
   engine::Button& button = item.AddComponent<engine::Button>();
+  // The icon is round art: a square picture at the right end (Persian reads
+  // from the right).
+  Object& icon = world.Create("Icon", &item);
+  Place(icon, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {160, 160});
+  engine::Picture& picture = AddPicture(icon, art);
   Object& text = world.Create("Caption", &item);
-  Place(text, {0.5f, 0.5f}, kCenter, {80, 0}, {500, 120});
-  AddLabel(text, caption, 50, art::kText);
+  Place(text, kCenter, kCenter, {0, 0}, {380, 120});
+  AddLabel(text, caption, 48, art::kText);
   Object& costObject = world.Create("Cost", &item);
-  Place(costObject, {0, 0.5f}, {0, 0.5f}, {40, 0}, {160, 100});
+  Place(costObject, {0, 0.5f}, {0, 0.5f}, {30, 0}, {150, 100});
   engine::Label& costLabel = AddLabel(costObject, std::to_string(cost), 52, art::kCoinGold);
   costLabel.bold = true;
   return {&picture, &costLabel, &button};

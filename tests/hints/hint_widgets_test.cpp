@@ -58,10 +58,10 @@ TEST_F(HintPanelTest, ALevelWonBeforeShowsFreePicturesAndCostsNothing) {
     EXPECT_EQ(hint().removeLettersCost, c.free ? 0 : 80);
     EXPECT_EQ(hint().revealRandomCost, c.free ? 0 : 30);
     EXPECT_EQ(hint().revealAllCost, c.free ? 0 : 100);
-    EXPECT_EQ(panel.ImageItem1->object().FindChild("Cost")->GetComponent<engine::Label>()->text, c.free ? "0" : "80");
+    EXPECT_EQ(panel.ImageItem1->object().parent()->FindChild("Cost")->GetComponent<engine::Label>()->text, c.free ? "0" : "80");
 
     int balance = coins();
-    panel.ImageItem1->object().GetComponent<engine::Button>()->Click();  // remove extra letters
+    panel.ImageItem1->object().parent()->GetComponent<engine::Button>()->Click();  // remove extra letters
     Frames(2);
     EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
     EXPECT_EQ(coins(), balance - (c.free ? 0 : 80));
