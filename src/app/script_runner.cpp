@@ -8,6 +8,7 @@
 #include "engine/preferences.h"
 #include "engine/ui.h"
 #include "puzzle/level.h"
+#include "screens/levels.h"
 
 namespace vajeh {
 namespace {
@@ -165,6 +166,17 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     }
     return "no shown letter button with " + arg;
   }
+  if (command == "tap-level") {
+    if (auto e = needs(1); !e.empty()) return e;
+    Levels* levels = game_.world().FindComponent<Levels>();
+    if (!levels) return "no level select in this scene";
+    int number = 0;
+    if (!ParseIndex(words[1], number) || number < 1 || number > static_cast<int>(levels->levels.size()))
+      return "no level button " + words[1];
+    engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
+    if (!button) return "level button " + words[1] + " is gone";
+    return TapObject(*button, "level button " + words[1]);
+  }
   if (command == "tap") {
     if (auto e = needs(1); !e.empty()) return e;
     engine::Object* target = Find(words[1]);
@@ -201,6 +213,11 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
   if (kind == "log") {
     if (words.size() != 3) return "expect log takes one quoted line";
     return game_.log().Contains(words[2]) ? std::string() : "the log has no line \"" + words[2] + "\"";
+  }
+  if (kind == "scene") {
+    if (words.size() != 3) return "expect scene takes one scene name";
+    const std::string& active = game_.world().activeSceneName();
+    return active == words[2] ? std::string() : "the scene is " + active + ", not " + words[2];
   }
   if (words.size() != 4) return "expect " + kind + " takes two arguments";
   if (kind == "pref") {

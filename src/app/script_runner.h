@@ -4,6 +4,7 @@
 //   tap-letter <letter>      the first shown letter button with that letter
 //   tap-letter #<position>   the letters parent's child at position (from 0)
 //   tap-placed <position>    the answer position (from 0, rows first)
+//   tap-level <n>            the level-select button of level n (from 1)
 //   tap <name | a/b/c>       an object by name, or a path whose first part is
 //                            a name and the rest direct children; the first
 //                            shown object of that name wins
@@ -12,6 +13,7 @@
 //   dump                     print the object tree
 //   log                      print the log
 //   expect log "<line>"
+//   expect scene <name>
 //   expect label <name | path> "<text>"
 //   expect active <name | path> true|false
 //   expect pref <key> <value>   (value "none": the key is absent)

@@ -267,16 +267,20 @@ TaskId World::AddRoutine(Behaviour& owner, Routine routine) {
   task->routine = std::move(routine);
   task->frameQueued = frameCount_;
   tasks_.push_back(std::move(owned));
-  float seconds = 0;
-  WaitKind wait = task->routine.Resume(&seconds);
-  if (task->routine.Done() || wait == WaitKind::None) {
-    task->finished = true;
-  } else {
-    task->wait = wait;
-    task->due = time_ + static_cast<double>(seconds);
-    task->frameQueued = frameCount_;
-  }
+  ResumeRoutine(*task);
   return task->id;
+}
+
+void World::ResumeRoutine(Task& task) {
+  float seconds = 0;
+  WaitKind wait = task.routine.Resume(&seconds);
+  if (task.routine.Done() || wait == WaitKind::None) {
+    task.finished = true;
+  } else {
+    task.wait = wait;
+    task.due = time_ + static_cast<double>(seconds);
+    task.frameQueued = frameCount_;
+  }
 }
 
 void World::CancelTask(TaskId id) {
@@ -307,16 +311,7 @@ void World::RunScheduler() {
       call();
       continue;
     }
-    float seconds = 0;
-    WaitKind wait = task->routine.Resume(&seconds);
-    task = tasks_[i].get();
-    if (task->routine.Done() || wait == WaitKind::None) {
-      task->finished = true;
-    } else {
-      task->wait = wait;
-      task->due = time_ + static_cast<double>(seconds);
-      task->frameQueued = frameCount_;
-    }
+    ResumeRoutine(*task);
   }
   std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->finished; });
 }

@@ -184,6 +184,7 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunScheduler();
+  void ResumeRoutine(Task& task);
   void RunAnimators(float dt);
   void RunRemovals();
   void RunSceneLoad();

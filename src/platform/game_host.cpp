@@ -29,8 +29,18 @@ GameHost::GameHost(GameOptions options)
   for (const auto& warning : warnings) log_.Warning(warning);
   world_ = std::make_unique<engine::World>(
       engine::WorldServices{&log_, &random_, prefs_.get(), &resources_, &data_, clock_.get(), &audio_});
+  reachability_.SetReachable(!options_.offline);
+  alerts_ = std::make_unique<ModalAlerts>(*world_);
+  ads_ = std::make_unique<StandinAds>(*world_);
+  world_->Provide<AlertService>(alerts_.get());
+  world_->Provide<LinkOpener>(&logLinkOpener_);
+  world_->Provide<IntentLauncher>(&intents_);
+  world_->Provide<Reachability>(&reachability_);
+  world_->Provide<RewardAds>(ads_.get());
   RegisterGameScenes(*world_, pack_);
 }
+
+void GameHost::UseLinkOpener(LinkOpener& opener) { world_->Provide<LinkOpener>(&opener); }
 
 GameHost::~GameHost() = default;
 

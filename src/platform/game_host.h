@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "core/level_pack.h"
+#include "core/services/modal_alerts.h"
+#include "platform/log_link_opener.h"
+#include "platform/no_intents.h"
+#include "platform/reachability.h"
+#include "platform/standin_ads.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
@@ -26,6 +31,7 @@ struct GameOptions {
   std::filesystem::path contentDir;  // the level pack and its pictures and sounds
   std::optional<std::uint64_t> seed;            // fixed draws for tests and scripts
   std::optional<engine::WallTime> fixedClock;   // a clock that moves only when told
+  bool offline = false;                         // the internet reads as unreachable
 };
 
 class GameHost {
@@ -46,6 +52,11 @@ class GameHost {
   // Null unless the host was made with a fixed clock.
   engine::ManualClock* manualClock() { return manualClock_; }
   const LevelPack& pack() const { return pack_; }
+  ModalAlerts& alerts() { return *alerts_; }
+  StandinAds& ads() { return *ads_; }
+  FixedReachability& reachability() { return reachability_; }
+  // Where links go; the log by default, the system's browser in the window.
+  void UseLinkOpener(LinkOpener& opener);
   const GameOptions& options() const { return options_; }
 
  private:
@@ -60,6 +71,13 @@ class GameHost {
   engine::SilentAudioOutput audio_;
   LevelPack pack_;
   std::unique_ptr<engine::World> world_;
+  // The services the game reaches through the world; they hold on to the
+  // world, so they go before it.
+  LogLinkOpener logLinkOpener_{log_};
+  NoIntents intents_;
+  FixedReachability reachability_{true};
+  std::unique_ptr<ModalAlerts> alerts_;
+  std::unique_ptr<StandinAds> ads_;
 };
 
 }  // namespace vajeh

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "coins/coin_manager.h"
 #include "core/alphabet.h"
 #include "core/level_number.h"
 #include "core/pref_keys.h"
@@ -329,11 +330,10 @@ void Level::SaveUnlockedLevel() {
 }
 
 void Level::CreditFirstWinCoins() {
-  // COIN WALLET CALL SITE: with the wallet in the game this becomes
-  //   if (wallet) { wallet->AddCoins(kFirstWinCoins);
-  //                 log().Info("🪙 " + std::to_string(kFirstWinCoins) + " سکه اضافه شد!"); }
-  // There is no wallet yet, so the credit is skipped as it is for a scene
-  // without one.
+  CoinManager* wallet = CoinManager::Instance();
+  if (!wallet) return;
+  wallet->AddCoins(kFirstWinCoins);
+  world().log().Info("🪙 " + std::to_string(kFirstWinCoins) + " سکه اضافه شد!");
 }
 
 void Level::ResetHintsDelayed() {

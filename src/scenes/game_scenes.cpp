@@ -1,53 +1,67 @@
 #include "scenes/game_scenes.h"
 
-#include <algorithm>
 #include <string>
 
-#include "core/art.h"
+#include "coins/coin_panel_view.h"
 #include "core/level_pack.h"
-#include "core/pref_keys.h"
-#include "engine/preferences.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 #include "scenes/level_scene.h"
-#include "scenes/scene_parts.h"
+#include "scenes/levels_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/survivors.h"
+#include "screens/level_list.h"
+#include "screens/menu.h"
 
 namespace vajeh {
 namespace {
 
-// A title and one button that leads on; the menu and level-select screens
-// proper replace these.
-void BuildSimpleScreen(engine::World& world, const std::string& title, const std::string& buttonText,
-                       std::function<void(engine::World&)> onTap) {
-  engine::Object& screen = world.Create("Screen");
-  Stretch(screen);
-  engine::Object& background = world.Create("Background", &screen);
-  Stretch(background);
-  AddPicture(background, art::kBackground).raycastTarget = false;
-  engine::Object& heading = world.Create("Title", &screen);
-  Place(heading, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {900, 200});
-  AddLabel(heading, title, 110, art::kText).bold = true;
-  engine::Object& go = world.Create("GoButton", &screen);
-  Place(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {560, 140});
-  engine::World* owner = &world;
-  AddTextButton(world, go, buttonText).AddListener([owner, onTap] { onTap(*owner); });
-  AddSoundPlayer(world);
+// The coin panel takes the place of the menu's empty holder, so the menu's
+// show and hide operations open and close the panel itself.
+void AddCoinPanelToMenu(engine::World& world) {
+  Menu* menu = world.FindComponent<Menu>(true);
+  engine::Object* holder = menu ? menu->buyCoinPanel.get() : nullptr;
+  engine::Object* screen = holder ? holder->parent() : nullptr;
+  engine::Object& panel = CreateCoinPanel(world, screen);
+  if (holder) {
+    panel.SetSiblingIndex(holder->siblingIndex());
+    world.RemoveNow(*holder);
+  }
+  if (menu) menu->buyCoinPanel = &panel;
+  CreateLoadingIndicator(world, screen);
+}
+
+void BuildPlayableLevel(engine::World& world, const LevelData& data) {
+  engine::Object& screen = BuildLevelScene(world, data);
+  if (engine::Object* picture = screen.FindChild("LevelPicture")) {
+    if (auto* image = picture->GetComponent<engine::Picture>()) {
+      LevelPictures pictures(world.resources(), world.log());
+      pictures.LoadLevelImageByNumber(*image, data.number);
+    }
+  }
+  if (engine::Object* winPanel = screen.FindChild("WinPanel")) AddWinPanelNavigation(world, *winPanel);
+  CreateCoinPanel(world, &screen);
+  CreateLoadingIndicator(world, &screen);
 }
 
 }  // namespace
 
 void RegisterGameScenes(engine::World& world, const LevelPack& pack) {
   world.RegisterScene("Menu", [](engine::World& w) {
-    BuildSimpleScreen(w, "واژه", "شروع", [](engine::World& target) { target.LoadScene("Levels"); });
+    BuildMenuScene(w);
+    AddCoinPanelToMenu(w);
+    AddSurvivors(w);
   });
-  int levelCount = static_cast<int>(pack.levels.size());
-  world.RegisterScene("Levels", [levelCount](engine::World& w) {
-    BuildSimpleScreen(w, "مرحله‌ها", "ادامه", [levelCount](engine::World& target) {
-      int highest = target.prefs().GetInt(std::string(kHighestUnlockedLevel), 1);
-      target.LoadScene(std::to_string(std::clamp(highest, 1, std::max(levelCount, 1))));
+  world.RegisterScene("Levels", [](engine::World& w) {
+    BuildLevelsScene(w);
+    AddSurvivors(w);
+  });
+  for (const LevelData& level : pack.levels) {
+    world.RegisterScene(std::to_string(level.number), [&level](engine::World& w) {
+      BuildPlayableLevel(w, level);
+      AddSurvivors(w);
     });
-  });
-  for (const LevelData& level : pack.levels)
-    world.RegisterScene(std::to_string(level.number), [&level](engine::World& w) { BuildLevelScene(w, level); });
+  }
 }
 
 }  // namespace vajeh

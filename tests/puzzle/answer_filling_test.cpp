@@ -1,6 +1,8 @@
 // Placing and returning letters, clear-all and the win.
 #include "core/services/sound_player.h"
 #include "level_fixture.h"
+#include "coins/coin_manager.h"
+#include "coins/coin_wallet_view.h"
 #include "puzzle/hint_hooks.h"
 
 using vajeh::kHighestUnlockedLevel;
@@ -221,4 +223,33 @@ TEST_F(LevelTest, NoFreeSlotOnlyPlaysTheLetterSound) {
   EXPECT_TRUE(Button("آ").activeSelf());
   EXPECT_EQ(letters().childCount(), children);
   EXPECT_EQ(player->audioSource->playCount(), 3);
+}
+
+TEST_F(LevelTest, FirstWinCreditsTenCoinsThroughTheWalletOnlyOnce) {
+  vajeh::LevelData data = Data("آب");
+  world->RegisterScene("1", [data](engine::World& w) {
+    vajeh::CreateCoinWallet(w);
+    vajeh::BuildLevelScene(w, data);
+  });
+  world->LoadSceneNow("1");
+  Frames(3);
+  ASSERT_NE(vajeh::CoinManager::Instance(), nullptr);
+  EXPECT_EQ(vajeh::CoinManager::Instance()->GetCoins(), 500);
+  Tap(Button("آ"));
+  Tap(Button("ب"));
+  EXPECT_EQ(vajeh::CoinManager::Instance()->GetCoins(), 510);
+  EXPECT_EQ(log.Count("🪙 10 سکه اضافه شد!"), 1);
+
+  world->LoadSceneNow("1");  // a replay of the won level credits nothing
+  Frames(3);
+  Tap(Button("آ"));
+  Tap(Button("ب"));
+  EXPECT_EQ(log.Count("WIN 🎉"), 2);
+  EXPECT_EQ(vajeh::CoinManager::Instance()->GetCoins(), 510);
+  EXPECT_EQ(log.Count("🪙 10 سکه اضافه شد!"), 1);
+
+  Restart();  // the credit was saved to the coin file
+  world->RegisterScene("Menu", [](engine::World& w) { vajeh::CreateCoinWallet(w); });
+  world->LoadSceneNow("Menu");
+  EXPECT_EQ(vajeh::CoinManager::Instance()->GetCoins(), 510);
 }

@@ -26,7 +26,7 @@
 
 namespace vajeh::testing {
 
-// 2026-01-01T12:00:00 at Tehran's offset; any fixed instant serves.
+// 2026-01-01T12:30:00 at Tehran's offset (+03:30); any fixed instant serves.
 inline constexpr engine::WallTime kTestStartTime{1767258000LL * 1000000, 210};
 
 class ServiceWorld {

@@ -15,8 +15,8 @@ constexpr float kTitleSize = 56;
 constexpr float kMessageSize = 44;
 constexpr float kLineHeight = 1.4f;
 constexpr engine::Vec2 kButtonSize{360, 120};
-// Counts should the holder ever be a root; inside the surviving layer it is
-// the tree order that puts it on top, which KeepHolderOnTop maintains.
+// Every surviving object is a root of its own; dialogs sort above all of them
+// (the stand-in advertisement uses 900).
 constexpr int kOnTopSortOrder = 1000;
 
 // Rough width of a glyph of Persian or Latin text as a fraction of the font
@@ -78,7 +78,6 @@ ModalAlerts::ModalAlerts(engine::World& world) : world_(world) {}
 ModalAlerts::~ModalAlerts() {
   // The holder lives in the world, so a live holder means a live world.
   if (engine::Object* holder = holder_.get()) {
-    world_.RemoveSceneLoadedListener(sceneListener_);
     world_.RemoveNow(*holder);
   }
 }
@@ -90,25 +89,12 @@ engine::Object& ModalAlerts::Holder() {
   holder.sortOrder = kOnTopSortOrder;
   world_.DontDestroyOnLoad(holder);
   holder_ = &holder;
-  // Objects that a later scene moves to the surviving layer land after the
-  // holder; move it back on top so the open dialog still covers them.
-  std::weak_ptr<char> alive = alive_;
-  sceneListener_ = world_.AddSceneLoadedListener([this, alive](const std::string&) {
-    if (!alive.expired()) KeepHolderOnTop();
-  });
   return holder;
-}
-
-void ModalAlerts::KeepHolderOnTop() {
-  engine::Object* holder = holder_.get();
-  if (!holder || !holder->parent()) return;
-  holder->SetSiblingIndex(holder->parent()->childCount() - 1);
 }
 
 void ModalAlerts::ShowNativeAlert(const std::string& title, const std::string& message) {
   PruneGone();
   engine::Object& holder = Holder();
-  KeepHolderOnTop();
   engine::Object& dialog = BuildDialog(holder, title, message);
   open_.push_back({&dialog, title, message});
   ShowOnlyTop();

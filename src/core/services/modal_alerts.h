@@ -48,7 +48,6 @@ class ModalAlerts : public AlertService {
   };
 
   engine::Object& Holder();
-  void KeepHolderOnTop();
   engine::Object& BuildDialog(engine::Object& holder, const std::string& title, const std::string& message);
   void Close(const engine::Object* dialog);
   void PruneGone();
@@ -57,9 +56,6 @@ class ModalAlerts : public AlertService {
   engine::World& world_;
   engine::Ref<engine::Object> holder_;
   std::vector<Dialog> open_;
-  int sceneListener_ = 0;
-  // Lets a scene-load listener outlive this service harmlessly.
-  std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
 }  // namespace vajeh

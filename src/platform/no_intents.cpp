@@ -1,0 +1,7 @@
+#include "platform/no_intents.h"
+
+namespace vajeh {
+
+void NoIntents::StartActivity(const AndroidIntent&) { throw IntentError(kNoIntentsFailure); }
+
+}  // namespace vajeh

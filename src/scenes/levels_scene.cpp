@@ -1,0 +1,123 @@
+#include "scenes/levels_scene.h"
+
+#include <string>
+
+#include "core/art.h"
+#include "engine/log.h"
+#include "engine/ref.h"
+#include "engine/world.h"
+#include "layout/flex_layout.h"
+#include "scenes/scene_parts.h"
+#include "scenes/transition_curtain.h"
+#include "screens/levels.h"
+#include "screens/win_panel.h"
+
+namespace vajeh {
+
+namespace {
+
+using engine::Object;
+
+constexpr engine::Vec2 kCenter{0.5f, 0.5f};
+constexpr engine::Vec2 kTopLeft{0, 1};
+// A locked tile fills its cell; an unlocked one is scaled to 0.75 x 0.6 of
+// it, which makes the picture square (210 x 210).
+constexpr engine::Vec2 kButtonSize{280, 350};
+constexpr float kGridGap = 30;
+
+engine::Button& AddButton(Object& object) {
+  if (auto* button = object.GetComponent<engine::Button>()) return *button;
+  return object.AddComponent<engine::Button>();
+}
+
+// Finds a descendant by name, depth first.
+Object* FindDescendant(Object& root, const std::string& name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    Object& child = root.child(i);
+    if (child.name == name) return &child;
+    if (Object* found = FindDescendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BuildLevelsScene(engine::World& world) {
+  Object& screen = world.Create("LevelsScreen");
+  Stretch(screen);
+  Object& background = world.Create("Background", &screen);
+  Stretch(background);
+  AddPicture(background, art::kBackground).raycastTarget = false;
+  Object& title = world.Create("Title", &screen);
+  Place(title, {0.5f, 1}, kCenter, {0, -120}, {700, 140});
+  AddLabel(title, "مرحله‌ها", 84, art::kText).bold = true;
+  Object& back = world.Create("BackButton", &screen);
+  Place(back, {1, 1}, kCenter, {-100, -120}, {120, 120});
+  AddPicture(back, art::kBack);
+
+  Object& levelsParent = world.Create("levelsParent", &screen);
+  Place(levelsParent, {0.5f, 1}, {0.5f, 1}, {0, -230}, {3 * kButtonSize.x + 2 * kGridGap, 1480});
+  auto& grid = levelsParent.AddComponent<FlexLayout>();
+  grid.horizontalGap = kGridGap;
+  grid.verticalGap = kGridGap;
+  Object& buttonTemplate = world.Create("LevelButton", &levelsParent);
+  Place(buttonTemplate, kTopLeft, kCenter, {0, 0}, kButtonSize);
+  AddPicture(buttonTemplate, art::kLock).color = art::kLockedTile;
+  buttonTemplate.GetComponent<engine::Picture>()->cornerRadius = 28;
+  buttonTemplate.AddComponent<engine::Button>();
+
+  Object& dotsParent = world.Create("dotsParent", &screen);
+  Place(dotsParent, {0.5f, 0}, kCenter, {0, 150}, {600, 40});
+  auto& dotRow = dotsParent.AddComponent<FlexLayout>();
+  dotRow.horizontalGap = 24;
+  dotRow.wrap = false;
+  Object& dot = world.Create("Dot", &dotsParent);
+  Place(dot, kTopLeft, kCenter, {0, 0}, {36, 36});
+  AddPicture(dot, art::kDot).color = art::kAccent;
+
+  Object& next = world.Create("NextArrow", &screen);
+  Place(next, {0, 0}, kCenter, {140, 150}, {140, 140});
+  AddPicture(next, art::kArrowNext);
+  Object& prev = world.Create("PrevArrow", &screen);
+  Place(prev, {1, 0}, kCenter, {-140, 150}, {140, 140});
+  AddPicture(prev, art::kArrowPrev);
+
+  auto& controller = world.Create("Levels", &screen).AddComponent<Levels>();
+  controller.levelsParent = &levelsParent;
+  controller.dotsParent = &dotsParent;
+  engine::Ref<Levels> levels(&controller);
+  // Paging only shows and hides buttons, which the grid does not watch for.
+  engine::Ref<FlexLayout> gridRef(&grid);
+  AddButton(next).AddListener([levels, gridRef] {
+    if (levels) levels->NextPage();
+    if (gridRef) gridRef->ScheduleRebuild();
+  });
+  AddButton(prev).AddListener([levels, gridRef] {
+    if (levels) levels->PrevPage();
+    if (gridRef) gridRef->ScheduleRebuild();
+  });
+  AddButton(back).AddListener([levels] {
+    if (levels) levels->LoadMenuScene();
+  });
+
+  AddTransitionCurtain(world);
+  AddSoundPlayer(world);
+}
+
+void AddWinPanelNavigation(engine::World& world, engine::Object& winPanel) {
+  engine::Ref<WinPanel> panel(&winPanel.AddComponent<WinPanel>());
+  if (Object* next = FindDescendant(winPanel, "NextButton"))
+    AddButton(*next).AddListener([panel] {
+      if (panel) panel->NextLevel();
+    });
+  else
+    world.log().Error("WinPanel has no NextButton");
+  if (Object* levels = FindDescendant(winPanel, "LevelsButton"))
+    AddButton(*levels).AddListener([panel] {
+      if (panel) panel->GoToLevels();
+    });
+  else
+    world.log().Error("WinPanel has no LevelsButton");
+}
+
+}  // namespace vajeh

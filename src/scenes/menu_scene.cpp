@@ -1,0 +1,174 @@
+#include "scenes/menu_scene.h"
+
+#include <functional>
+#include <string>
+
+#include "core/art.h"
+#include "engine/ref.h"
+#include "engine/world.h"
+#include "scenes/scene_parts.h"
+#include "scenes/transition_curtain.h"
+#include "screens/channel_panel.h"
+#include "screens/menu.h"
+#include "screens/settings.h"
+#include "screens/star_panel.h"
+#include "vajeh_build_settings.h"
+
+namespace vajeh {
+
+namespace {
+
+using engine::Object;
+
+constexpr engine::Vec2 kCenter{0.5f, 0.5f};
+constexpr int kStarCount = 5;
+
+// Binds a tap to `call` on the controller, as long as the controller lives.
+template <class Controller>
+void Bind(Object& object, engine::Ref<Controller> controller, std::function<void(Controller&)> call) {
+  engine::Button* button = object.GetComponent<engine::Button>();
+  if (!button) button = &object.AddComponent<engine::Button>();
+  button->AddListener([controller, call] {
+    if (controller) call(*controller);
+  });
+}
+
+Object& IconButton(engine::World& world, Object& parent, const char* name, const char* artKey, engine::Vec2 anchor,
+                   engine::Vec2 position, float size) {
+  Object& icon = world.Create(name, &parent);
+  Place(icon, anchor, kCenter, position, {size, size});
+  AddPicture(icon, artKey);
+  icon.AddComponent<engine::Button>();
+  return icon;
+}
+
+Object& TextButton(engine::World& world, Object& parent, const char* name, const std::string& text,
+                   engine::Vec2 position, engine::Vec2 size) {
+  Object& button = world.Create(name, &parent);
+  Place(button, kCenter, kCenter, position, size);
+  AddTextButton(world, button, text);
+  return button;
+}
+
+// A dimmed full-screen panel with a card of `cardSize` and a title on it.
+Object& Panel(engine::World& world, Object& parent, const char* name, const std::string& title,
+              engine::Vec2 cardSize) {
+  Object& panel = world.Create(name, &parent);
+  Stretch(panel);
+  Object& overlay = world.Create("Overlay", &panel);
+  Stretch(overlay);
+  AddPicture(overlay, art::kOverlay).color = art::kOverlayColor;
+  Object& card = world.Create("Card", &panel);
+  Place(card, kCenter, kCenter, {0, 0}, cardSize);
+  AddPicture(card, art::kPanel).cornerRadius = 40;
+  Object& heading = world.Create("Title", &panel);
+  Place(heading, kCenter, kCenter, {0, cardSize.y / 2 - 110}, {cardSize.x - 80, 120});
+  AddLabel(heading, title, 64, art::kText).bold = true;
+  return panel;
+}
+
+void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> menu) {
+  Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {860, 640});
+  menu->settingsPanel = &panel;
+  Object& soundOn = world.Create("SoundOnIcon", &panel);
+  Place(soundOn, kCenter, kCenter, {250, -20}, {130, 130});
+  AddPicture(soundOn, art::kSoundOn).raycastTarget = false;
+  Object& soundOff = world.Create("SoundOffIcon", &panel);
+  Place(soundOff, kCenter, kCenter, {-250, -20}, {130, 130});
+  AddPicture(soundOff, art::kSoundOff).raycastTarget = false;
+  // The switch shows its "on" half while the sound is on; tapping it switches off.
+  Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, -20}, 200);
+  Object& toggleOff = IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, -20}, 200);
+  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -230}, {360, 110});
+  Bind<Menu>(close, menu, [](Menu& m) { m.HideSettings(); });
+
+  auto& settings = world.Create("Settings", &screen).AddComponent<Settings>();
+  settings.toggleOn = &toggleOn;
+  settings.toggleOff = &toggleOff;
+  settings.soundOnIcon = &soundOn;
+  settings.soundOffIcon = &soundOff;
+  engine::Ref<Settings> controller(&settings);
+  Bind<Settings>(toggleOn, controller, [](Settings& s) { s.TurnOffSound(); });
+  Bind<Settings>(toggleOff, controller, [](Settings& s) { s.TurnOnSound(); });
+}
+
+// A row of five stars laid out left to right. Myket counts its stars from
+// the first child, Cafe Bazaar from the last one, so star k is the k-th from
+// the left on Myket and the k-th from the right on Cafe Bazaar.
+Object& StarRow(engine::World& world, Object& panel, const char* name, bool countFromFirst,
+                engine::Ref<StarPanel> controller) {
+  Object& row = world.Create(name, &panel);
+  Place(row, kCenter, kCenter, {0, -10}, {760, 150});
+  for (int i = 0; i < kStarCount; ++i) {
+    Object& star = world.Create("Star", &row);
+    Place(star, {0, 0.5f}, kCenter, {76 + 152.0f * i, 0}, {130, 130});
+    AddPicture(star, art::kStarEmpty);
+    const int index = countFromFirst ? i + 1 : kStarCount - i;
+    Bind<StarPanel>(star, controller, [index](StarPanel& p) { p.StarFiller(index); });
+  }
+  return row;
+}
+
+void BuildStarPanel(engine::World& world, Object& screen) {
+  Object& panel = Panel(world, screen, "StarPanel", "به واژه امتیاز بدهید", {900, 620});
+  auto& stars = panel.AddComponent<StarPanel>();
+  engine::Ref<StarPanel> controller(&stars);
+  // The store this build is published in.
+  stars.isMyket = true;
+  stars.starFillSprite = art::Builtin(art::kStarFilled);
+  stars.starsMyket = &StarRow(world, panel, "StarsMyket", true, controller);
+  stars.starsBazaar = &StarRow(world, panel, "StarsBazaar", false, controller);
+  Object& later = TextButton(world, panel, "CloseButton", "بعداً", {0, -210}, {360, 110});
+  // No star: the panel just closes.
+  Bind<StarPanel>(later, controller, [](StarPanel& p) { p.StarFiller(0); });
+}
+
+void BuildChannelPanel(engine::World& world, Object& screen) {
+  Object& panel = Panel(world, screen, "ChannelPanel", "به کانال واژه بپیوندید", {900, 620});
+  auto& channel = panel.AddComponent<ChannelPanel>();
+  engine::Ref<ChannelPanel> controller(&channel);
+  Object& text = world.Create("Text", &panel);
+  Place(text, kCenter, kCenter, {0, 20}, {780, 160});
+  AddLabel(text, "معماهای تازه و خبرهای بازی را در کانال ببینید.", 44, art::kTextMuted);
+  Object& join = TextButton(world, panel, "JoinButton", "عضویت در کانال", {0, -120}, {480, 120});
+  Bind<ChannelPanel>(join, controller, [](ChannelPanel& c) { c.OpenLink(build::kChannelUrl); });
+  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -250}, {360, 100});
+  Bind<ChannelPanel>(close, controller, [](ChannelPanel& c) { c.ClosePanel(); });
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::World& world) {
+  Object& screen = world.Create("MenuScreen");
+  Stretch(screen);
+  Object& background = world.Create("Background", &screen);
+  Stretch(background);
+  AddPicture(background, art::kBackground).raycastTarget = false;
+  Object& title = world.Create("Title", &screen);
+  Place(title, kCenter, kCenter, {0, 420}, {900, 260});
+  AddLabel(title, "واژه", 180, art::kAccent).bold = true;
+
+  auto& menuController = world.Create("Menu", &screen).AddComponent<Menu>();
+  engine::Ref<Menu> menu(&menuController);
+  Object& play = TextButton(world, screen, "PlayButton", "شروع", {0, -60}, {600, 160});
+  Bind<Menu>(play, menu, [](Menu& m) { m.LoadLevelsScene(); });
+  Object& settingsButton = IconButton(world, screen, "SettingsButton", art::kSettings, {1, 1}, {-110, -110}, 130);
+  Bind<Menu>(settingsButton, menu, [](Menu& m) { m.ShowSettings(); });
+  Object& coinButton = IconButton(world, screen, "CoinButton", art::kCoin, {0, 1}, {110, -110}, 130);
+  Bind<Menu>(coinButton, menu, [](Menu& m) { m.ShowBuyCoin(); });
+  Object& link = TextButton(world, screen, "LinkButton", "کانال ما", {0, -260}, {420, 120});
+  Bind<Menu>(link, menu, [](Menu& m) { m.OpenLink(build::kChannelUrl); });
+
+  BuildSettingsPanel(world, screen, menu);
+  Object& buyCoin = world.Create("BuyCoinPanel", &screen);
+  Stretch(buyCoin);
+  buyCoin.SetActive(false);
+  menuController.buyCoinPanel = &buyCoin;
+  BuildStarPanel(world, screen);
+  BuildChannelPanel(world, screen);
+
+  AddTransitionCurtain(world);
+  AddSoundPlayer(world);
+}
+
+}  // namespace vajeh

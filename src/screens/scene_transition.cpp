@@ -1,0 +1,25 @@
+#include "screens/scene_transition.h"
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace vajeh {
+
+engine::Animator* FindTransitionAnimator(const engine::World& world, MissingTransition missing) {
+  engine::Object* transition = world.FindWithTag(kTransitionTag);
+  if (transition) return transition->GetComponent<engine::Animator>();
+  if (missing == MissingTransition::Warn) world.log().Warning("Transition object with tag 'Transition' not found!");
+  return nullptr;
+}
+
+engine::Routine LoadSceneWithTransition(engine::World& world, engine::Ref<engine::Animator> transitionAnimator,
+                                        std::string sceneName) {
+  if (transitionAnimator) {
+    transitionAnimator->SetTrigger(kCloseTrigger);
+    co_await engine::WaitSeconds(kTransitionSeconds);
+  }
+  world.LoadScene(sceneName);
+}
+
+}  // namespace vajeh

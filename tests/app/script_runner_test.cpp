@@ -1,0 +1,87 @@
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/options.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 11, std::nullopt}) {
+    game.world().LoadSceneNow("2");
+    for (int i = 0; i < 3; ++i) game.Step();
+  }
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    vajeh::ScriptRunner runner(game, out, err);
+    return runner.Run(in, "play.vjs");
+  }
+  TempDir dir;
+  vajeh::HeadlessGame game;
+  std::ostringstream out, err;
+};
+
+}  // namespace
+
+TEST_F(ScriptRunnerTest, PlaysALevelToItsWin) {
+  EXPECT_EQ(Run("# level 2\n"
+                "tap-letter م\n"
+                "tap-letter ا\n"
+                "tap-placed 1\n"
+                "expect active ClearButton true\n"
+                "tap-letter ا\n"
+                "tap-letter ه\n"
+                "expect log \"WIN 🎉\"\n"
+                "expect label AnswerText \"ماه\"\n"
+                "expect pref HighestUnlockedLevel 3\n"
+                "tap LevelScreen/WinPanel/NextButton\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(ScriptRunnerTest, FirstFailureEndsTheRunNamingItsLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"frames 1\nexpect log \"WIN 🎉\"\nframes 1\n", "play.vjs:2: the log has no line \"WIN 🎉\""},
+      {"expect active WinPanel true\n", "play.vjs:1: WinPanel is hidden, not true"},
+      {"expect pref HighestUnlockedLevel 3\n", "play.vjs:1: pref HighestUnlockedLevel is none, not 3"},
+      {"tap NextButton\n", "play.vjs:1: NextButton cannot be tapped: it is hidden or covered"},
+      {"tap-placed 0\n", "play.vjs:1: answer position 0 holds no placed letter"},
+      {"tap-letter #99\n", "play.vjs:1: no letter button at position 99"},
+      {"tap Nowhere\n", "play.vjs:1: no object Nowhere"},
+      {"jump\n", "play.vjs:1: unknown command jump"},
+      {"expect log \"open\n", "play.vjs:1: unclosed quote"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_EQ(err.str().rfind(c.error, 0), 0u) << err.str();
+  }
+}
+
+TEST_F(ScriptRunnerTest, DumpAndLogPrint) {
+  ASSERT_EQ(Run("tap-letter #0\ndump\nlog\n"), 0) << err.str();
+  EXPECT_NE(out.str().find("LetterFill #LetterFill"), std::string::npos);
+  EXPECT_NE(out.str().find("LetterButton (inactive)"), std::string::npos);
+}
+
+TEST(AppOptions, ReadsTheCommandLine) {
+  auto parsed = vajeh::ParseOptions({"--headless", "--data-dir", "d", "--scene", "3", "--script", "-", "--seed", "42"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.dataDir, "d");
+  EXPECT_EQ(parsed.options.scene, "3");
+  EXPECT_EQ(parsed.options.script, "-");
+  EXPECT_EQ(parsed.options.seed, 42u);
+
+  EXPECT_EQ(vajeh::ParseOptions({"--seed", "4x"}).error, "--seed needs a whole number, not \"4x\"");
+  EXPECT_EQ(vajeh::ParseOptions({"--scene"}).error, "--scene needs a value");
+  EXPECT_EQ(vajeh::ParseOptions({"--fast"}).error, "unknown option --fast");
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "scenes/levels_scene.h"
+#include "scenes/menu_scene.h"
+#include "screen_fixture.h"
+#include "screens/levels.h"
+#include "vajeh_build_settings.h"
+
+namespace vajeh {
+namespace {
+
+// The authored Menu and Levels scenes with plain stand-ins for the levels.
+class AuthoredScenesTest : public testing::ScreenTest {
+ protected:
+  void RegisterAuthored(int levelCount) {
+    RegisterGame(levelCount, [](engine::World& w, const std::string& name) {
+      if (name == "Menu") BuildMenuScene(w);
+      if (name == "Levels") BuildLevelsScene(w);
+    });
+  }
+  engine::Object& Find(const std::string& path) const {
+    // "A/B/C": names from the scene root down, direct children each time.
+    engine::Object* at = &world.sceneRoot();
+    size_t from = 0;
+    while (at && from <= path.size()) {
+      size_t slash = path.find('/', from);
+      at = at->FindChild(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+      if (slash == std::string::npos) break;
+      from = slash + 1;
+    }
+    EXPECT_NE(at, nullptr) << path;
+    return *at;
+  }
+  void Tap(const std::string& path) { Find(path).GetComponent<engine::Button>()->Click(); }
+};
+
+TEST_F(AuthoredScenesTest, MenuOpensQuietlyWithItsPanelsHiddenAndItsButtonsBound) {
+  SetLocalTime(12, 0);  // day time: no rating panel
+  RegisterAuthored(2);
+  world.LoadSceneNow("Menu");
+  Frame();
+  EXPECT_FALSE(Find("MenuScreen/SettingsPanel").activeSelf());
+  EXPECT_FALSE(Find("MenuScreen/BuyCoinPanel").activeSelf());
+  EXPECT_FALSE(Find("MenuScreen/StarPanel").activeSelf());
+  EXPECT_TRUE(Find("MenuScreen/ChannelPanel").activeSelf());
+  EXPECT_EQ(Find("MenuScreen/Title").GetComponent<engine::Label>()->text, "واژه");
+  EXPECT_EQ(LogCount("Transition object with tag 'Transition' not found!"), 0);
+  EXPECT_EQ(LogCount("SoundPlayer not found in scene!"), 0);
+  const int clicksAtStart = world.FindComponent<SoundPlayer>()->audioSource->playCount();
+  EXPECT_EQ(clicksAtStart, 0);
+
+  Tap("MenuScreen/LinkButton");
+  EXPECT_EQ(links.opened, std::vector<std::string>{build::kChannelUrl});
+  EXPECT_EQ(world.FindComponent<SoundPlayer>()->audioSource->playCount(), 0);
+
+  Tap("MenuScreen/SettingsButton");
+  EXPECT_TRUE(Find("MenuScreen/SettingsPanel").activeSelf());
+  EXPECT_TRUE(Find("MenuScreen/SettingsPanel/ToggleOn").activeSelf());
+  Tap("MenuScreen/SettingsPanel/ToggleOn");
+  EXPECT_EQ(world.audio().masterVolume(), 0.0f);
+  EXPECT_TRUE(Find("MenuScreen/SettingsPanel/ToggleOff").activeSelf());
+  EXPECT_EQ(prefs.GetInt("SoundState", -1), 0);
+  Tap("MenuScreen/SettingsPanel/CloseButton");
+  EXPECT_FALSE(Find("MenuScreen/SettingsPanel").activeSelf());
+
+  Tap("MenuScreen/CoinButton");
+  EXPECT_TRUE(Find("MenuScreen/BuyCoinPanel").activeSelf());
+
+  Tap("MenuScreen/ChannelPanel/CloseButton");
+  EXPECT_EQ(prefs.GetInt("ChannelPanelShown"), 1);
+
+  Tap("MenuScreen/PlayButton");
+  RunFor(0.7f);
+  EXPECT_EQ(world.activeSceneName(), "Levels");
+}
+
+TEST_F(AuthoredScenesTest, RatingPanelAtNightFillsTheStarYouTap) {
+  SetLocalTime(22, 0);
+  RegisterAuthored(1);
+  world.LoadSceneNow("Menu");
+  Frame();
+  ASSERT_TRUE(Find("MenuScreen/StarPanel").activeSelf());
+  EXPECT_TRUE(Find("MenuScreen/StarPanel/StarsMyket").activeSelf());
+  EXPECT_FALSE(Find("MenuScreen/StarPanel/StarsBazaar").activeSelf());
+  engine::Object& row = Find("MenuScreen/StarPanel/StarsMyket");
+  row.child(1).GetComponent<engine::Button>()->Click();  // the second star
+  EXPECT_EQ(row.child(0).GetComponent<engine::Picture>()->sprite.path, "ui:star-filled");
+  EXPECT_EQ(row.child(1).GetComponent<engine::Picture>()->sprite.path, "ui:star-filled");
+  EXPECT_EQ(row.child(2).GetComponent<engine::Picture>()->sprite.path, "ui:star-empty");
+  RunFor(0.6f);
+  EXPECT_FALSE(Find("MenuScreen/StarPanel").activeSelf());
+}
+
+TEST_F(AuthoredScenesTest, LevelSelectOpensOnTheRightPageAndPagesOnTheGrid) {
+  prefs.SetInt("HighestUnlockedLevel", 13);
+  RegisterAuthored(30);
+  world.LoadSceneNow("Levels");
+  for (int i = 0; i < 3; ++i) Frame();  // start, then the grid's delayed layout
+  Levels* levels = world.FindComponent<Levels>();
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->currentPage, 1);
+  EXPECT_EQ(Find("LevelsScreen/dotsParent").childCount(), 3);
+  engine::Object& grid = Find("LevelsScreen/levelsParent");
+  ASSERT_EQ(grid.childCount(), 30);
+  // Page 2 starts at the top right: the first shown button is to the right of
+  // the second and above the fourth.
+  EXPECT_GT(grid.child(12).WorldCenter().x, grid.child(13).WorldCenter().x);
+  EXPECT_GT(grid.child(12).WorldCenter().y, grid.child(15).WorldCenter().y);
+  EXPECT_EQ(grid.child(12).rect.localScale, (engine::Vec3{0.75f, 0.6f, 1}));
+  EXPECT_EQ(grid.child(13).GetComponent<engine::Picture>()->sprite.path, "ui:lock");
+
+  Tap("LevelsScreen/NextArrow");
+  for (int i = 0; i < 2; ++i) Frame();
+  EXPECT_EQ(levels->currentPage, 2);
+  EXPECT_FLOAT_EQ(grid.child(24).WorldCenter().x, grid.child(12).WorldCenter().x);
+  EXPECT_FLOAT_EQ(grid.child(24).WorldCenter().y, grid.child(12).WorldCenter().y);
+
+  Tap("LevelsScreen/BackButton");
+  RunFor(0.7f);
+  EXPECT_EQ(world.activeSceneName(), "Menu");
+}
+
+TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
+  RegisterScenes({"Menu", "Levels", "1", "2"}, [](engine::World& w, const std::string& name) {
+    if (name != "1") return;
+    engine::Object& panel = w.Create("WinPanel");
+    engine::Object& card = w.Create("Panel", &panel);
+    w.Create("NextButton", &card).AddComponent<engine::Button>();
+    w.Create("LevelsButton", &card);
+    AddWinPanelNavigation(w, panel);
+  });
+  world.LoadSceneNow("1");
+  Frame();
+  EXPECT_EQ(LogCount("Transition object with tag 'Transition' not found!"), 1);
+  engine::Object& card = Find("WinPanel/Panel");
+  ASSERT_NE(card.FindChild("LevelsButton")->GetComponent<engine::Button>(), nullptr);
+  card.FindChild("NextButton")->GetComponent<engine::Button>()->Click();
+  Frame();
+  EXPECT_EQ(world.activeSceneName(), "2");
+}
+
+}  // namespace
+}  // namespace vajeh
