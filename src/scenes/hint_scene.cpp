@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "coins/coin_wallet_view.h"
+#include "coins/buy_coin.h"
 #include "core/art.h"
 #include "engine/world.h"
 #include "hints/hint.h"
@@ -100,6 +100,19 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
   return {&picture, &costLabel, &button};
 }
 
+Object& AddStandInCoinPanel(engine::World& world, Object& sceneRoot) {
+  Object& panel = AddOverlayPanel(world, sceneRoot, "BuyCoinPanel", {860, 520});
+  panel.SetActive(false);
+  Object& text = world.Create("Text", &panel);
+  Place(text, kCenter, kCenter, {0, 40}, {740, 260});
+  AddLabel(text, "سکه‌هایت کافی نیست. با حل مرحله‌ها سکه بگیر!", 50, art::kText);
+  engine::Ref<Object> panelRef(&panel);
+  AddCloseButton(world, panel, {360, 190}).AddListener([panelRef] {
+    if (panelRef) panelRef->SetActive(false);
+  });
+  return panel;
+}
+
 }  // namespace
 
 void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level) {
@@ -186,16 +199,11 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   select.answer = level.GetAnswerParent();
   select.letterEmptyTemplate = level.GetLetterEmptyTemplate();
 
-  // The panel for too few coins, until the coin shop exists.
-  Object& buyCoin = AddOverlayPanel(world, sceneRoot, "BuyCoinPanel", {860, 520});
-  buyCoin.SetActive(false);
-  Object& buyText = world.Create("Text", &buyCoin);
-  Place(buyText, kCenter, kCenter, {0, 40}, {740, 260});
-  AddLabel(buyText, "سکه‌هایت کافی نیست. با حل مرحله‌ها سکه بگیر!", 50, art::kText);
-  engine::Ref<Object> buyCoinRef(&buyCoin);
-  AddCloseButton(world, buyCoin, {360, 190}).AddListener([buyCoinRef] {
-    if (buyCoinRef) buyCoinRef->SetActive(false);
-  });
+  // The panel for too few coins: the scene's coin panel, or a plain stand-in
+  // for scenes built without one.
+  Object* buyCoin = nullptr;
+  if (auto* shop = sceneRoot.GetComponentInChildren<BuyCoin>(true)) buyCoin = &shop->object();
+  if (!buyCoin) buyCoin = &AddStandInCoinPanel(world, sceneRoot);
 
   // The start panel: a card over the level picture, leaving the letters free
   // to tap while it shows.
@@ -213,11 +221,9 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   start.SetActive(world.activeSceneName() == "1");
 
   hint.hintPanel = panel;
-  hint.buyCoinPanel = &buyCoin;
+  hint.buyCoinPanel = buyCoin;
   hint.level = &level;
   hint.letterSelect = &picker;
-
-  CreateCoinWallet(world, &sceneRoot);
 }
 
 }  // namespace vajeh

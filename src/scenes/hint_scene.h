@@ -5,11 +5,12 @@
 //                items remove / reveal / reveal-all, each a picture with its
 //                cost label and a button bound to the hint, and a close button
 //   LetterSelectPanel  the letter picker (hidden), copying the answer rows
-//   BuyCoinPanel the panel shown when coins are short (hidden)
-//   StartHint    a closable panel telling about the hint button, shown on the
+//   StartHint    a closable card telling about the hint button, shown on the
 //                first level only
 //   Hint         the hint controller, wired to all of the above
-// plus the coin wallet, whose label shows the balance the hints spend.
+// The panel shown when coins are short is the scene's coin panel (the object
+// carrying BuyCoin) when it was added before this call, otherwise a plain
+// hidden "BuyCoinPanel" with a close button.
 #include "engine/object.h"
 
 namespace engine {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "coins/coin_manager.h"
+#include "coins/coin_panel_view.h"
+#include "coins/coin_wallet_view.h"
 #include "core/level_pack.h"
 #include "core/pref_keys.h"
 #include "core/services/modal_alerts.h"
@@ -41,7 +43,9 @@ class HintSceneTest : public ServiceWorldTest {
     world().RegisterScene(scene, [data](engine::World& w) {
       engine::Object& screen = BuildLevelScene(w, data);
       Level* level = screen.FindChild("Level")->GetComponent<Level>();
+      CreateCoinPanel(w, &screen);
       AddHintsToLevelScene(w, screen, *level);
+      CreateCoinWallet(w);
     });
     world().LoadSceneNow(scene);
     Frame();

@@ -30,6 +30,7 @@ TEST_F(RevealAllTest, PlayersLettersGoBackAndEveryOpenPositionIsFilledWhichWinsT
   EXPECT_TRUE(level().isWin);
   Frames(7);
   EXPECT_FALSE(HasPref("_All"));
+  EXPECT_EQ(coins(), 370 + 10) << "the first win's coins";
 }
 
 TEST_F(RevealAllTest, AnAnswerWithArabicYehIsFilledAgainAtEveryStartUp) {
