@@ -5,6 +5,7 @@
 
 #include "app/headless_main.h"
 #include "app/options.h"
+#include "app/window_main.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.headless) return vajeh::RunHeadless(parsed.options);
-  std::cout << "the window comes with the on-screen front end; use --headless\n";
-  return 0;
+  if (!parsed.options.screenshot.empty()) return vajeh::RunScreenshot(parsed.options);
+  if (!parsed.options.script.empty()) {
+    std::cerr << "vajeh: --script plays with --headless or --screenshot\n";
+    return 2;
+  }
+  return vajeh::RunWindowed(parsed.options);
 }

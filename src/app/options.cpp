@@ -29,6 +29,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.scene)) break;
     } else if (arg == "--script") {
       if (!value(o.script)) break;
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshot)) break;
+    } else if (arg == "--size") {
+      std::string text;
+      if (!value(text)) break;
+      int w = 0, h = 0;
+      size_t x = text.find('x');
+      const char* end = text.data() + text.size();
+      bool ok = x != std::string::npos &&
+                std::from_chars(text.data(), text.data() + x, w).ptr == text.data() + x &&
+                std::from_chars(text.data() + x + 1, end, h).ptr == end && w > 0 && h > 0 && w <= 16384 &&
+                h <= 16384;
+      if (!ok) {
+        parsed.error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not \"" + text + "\"";
+        break;
+      }
+      o.width = w;
+      o.height = h;
     } else if (arg == "--seed") {
       std::string text;
       if (!value(text)) break;
@@ -48,13 +66,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: vajeh [--headless] [--data-dir DIR] [--content-dir DIR] [--scene NAME]\n"
-         "             [--script FILE|-] [--seed N] [--help]\n"
-         "  --headless       run without a window (needed for --script)\n"
-         "  --data-dir DIR   where preferences and coins are kept\n"
+  return "usage: vajeh [--headless | --screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
+         "             [--scene NAME] [--script FILE|-] [--size WxH] [--seed N] [--help]\n"
+         "  --headless       run without a window\n"
+         "  --screenshot FILE.png  draw the scene (after the script) into a PNG; no display needed\n"
+         "  --size WxH       window or screenshot size in pixels (default 540x960)\n"
+         "  --data-dir DIR   where preferences and coins are kept (default ~/.local/share/vajeh)\n"
          "  --content-dir DIR  the level pack (default: the source tree's content/)\n"
          "  --scene NAME     the scene to open: Menu, Levels or a level number\n"
-         "  --script FILE    play the commands in FILE (\"-\": standard input)\n"
+         "  --script FILE    play the commands in FILE (\"-\": standard input); with --headless\n"
+         "                   or --screenshot\n"
          "  --seed N         fixed letter draws\n";
 }
 

@@ -16,6 +16,8 @@ struct AppOptions {
   std::string scene;       // empty: "Menu"
   std::string script;      // a file, or "-" for standard input; empty: none
   std::optional<std::uint64_t> seed;
+  std::string screenshot;  // a PNG to write instead of opening the window
+  int width = 540, height = 960;  // --size WxH: the window, or the screenshot
 };
 
 // Reads the arguments after the program name. Unknown options, missing values

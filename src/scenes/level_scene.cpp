@@ -105,15 +105,16 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   AddPicture(background, art::kBackground).raycastTarget = false;
 
   Object& clue = world.Create("Clue", &screen);
-  Place(clue, kTop, kTop, {0, -70}, {960, 260});
+  // Below the coin balance, which sits on its own layer at the top.
+  Place(clue, kTop, kTop, {0, -190}, {960, 220});
   AddLabel(clue, data.clue, 50, art::kText);
 
   Object& picture = world.Create("LevelPicture", &screen);
-  Place(picture, kTop, kTop, {0, -350}, {300, 300});
+  Place(picture, kTop, kTop, {0, -420}, {270, 270});
   picture.AddComponent<engine::Picture>().raycastTarget = false;
 
   Object& answer = world.Create("Answer", &screen);
-  Place(answer, kTop, kTop, {0, -690}, {kRowWidth, 420});
+  Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});
   AddFlex(answer, 0, 22, true);
 
   Object& letters = world.Create("Letters", &screen);

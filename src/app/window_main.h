@@ -1,0 +1,14 @@
+#pragma once
+#include "app/options.h"
+
+namespace vajeh {
+
+// The game in a window until it is closed. On a machine without a display it
+// says so in one line, names the screenshot command and returns 1.
+int RunWindowed(const AppOptions& options);
+
+// Opens the scene, plays the script if one is given, then writes a PNG of the
+// screen with the software renderer; no window or display needed.
+int RunScreenshot(const AppOptions& options);
+
+}  // namespace vajeh

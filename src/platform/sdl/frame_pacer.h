@@ -1,0 +1,38 @@
+#pragma once
+// The frame loop's timing decisions, kept apart from SDL so they can be
+// tested: how long to sleep before the next frame and how far to advance the
+// world's clock when it runs.
+#include <cmath>
+#include <limits>
+
+namespace vajeh::sdl {
+
+struct FramePacer {
+  static constexpr double kFrame = 1.0 / 60;  // pace of busy frames
+  static constexpr double kMaxStep = 0.1;     // longest step while busy (a stall is not a jump)
+
+  // Seconds to wait for events before the next frame: until the next busy
+  // frame when busy, else until the next timer falls due (infinity: wait for
+  // an event). `sinceLastFrame` is real time since the last frame.
+  static double WaitSeconds(bool busy, double sinceLastFrame, double untilTimer) {
+    if (busy) return std::max(0.0, kFrame - sinceLastFrame);
+    if (std::isinf(untilTimer)) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, untilTimer - sinceLastFrame);
+  }
+
+  // The world step after `elapsed` real seconds. While busy, steps are capped
+  // so a stall does not jump animations; after sleeping idle for a timer the
+  // world is advanced up to that timer (no more than the real time passed),
+  // so the sleep is not lost from the world's clock.
+  static double Step(double elapsed, bool wasIdle, double untilTimer) {
+    double step = std::min(elapsed, kMaxStep);
+    if (wasIdle && !std::isinf(untilTimer)) {
+      // A hair past the due time, so the step's float rounding cannot leave
+      // the timer a fraction short.
+      step = std::max(step, std::min(elapsed, untilTimer + 1e-4));
+    }
+    return step;
+  }
+};
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// Desktop and touch input into the engine's input routing: presses in canvas
+// units, typed text as UTF-8, and the editing keys the game reacts to.
+#include <SDL.h>
+
+#include "platform/sdl/canvas_view.h"
+
+namespace engine {
+class World;
+}
+
+namespace vajeh::sdl {
+
+// How window coordinates (mouse positions are in window points, which are
+// not pixels on a HiDPI screen) reach the canvas drawn into the output.
+struct PointerMapping {
+  CanvasView view;  // the canvas in output pixels
+  int windowWidth = 0, windowHeight = 0;  // window size in points
+
+  // The canvas point under a window point; false on the letterbox bars.
+  bool WindowToCanvas(float x, float y, engine::Vec2& canvas) const;
+  // The canvas point under a touch (normalised 0 to 1 across the window).
+  bool TouchToCanvas(float x, float y, engine::Vec2& canvas) const;
+};
+
+// Queues the world input one SDL event stands for: a left click or a finger
+// press (mouse events SDL makes up from touches are skipped, so a tap
+// presses once), SDL_TEXTINPUT text, Backspace (repeats while held), Escape,
+// Enter and the arrow keys. True when the event became input.
+bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMapping& mapping);
+
+}  // namespace vajeh::sdl

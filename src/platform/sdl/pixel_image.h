@@ -1,0 +1,128 @@
+#pragma once
+// An RGBA pixel buffer the built-in art is painted into before it becomes a
+// texture, and the anti-aliased shape filling it is painted with. Shapes are
+// signed distance functions in pixels (negative inside), so every edge gets
+// one pixel of smooth coverage whatever the size the art is made at.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace vajeh::sdl {
+
+struct Rgba {
+  uint8_t r = 0, g = 0, b = 0, a = 255;
+  static constexpr Rgba Hex(uint32_t rgb, uint8_t alpha = 255) {
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), alpha};
+  }
+  bool operator==(const Rgba&) const = default;
+};
+
+// Straight (not premultiplied) alpha, bytes R,G,B,A per pixel, rows top to
+// bottom without padding (SDL_PIXELFORMAT_RGBA32).
+struct PixelImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+
+  PixelImage() = default;
+  PixelImage(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
+  bool Empty() const { return width <= 0 || height <= 0; }
+  Rgba At(int x, int y) const {
+    const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+  // Source-over compositing of `color` at `coverage` (0 to 1).
+  void Blend(int x, int y, Rgba color, float coverage);
+};
+
+// Paints `color` wherever sdf(x, y) < 0 within [x0, x1) x [y0, y1), sampling
+// pixel centres.
+template <class Sdf>
+void FillSdf(PixelImage& image, float x0, float y0, float x1, float y1, Sdf&& sdf, Rgba color) {
+  int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+  int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  int ix1 = std::min(image.width, static_cast<int>(std::ceil(x1)) + 1);
+  int iy1 = std::min(image.height, static_cast<int>(std::ceil(y1)) + 1);
+  for (int y = iy0; y < iy1; ++y)
+    for (int x = ix0; x < ix1; ++x) {
+      float d = sdf(x + 0.5f, y + 0.5f);
+      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+      if (coverage > 0) image.Blend(x, y, color, coverage);
+    }
+}
+template <class Sdf>
+void FillSdf(PixelImage& image, Sdf&& sdf, Rgba color) {
+  FillSdf(image, 0, 0, static_cast<float>(image.width), static_cast<float>(image.height), sdf, color);
+}
+
+// Distance functions of the shapes the art is made of.
+namespace shape {
+
+// Rounded rectangle given by its edges and corner radius.
+inline auto RoundRect(float left, float top, float right, float bottom, float radius) {
+  float cx = (left + right) / 2, cy = (top + bottom) / 2;
+  float hw = (right - left) / 2, hh = (bottom - top) / 2;
+  radius = std::clamp(radius, 0.0f, std::min(hw, hh));
+  return [=](float x, float y) {
+    float qx = std::fabs(x - cx) - hw + radius, qy = std::fabs(y - cy) - hh + radius;
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+  };
+}
+
+inline auto Circle(float cx, float cy, float radius) {
+  return [=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; };
+}
+
+// A line from (ax, ay) to (bx, by) with round caps, `width` thick.
+inline auto Segment(float ax, float ay, float bx, float by, float width) {
+  return [=](float x, float y) {
+    float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+    float len2 = dx * dx + dy * dy;
+    float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(px - dx * t, py - dy * t) - width / 2;
+  };
+}
+
+// A closed polygon, points in order (either winding).
+struct Polygon {
+  std::vector<float> xs, ys;
+  float operator()(float x, float y) const {
+    size_t n = xs.size();
+    float best = 1e30f;
+    bool inside = false;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+      float ex = xs[j] - xs[i], ey = ys[j] - ys[i];
+      float wx = x - xs[i], wy = y - ys[i];
+      float len2 = ex * ex + ey * ey;
+      float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
+      best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
+      if (((ys[i] > y) != (ys[j] > y)) && (x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i]))
+        inside = !inside;
+    }
+    return inside ? -best : best;
+  }
+};
+
+// Shape combinations.
+template <class A, class B>
+auto Subtract(A a, B b) {
+  return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+}
+template <class A, class B>
+auto Intersect(A a, B b) {
+  return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
+}
+// The band of width `width` along the outline of `a`.
+template <class A>
+auto Outline(A a, float width) {
+  return [=](float x, float y) { return std::fabs(a(x, y) + width / 2) - width / 2; };
+}
+// `a` grown (positive) or shrunk (negative) by `amount`.
+template <class A>
+auto Grow(A a, float amount) {
+  return [=](float x, float y) { return a(x, y) - amount; };
+}
+
+}  // namespace shape
+}  // namespace vajeh::sdl

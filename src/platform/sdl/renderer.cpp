@@ -1,0 +1,126 @@
+#include "platform/sdl/renderer.h"
+
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "platform/sdl/art_palette.h"
+
+namespace vajeh::sdl {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options)
+    : renderer_(renderer), log_(log), options_(std::move(options)), textures_(renderer, log, options_.contentRoot) {}
+
+CanvasView Renderer::View(const engine::World& world) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return CanvasView::Fit(world.canvasSize(), w, h);
+}
+
+void Renderer::Draw(const DrawList& list, const CanvasView& view) {
+  // One pass for the canvas colour, then the bars over it (a software
+  // renderer pays per pass over the screen).
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g, palette::kBackground.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale, view.canvas.y * view.scale};
+  SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
+                         palette::kBackgroundDeep.b, 255);
+  float right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+  SDL_FRect bars[4] = {{0, 0, canvas.x, static_cast<float>(view.outputHeight)},
+                       {right, 0, view.outputWidth - right, static_cast<float>(view.outputHeight)},
+                       {0, 0, static_cast<float>(view.outputWidth), canvas.y},
+                       {0, bottom, static_cast<float>(view.outputWidth), view.outputHeight - bottom}};
+  for (const SDL_FRect& bar : bars)
+    if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(renderer_, &bar);
+  // Nothing is drawn on the bars.
+  SDL_Rect clip{static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
+                static_cast<int>(std::ceil(canvas.w)), static_cast<int>(std::ceil(canvas.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const DrawItem& item : list.items) {
+    if (item.picture) DrawPicture(item, view);
+    if (item.label) DrawLabel(item, view);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  DropDeadLabels();
+}
+
+void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
+  const engine::Picture& picture = *item.picture;
+  const std::string& path = picture.sprite.path;
+  SDL_Texture* texture = nullptr;
+  if (IsBuiltinArt(path)) {
+    ArtSize size{static_cast<int>(std::lround(item.width)), static_cast<int>(std::lround(item.height)), view.scale,
+                 picture.cornerRadius * view.scale};
+    texture = textures_.Art(path, size);
+  } else {
+    texture = textures_.File(path);
+  }
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g), Channel(picture.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(picture.color.a));
+  bool opaque = textures_.IsOpaque(texture) && picture.color.a >= 1;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  CopyInto(texture, item, 0, 0, item.width, item.height);
+}
+
+void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
+  const engine::Label& label = *item.label;
+  LabelLook look = LookOf(label, view.scale, item.width);
+  auto found = labels_.find(&label);
+  if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
+    labels_.erase(found);
+    found = labels_.end();
+  }
+  if (found == labels_.end()) {
+    LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
+    LabelEntry entry;
+    entry.alive = label.LifetimeToken();
+    entry.look = look;
+    entry.meta = painter.Paint(look);
+    ++labelPaints_;
+    entry.texture = TextureFromImage(renderer_, entry.meta.image);
+    entry.meta.image = PixelImage();  // the texture holds the pixels now
+    found = labels_.emplace(&label, std::move(entry)).first;
+  }
+  LabelEntry& entry = found->second;
+  if (!entry.texture) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
+  float blockX = label.align == engine::TextAlign::Left    ? 0
+                 : label.align == engine::TextAlign::Right ? item.width - entry.meta.layoutWidth
+                                                           : (item.width - entry.meta.layoutWidth) / 2;
+  float blockY = (item.height - entry.meta.layoutHeight) / 2;
+  CopyInto(entry.texture.get(), item, std::round(blockX - entry.meta.originX), std::round(blockY - entry.meta.originY),
+           static_cast<float>(w), static_cast<float>(h));
+}
+
+void Renderer::CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w, float h) {
+  engine::Vec2 origin = item.corners[0];
+  engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
+  engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);
+  engine::Vec2 centre = origin + across * (x + w / 2) + down * (y + h / 2);
+  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  if (std::fabs(item.angle) < 0.01f && !item.mirrored) {
+    // Whole pixels: art made at its shown size is then copied, not resampled.
+    SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                   static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angle, nullptr,
+                      item.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  }
+}
+
+void Renderer::DropDeadLabels() {
+  std::erase_if(labels_, [](const auto& entry) { return entry.second.alive.expired(); });
+}
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,68 @@
+#pragma once
+// Draws a world's pictures and labels with an SDL renderer: the canvas
+// letterboxed into the renderer's output, built-in art and PNG pictures as
+// tinted textures over each object's rectangle, labels from a per-label
+// texture that is remade only when the label's text or look changes.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/canvas_view.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/label_painter.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/texture_store.h"
+
+namespace engine {
+class Log;
+class World;
+}  // namespace engine
+
+namespace vajeh::sdl {
+
+struct RendererOptions {
+  std::filesystem::path contentRoot;  // relative picture paths start here
+  LabelPainter* labels = nullptr;     // null: placeholder bars instead of text
+};
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options);
+
+  // The view of the world's canvas in the renderer's current output size.
+  CanvasView View(const engine::World& world) const;
+  // Clears the output (bars in the deep background colour, the canvas in the
+  // background colour) and draws the list. Does not present.
+  void Draw(const DrawList& list, const CanvasView& view);
+
+  size_t labelTextureCount() const { return labels_.size(); }
+  int labelPaints() const { return labelPaints_; }  // label images made so far
+  TextureStore& textures() { return textures_; }
+
+ private:
+  struct LabelEntry {
+    std::weak_ptr<char> alive;
+    LabelLook look;
+    LabelImage meta;  // sizes and origin; the pixels live in the texture
+    TexturePtr texture;
+  };
+  void DrawPicture(const DrawItem& item, const CanvasView& view);
+  void DrawLabel(const DrawItem& item, const CanvasView& view);
+  // Draws `texture` over the part (x, y, w, h) of the item's rectangle, in the
+  // rectangle's own pixels from its top-left corner.
+  void CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w, float h);
+  void DropDeadLabels();
+
+  SDL_Renderer* renderer_;
+  engine::Log& log_;
+  RendererOptions options_;
+  TextureStore textures_;
+  PlaceholderLabelPainter placeholder_;
+  std::unordered_map<const engine::Label*, LabelEntry> labels_;
+  int labelPaints_ = 0;
+};
+
+}  // namespace vajeh::sdl

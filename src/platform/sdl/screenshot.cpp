@@ -1,0 +1,57 @@
+#include "platform/sdl/screenshot.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace vajeh::sdl {
+
+PixelImage RenderWorldImage(engine::World& world, int width, int height, const RendererOptions& options) {
+  if (width <= 0 || height <= 0) {
+    world.log().Error("Screenshot: size must be positive");
+    return {};
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) {
+    world.log().Error(std::string("Screenshot: no surface: ") + SDL_GetError());
+    return {};
+  }
+  RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!software) {
+    world.log().Error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+    return {};
+  }
+  Renderer renderer(software.get(), world.log(), options);
+  CanvasView view = renderer.View(world);
+  renderer.Draw(CollectDrawList(world, view), view);
+  SDL_RenderPresent(software.get());
+  PixelImage image(width, height);
+  SDL_LockSurface(surface.get());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&image.pixels[static_cast<size_t>(y) * width * 4],
+                static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                static_cast<size_t>(width) * 4);
+  SDL_UnlockSurface(surface.get());
+  return image;
+}
+
+int RenderScreenshot(engine::World& world, const ScreenshotOptions& options) {
+  int frames = std::max(0, options.steps) + static_cast<int>(std::ceil(std::max(0.0f, options.seconds) * 60));
+  for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
+  PixelImage image = RenderWorldImage(world, options.width, options.height, options.renderer);
+  if (image.Empty()) return 1;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), options.path.string().c_str()) != 0) {
+    world.log().Error("Screenshot: cannot write " + options.path.string() + ": " + IMG_GetError());
+    return 1;
+  }
+  world.log().Info("Screenshot: wrote " + options.path.string());
+  return 0;
+}
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,26 @@
+#pragma once
+// Owning handles for SDL objects, so every exit path frees what it made.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/sdl/pixel_image.h"
+
+namespace vajeh::sdl {
+
+struct SdlDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
+
+// A blending, smoothly scaled texture with the image's pixels; null (with
+// SDL_GetError set) when the renderer refuses it.
+TexturePtr TextureFromImage(SDL_Renderer* renderer, const PixelImage& image);
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,47 @@
+#pragma once
+// The renderer's picture textures: built-in art painted once per key and
+// pixel size, and PNG files loaded once per path. Failures are logged once
+// per key or path and then draw nothing.
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/art_painter.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace vajeh::sdl {
+
+class TextureStore {
+ public:
+  // Relative file paths are looked up under `contentRoot`.
+  TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot);
+
+  // Built-in art for `key` at about `size` (sizes are rounded so a moving or
+  // slightly resized picture reuses its texture).
+  SDL_Texture* Art(const std::string& key, ArtSize size);
+  // A PNG file's texture, or null when it cannot be read.
+  SDL_Texture* File(const std::string& path);
+
+  // True for art with no translucent pixel: drawn without blending when its
+  // tint is opaque, which is what keeps software-rendered frames cheap.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+
+  size_t artCount() const { return art_.size(); }
+  size_t fileCount() const { return files_.size(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  engine::Log& log_;
+  std::filesystem::path contentRoot_;
+  std::unordered_map<std::string, TexturePtr> art_;
+  std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
+  std::set<SDL_Texture*> opaque_;
+};
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,66 @@
+#include "platform/sdl/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/log.h"
+
+namespace {
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+engine::AudioClip Clip(const std::string& name) { return {name, "sounds/" + name + ".wav"}; }
+
+TEST(SdlAudioOutputTest, WithoutADeviceTheGameRunsSilentWithOneWarning) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  engine::Log log;
+  vajeh::sdl::SdlAudioOutput audio(log, VAJEH_SOURCE_DIR "/content");
+  EXPECT_FALSE(audio.open());
+  audio.PlayOneShot(Clip("win"), 1);
+  audio.PlayOneShot(Clip("win"), 1);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+}
+
+TEST(SdlAudioOutputTest, ClipsLoadOnceAndOneShotsOverlapAtTheMasterVolume) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  engine::Log log;
+  vajeh::sdl::SdlAudioOutput audio(log, VAJEH_SOURCE_DIR "/content");
+  ASSERT_TRUE(audio.open()) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+  audio.PlayOneShot(Clip("letter_click"), 1);
+  audio.PlayOneShot(Clip("letter_click"), 0.5f);
+  audio.PlayOneShot(Clip("win"), 0.25f);
+  EXPECT_EQ(audio.loadedClips(), 2);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_Volume(2, -1), 32);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SdlAudioOutputTest, AMissingClipIsReportedOnceAndSkipped) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  engine::Log log;
+  vajeh::sdl::SdlAudioOutput audio(log, VAJEH_SOURCE_DIR "/content");
+  ASSERT_TRUE(audio.open());
+  audio.PlayOneShot(Clip("no-such-sound"), 1);
+  audio.PlayOneShot(Clip("no-such-sound"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+}  // namespace
