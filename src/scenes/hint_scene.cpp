@@ -1,6 +1,5 @@
 #include "scenes/hint_scene.h"
 
-#include <cmath>
 #include <string>
 
 #include "coins/buy_coin.h"
@@ -12,6 +11,7 @@
 #include "hints/letter_select.h"
 #include "hints/start_hint.h"
 #include "puzzle/level.h"
+#include "scenes/animations.h"
 #include "scenes/scene_parts.h"
 
 namespace vajeh {
@@ -22,14 +22,6 @@ using engine::Vec2;
 
 constexpr Vec2 kCenter{0.5f, 0.5f};
 constexpr Vec2 kBottomRight{1, 0};
-
-// The hint button's attention wiggle: a few damped swings around upright.
-engine::AnimationClip WiggleClip() {
-  return engine::AnimationClip{0.8f, [](Object& object, float t) {
-                                 constexpr float kPi = 3.14159265f;
-                                 object.rect.rotationZ = 18.0f * (1 - t) * std::sin(t * 6 * kPi);
-                               }};
-}
 
 // Shows the current costs whenever the hint panel opens: the Hint zeroes them
 // at start-up on a level won before, after the scene was authored.
@@ -126,7 +118,10 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   Object& hintButton = world.Create("HintButton", &sceneRoot);
   Place(hintButton, kBottomRight, kBottomRight, {-50, 590}, {150, 150});
   AddPicture(hintButton, art::kHintButton);
-  hintButton.AddComponent<engine::Animator>().AddClip("Rotation", WiggleClip());
+  Object& mark = world.Create("Text", &hintButton);
+  Stretch(mark);
+  AddLabel(mark, "؟", 90, art::kTextOnAccent).bold = true;
+  hintButton.AddComponent<engine::Animator>().AddClip("Rotation", RotationWiggleClip());
   hintButton.AddComponent<HintButton>();
   hintButton.AddComponent<engine::Button>().AddListener([levelRef] {
     if (levelRef) levelRef->ShowHintPanel();
@@ -189,7 +184,8 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   Stretch(pickerOverlay);
   AddPicture(pickerOverlay, art::kOverlay);
   Object& pickerTitle = world.Create("Title", &picker);
-  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -330}, {960, 140});
+  // Below the answer rows, which the copy covers.
+  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -1130}, {960, 140});
   AddLabel(pickerTitle, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
   engine::Ref<Object> pickerRef(&picker);
   AddCloseButton(world, picker, {430, 860}).AddListener([pickerRef] {
@@ -208,14 +204,14 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   // The start panel: a card over the level picture, leaving the letters free
   // to tap while it shows.
   Object& start = world.Create("StartHint", &sceneRoot);
-  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -340}, {860, 320});
+  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -360}, {860, 300});
   AddPicture(start, art::kPanel).cornerRadius = 40;
   Object& startText = world.Create("Text", &start);
   Place(startText, kCenter, kCenter, {-40, 0}, {680, 260});
   AddLabel(startText, "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50, art::kText);
   auto& startHint = start.AddComponent<StartHint>();
   engine::Ref<StartHint> startRef(&startHint);
-  AddCloseButton(world, start, {360, 90}).AddListener([startRef] {
+  AddCloseButton(world, start, {360, 80}).AddListener([startRef] {
     if (startRef) startRef->Close();
   });
   start.SetActive(world.activeSceneName() == "1");
