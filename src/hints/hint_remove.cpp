@@ -1,0 +1,145 @@
+// Remove extra letters: letter buttons the answer does not need give way to
+// gap objects, in an order fixed by the level's stored seed.
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "core/index_list.h"
+#include "core/services/alerts.h"
+#include "core/text.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "hints/hint.h"
+#include "hints/hint_board.h"
+
+namespace vajeh {
+
+namespace {
+constexpr const char* kGapName = "EmptyLetter";
+}
+
+bool Hint::IsShownButton(const engine::Object& child) {
+  return child.activeSelf() && child.name != kGapName;
+}
+
+std::vector<int> Hint::GetRemovableIndexes() const {
+  std::vector<int> result;
+  engine::Object* letters = level ? level->GetLettersParent() : nullptr;
+  if (!letters) return result;
+  std::vector<engine::Object*> children = hints::LiveChildren(*letters);
+  if (children.empty()) return result;
+
+  std::map<std::string, int> needed;
+  for (const std::string& letter : hints::NormalizedAnswer(level->GetAnswer())) ++needed[letter];
+
+  std::vector<std::string> groupOrder;
+  std::map<std::string, std::vector<int>> groups;
+  for (int p = 0; p < static_cast<int>(children.size()); ++p) {
+    engine::Object& child = *children[static_cast<size_t>(p)];
+    if (!IsShownButton(child)) continue;
+    engine::Label* label = child.GetComponentInChildren<engine::Label>(false);
+    if (!label) continue;
+    std::string letter = NormalizeChar(label->text);
+    if (letter.empty()) continue;
+    auto [it, fresh] = groups.try_emplace(letter);
+    if (fresh) groupOrder.push_back(letter);
+    it->second.push_back(p);
+  }
+  for (const std::string& letter : groupOrder) {
+    const std::vector<int>& group = groups[letter];
+    auto found = needed.find(letter);
+    size_t keep = found == needed.end() ? 0 : static_cast<size_t>(found->second);
+    if (group.size() > keep) result.insert(result.end(), group.begin(), group.end() - static_cast<long>(keep));
+  }
+  return result;
+}
+
+void Hint::RemoveExtraLetters() {
+  if (!CheckCoins(removeLettersCost, "برای حذف حروف " + std::to_string(removeLettersCost) + " سکه لازمه!")) return;
+  if (GetRemovableIndexes().empty()) {
+    ShowNativeAlert(world(), "ℹ️ راهنمایی", "حرف اضافی وجود نداره!");
+    return;
+  }
+  if (removalSeed == -1) removalSeed = world().random().Range(0, 10000);
+  if (level) level->ClearAllFilledLetters();
+  StartRoutine(ApplyRemoveExtraLettersDelayed());
+}
+
+engine::Routine Hint::ApplyRemoveExtraLettersDelayed() {
+  co_await engine::WaitSeconds(0.02f);
+  ApplyRemoveExtraLetters(false);
+  SaveHintState();
+  Pay(removeLettersCost);
+  HideHintPanel();
+}
+
+std::vector<int> Hint::SeededOrder(const std::vector<int>& candidates, int seed) {
+  std::mt19937 generator(static_cast<std::mt19937::result_type>(seed));
+  std::vector<std::pair<std::uint32_t, int>> keyed;
+  keyed.reserve(candidates.size());
+  for (int candidate : candidates) keyed.emplace_back(static_cast<std::uint32_t>(generator()), candidate);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<int> order;
+  order.reserve(keyed.size());
+  for (const auto& entry : keyed) order.push_back(entry.second);
+  return order;
+}
+
+void Hint::ApplyRemoveExtraLetters(bool isLoading) {
+  engine::Object* letters = level ? level->GetLettersParent() : nullptr;
+  if (!letters || hints::LiveChildren(*letters).empty()) return;
+
+  auto replaceAt = [&](int p) {
+    std::vector<engine::Object*> children = hints::LiveChildren(*letters);
+    if (p < 0 || p >= static_cast<int>(children.size())) return false;
+    engine::Object& child = *children[static_cast<size_t>(p)];
+    if (!IsShownButton(child)) return false;
+    ReplaceByGap(child);
+    return true;
+  };
+
+  if (isLoading) {
+    for (auto it = removedIndexesNow.rbegin(); it != removedIndexesNow.rend(); ++it) replaceAt(*it);
+    return;
+  }
+
+  std::vector<int> removable = GetRemovableIndexes();
+  if (removable.empty()) return;
+  std::vector<engine::Object*> children = hints::LiveChildren(*letters);
+  std::vector<int> candidates;
+  for (int p : removable) {
+    if (removedIndexesNow.count(p) || p < 0 || p >= static_cast<int>(children.size())) continue;
+    if (!IsShownButton(*children[static_cast<size_t>(p)])) continue;
+    candidates.push_back(p);
+  }
+  if (candidates.empty()) return;
+  if (removalSeed == -1) removalSeed = world().random().Range(0, 10000);
+
+  std::vector<int> kept = SeededOrder(candidates, removalSeed);
+  kept.resize(std::min(kept.size(), static_cast<size_t>(std::max(removeCount, 0))));
+  std::sort(kept.begin(), kept.end(), std::greater<int>());
+  for (int p : kept)
+    if (replaceAt(p)) removedIndexesNow.insert(p);
+  removedIndexesString = IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
+  removedCountTotal = static_cast<int>(removedIndexesNow.size());
+}
+
+void Hint::ReplaceByGap(engine::Object& button) {
+  engine::Object& gap = world().Create(kGapName, button.parent());
+  gap.SetSiblingIndex(button.siblingIndex());
+  // The button's whole rectangle, anchoring included: a layout container
+  // places its children by their anchoring, and a gap anchored otherwise
+  // would move the buttons around it.
+  gap.rect = button.rect;
+  world().Remove(button);
+}
+
+void Hint::OnLetterReturned(int letterIndex) {
+  if (!removedIndexesNow.erase(letterIndex)) return;
+  removedIndexesString = IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
+  removedCountTotal = static_cast<int>(removedIndexesNow.size());
+  SaveHintState();
+}
+
+}  // namespace vajeh

@@ -1,0 +1,98 @@
+// Reveal a chosen letter: the player picks an answer position in the letter
+// picker and gets its letter for good, in dark green; the pool gives up one
+// button showing that letter.
+#include <algorithm>
+
+#include "core/art.h"
+#include "core/index_list.h"
+#include "core/services/alerts.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "hints/hint.h"
+#include "hints/hint_board.h"
+#include "puzzle/letter_fill.h"
+
+namespace vajeh {
+
+void Hint::ShowLetterSelect() {
+  if (letterSelect) {
+    // Shown again while open: hide first so the picker copies the rows afresh.
+    if (letterSelect->activeSelf()) letterSelect->SetActive(false);
+    letterSelect->SetActive(true);
+  }
+  isLetterSelectOpen = true;
+  SaveHintState();
+  HideHintPanel();
+}
+
+void Hint::RevealLetter(int index) {
+  if (!CheckCoins(revealRandomCost, "برای نمایش حرف " + std::to_string(revealRandomCost) + " سکه لازمه!")) return;
+  if (!level) return;
+  std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
+  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  // An answer with characters NormalizeChar folds away can have fewer
+  // positions than letters; such an index has no slot to fill.
+  int limit = static_cast<int>(std::min(answer.size(), reading.positions.size()));
+  if (index < 0 || index >= limit) {
+    ShowNativeAlert(world(), "خطا", "ایندکس نامعتبر است!");
+    return;
+  }
+  std::vector<int> revealed = RevealedIndexes();
+  if (std::find(revealed.begin(), revealed.end(), index) != revealed.end()) {
+    ShowNativeAlert(world(), "ℹ️ راهنمایی", "این حرف قبلاً نمایش داده شده یا پر است!");
+    return;
+  }
+  revealed.push_back(index);
+  revealedIndexesString = IntListToString(revealed);
+
+  engine::Object& position = *reading.positions[static_cast<size_t>(index)];
+  if (auto* fill = position.GetComponent<LetterFill>()) fill->OnClick();
+
+  std::string joined;
+  for (size_t i = 0; i < revealed.size(); ++i) joined += (i ? ", " : "") + std::to_string(revealed[i]);
+  world().log().Info("revealedIndexes: [" + joined + "]");
+
+  isLetterSelectOpen = false;
+  revealedRandomCountTotal += revealRandomCount;
+  ApplyRevealLetters();
+  SaveHintState();
+  Pay(revealRandomCost);
+  HideHintPanel();
+}
+
+engine::Label* Hint::PutRevealedLetter(engine::Object& slot, const std::string& letter) {
+  engine::Object& placed = hints::ReplaceWithCopy(*level->GetLetterFillTemplate(), slot);
+  engine::Label* label = hints::FirstLabelAnyState(placed);
+  if (!label) return nullptr;
+  label->text = letter;
+  label->color = art::kRevealed;
+  return label;
+}
+
+void Hint::ApplyRevealLetters() {
+  if (!level) return;
+  std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
+  engine::Object* letters = level->GetLettersParent();
+  for (int k : RevealedIndexes()) {
+    // Read afresh for each position: a damaged record may name one twice.
+    hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+    if (k < 0 || k >= static_cast<int>(answer.size()) || k >= static_cast<int>(reading.positions.size())) continue;
+    if (!reading.texts[static_cast<size_t>(k)].empty()) continue;
+    const std::string& c = answer[static_cast<size_t>(k)];
+    if (!PutRevealedLetter(*reading.positions[static_cast<size_t>(k)], c)) continue;
+    if (!letters) continue;
+    for (engine::Object* child : hints::LiveChildren(*letters)) {
+      if (!child->activeSelf() || hints::StartsWith(child->name, "EmptyLetter") ||
+          hints::StartsWith(child->name, "LetterEmpty"))
+        continue;
+      std::vector<engine::Object*> inner = hints::LiveChildren(*child);
+      engine::Label* label = inner.empty() ? nullptr : inner.front()->GetComponent<engine::Label>();
+      if (!label || label->text != c) continue;
+      hints::ReplaceWithCopy(*level->GetLetterEmptyTemplate(), *child);
+      break;
+    }
+  }
+  level->CheckWin();
+}
+
+}  // namespace vajeh

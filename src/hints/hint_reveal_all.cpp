@@ -1,0 +1,40 @@
+// Reveal all: every open answer position gets its letter for good; the pool
+// keeps its buttons.
+#include <algorithm>
+
+#include "core/services/alerts.h"
+#include "hints/hint.h"
+#include "hints/hint_board.h"
+
+namespace vajeh {
+
+void Hint::RevealAllLetters() {
+  if (hasRevealedAll) {
+    ShowNativeAlert(world(), "ℹ️ راهنمایی", "نمایش همه حروف قبلاً استفاده شده!");
+    return;
+  }
+  if (!CheckCoins(revealAllCost, "برای نمایش همه " + std::to_string(revealAllCost) + " سکه لازمه!")) return;
+  if (level) level->ClearAllFilledLetters();
+  Invoke(0.02f, [this] { ApplyRevealAllLetters(); });
+  hasRevealedAll = true;
+  SaveHintState();
+  Pay(revealAllCost);
+  HideHintPanel();
+}
+
+void Hint::ApplyRevealAllLetters() {
+  if (!level) return;
+  level->ClearAllFilledLetters();
+  std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
+  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  if (reading.positions.empty()) return;
+  size_t count = std::min(answer.size(), reading.positions.size());
+  int filled = 0;
+  for (size_t k = 0; k < count; ++k) {
+    if (!reading.texts[k].empty()) continue;
+    if (PutRevealedLetter(*reading.positions[k], answer[k])) ++filled;
+  }
+  if (filled > 0) level->CheckWin();
+}
+
+}  // namespace vajeh

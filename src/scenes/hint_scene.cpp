@@ -1,0 +1,225 @@
+#include "scenes/hint_scene.h"
+
+#include <string>
+
+#include "coins/buy_coin.h"
+#include "core/art.h"
+#include "engine/world.h"
+#include "hints/hint.h"
+#include "hints/hint_button.h"
+#include "hints/hint_panel.h"
+#include "hints/letter_select.h"
+#include "hints/start_hint.h"
+#include "puzzle/level.h"
+#include "scenes/animations.h"
+#include "scenes/scene_parts.h"
+
+namespace vajeh {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+constexpr Vec2 kCenter{0.5f, 0.5f};
+constexpr Vec2 kBottomRight{1, 0};
+
+// Shows the current costs whenever the hint panel opens: the Hint zeroes them
+// at start-up on a level won before, after the scene was authored.
+class HintCostLabels : public engine::Cloneable<HintCostLabels, engine::Behaviour> {
+ public:
+  engine::Ref<Hint> hint;
+  engine::Ref<engine::Label> removeCost;
+  engine::Ref<engine::Label> revealCost;
+  engine::Ref<engine::Label> allCost;
+
+  void OnEnable() override {
+    if (!hint) return;
+    if (removeCost) removeCost->text = std::to_string(hint->removeLettersCost);
+    if (revealCost) revealCost->text = std::to_string(hint->revealRandomCost);
+    if (allCost) allCost->text = std::to_string(hint->revealAllCost);
+  }
+  void RemapReferences(const engine::InstantiateMap& map) override {
+    map.Remap(hint);
+    map.Remap(removeCost);
+    map.Remap(revealCost);
+    map.Remap(allCost);
+  }
+};
+
+Object& AddOverlayPanel(engine::World& world, Object& parent, const char* name, Vec2 cardSize) {
+  Object& panel = world.Create(name, &parent);
+  Stretch(panel);
+  Object& overlay = world.Create("Overlay", &panel);
+  Stretch(overlay);
+  AddPicture(overlay, art::kOverlay);
+  Object& card = world.Create("Card", &panel);
+  Place(card, kCenter, kCenter, {0, 0}, cardSize);
+  AddPicture(card, art::kPanel).cornerRadius = 40;
+  return panel;
+}
+
+engine::Button& AddCloseButton(engine::World& world, Object& panel, Vec2 position) {
+  Object& close = world.Create("CloseButton", &panel);
+  Place(close, kCenter, kCenter, position, {110, 110});
+  AddPicture(close, art::kClose);
+  return close.AddComponent<engine::Button>();
+}
+
+struct HintItem {
+  engine::Picture* picture;
+  engine::Label* cost;
+  engine::Button* button;
+};
+
+HintItem AddHintItem(engine::World& world, Object& panel, const char* name, float y, const char* art,
+                     const std::string& caption, int cost) {
+  Object& item = world.Create(name, &panel);
+  Place(item, kCenter, kCenter, {0, y}, {760, 190});
+  AddPicture(item, art::kLetterTile).cornerRadius = 30;
+  engine::Button& button = item.AddComponent<engine::Button>();
+  // The icon is round art: a square picture at the right end (Persian reads
+  // from the right).
+  Object& icon = world.Create("Icon", &item);
+  Place(icon, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {160, 160});
+  engine::Picture& picture = AddPicture(icon, art);
+  Object& text = world.Create("Caption", &item);
+  Place(text, kCenter, kCenter, {0, 0}, {380, 120});
+  AddLabel(text, caption, 48, art::kText);
+  Object& costObject = world.Create("Cost", &item);
+  Place(costObject, {0, 0.5f}, {0, 0.5f}, {30, 0}, {150, 100});
+  engine::Label& costLabel = AddLabel(costObject, std::to_string(cost), 52, art::kCoinGold);
+  costLabel.bold = true;
+  return {&picture, &costLabel, &button};
+}
+
+Object& AddStandInCoinPanel(engine::World& world, Object& sceneRoot) {
+  Object& panel = AddOverlayPanel(world, sceneRoot, "BuyCoinPanel", {860, 520});
+  panel.SetActive(false);
+  Object& text = world.Create("Text", &panel);
+  Place(text, kCenter, kCenter, {0, 40}, {740, 260});
+  AddLabel(text, "سکه‌هایت کافی نیست. با حل مرحله‌ها سکه بگیر!", 50, art::kText);
+  engine::Ref<Object> panelRef(&panel);
+  AddCloseButton(world, panel, {360, 190}).AddListener([panelRef] {
+    if (panelRef) panelRef->SetActive(false);
+  });
+  return panel;
+}
+
+}  // namespace
+
+void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level) {
+  engine::Ref<Level> levelRef(&level);
+
+  Object& controller = world.Create("Hint", &sceneRoot);
+  Hint& hint = controller.AddComponent<Hint>();
+  engine::Ref<Hint> hintRef(&hint);
+
+  // The hint button.
+  Object& hintButton = world.Create("HintButton", &sceneRoot);
+  Place(hintButton, kBottomRight, kBottomRight, {-50, 590}, {150, 150});
+  AddPicture(hintButton, art::kHintButton);
+  Object& mark = world.Create("Text", &hintButton);
+  Stretch(mark);
+  AddLabel(mark, "؟", 90, art::kTextOnAccent).bold = true;
+  hintButton.AddComponent<engine::Animator>().AddClip("Rotation", RotationWiggleClip());
+  hintButton.AddComponent<HintButton>();
+  hintButton.AddComponent<engine::Button>().AddListener([levelRef] {
+    if (levelRef) levelRef->ShowHintPanel();
+  });
+
+  // The hint panel's content, in the level's holder, drawn over the button.
+  Object* panel = level.hintPanel.get();
+  if (!panel) {
+    panel = &world.Create("HintPanel", &sceneRoot);
+    Stretch(*panel);
+    panel->SetActive(false);
+    level.hintPanel = panel;
+  }
+  if (panel->parent() == hintButton.parent()) hintButton.SetSiblingIndex(panel->siblingIndex());
+  Object& overlay = world.Create("Overlay", panel);
+  Stretch(overlay);
+  AddPicture(overlay, art::kOverlay);
+  Object& card = world.Create("Card", panel);
+  Place(card, kCenter, kCenter, {0, 0}, {900, 1000});
+  AddPicture(card, art::kPanel).cornerRadius = 40;
+  Object& title = world.Create("Title", panel);
+  Place(title, kCenter, kCenter, {0, 390}, {700, 110});
+  AddLabel(title, "راهنمایی", 64, art::kText).bold = true;
+  HintItem remove = AddHintItem(world, *panel, "RemoveItem", 180, art::kHintRemove, "حذف حروف اضافی",
+                                hint.removeLettersCost);
+  HintItem reveal = AddHintItem(world, *panel, "RevealItem", -40, art::kHintReveal, "نمایش یک حرف",
+                                hint.revealRandomCost);
+  HintItem all = AddHintItem(world, *panel, "RevealAllItem", -260, art::kHintAll, "نمایش همه حروف",
+                             hint.revealAllCost);
+  remove.button->AddListener([hintRef] {
+    if (hintRef) hintRef->RemoveExtraLetters();
+  });
+  reveal.button->AddListener([hintRef] {
+    if (hintRef) hintRef->ShowLetterSelect();
+  });
+  all.button->AddListener([hintRef] {
+    if (hintRef) hintRef->RevealAllLetters();
+  });
+  AddCloseButton(world, *panel, {390, 440}).AddListener([levelRef] {
+    if (levelRef) levelRef->HideHintPanel();
+  });
+  auto& pictures = panel->AddComponent<HintPanel>();
+  pictures.ImageItem1 = remove.picture;
+  pictures.ImageItem2 = reveal.picture;
+  pictures.ImageItem3 = all.picture;
+  pictures.SpriteItem1_Free = art::Builtin(art::kHintRemoveFree);
+  pictures.SpriteItem2_Free = art::Builtin(art::kHintRevealFree);
+  pictures.SpriteItem3_Free = art::Builtin(art::kHintAllFree);
+  auto& costs = panel->AddComponent<HintCostLabels>();
+  costs.hint = &hint;
+  costs.removeCost = remove.cost;
+  costs.revealCost = reveal.cost;
+  costs.allCost = all.cost;
+
+  // The letter picker. Its copy of the answer rows goes on top, last.
+  Object& picker = world.Create("LetterSelectPanel", &sceneRoot);
+  Stretch(picker);
+  picker.SetActive(false);
+  Object& pickerOverlay = world.Create("Overlay", &picker);
+  Stretch(pickerOverlay);
+  AddPicture(pickerOverlay, art::kOverlay);
+  Object& pickerTitle = world.Create("Title", &picker);
+  // Below the answer rows, which the copy covers.
+  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -1130}, {960, 140});
+  AddLabel(pickerTitle, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
+  engine::Ref<Object> pickerRef(&picker);
+  AddCloseButton(world, picker, {430, 860}).AddListener([pickerRef] {
+    if (pickerRef) pickerRef->SetActive(false);
+  });
+  auto& select = picker.AddComponent<LetterSelect>();
+  select.answer = level.GetAnswerParent();
+  select.letterEmptyTemplate = level.GetLetterEmptyTemplate();
+
+  // The panel for too few coins: the scene's coin panel, or a plain stand-in
+  // for scenes built without one.
+  Object* buyCoin = nullptr;
+  if (auto* shop = sceneRoot.GetComponentInChildren<BuyCoin>(true)) buyCoin = &shop->object();
+  if (!buyCoin) buyCoin = &AddStandInCoinPanel(world, sceneRoot);
+
+  // The start panel: a card over the level picture, leaving the letters free
+  // to tap while it shows.
+  Object& start = world.Create("StartHint", &sceneRoot);
+  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -360}, {860, 300});
+  AddPicture(start, art::kPanel).cornerRadius = 40;
+  Object& startText = world.Create("Text", &start);
+  Place(startText, kCenter, kCenter, {-40, 0}, {680, 260});
+  AddLabel(startText, "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50, art::kText);
+  auto& startHint = start.AddComponent<StartHint>();
+  engine::Ref<StartHint> startRef(&startHint);
+  AddCloseButton(world, start, {360, 80}).AddListener([startRef] {
+    if (startRef) startRef->Close();
+  });
+  start.SetActive(world.activeSceneName() == "1");
+
+  hint.hintPanel = panel;
+  hint.buyCoinPanel = buyCoin;
+  hint.level = &level;
+  hint.letterSelect = &picker;
+}
+
+}  // namespace vajeh

@@ -1,0 +1,28 @@
+#pragma once
+// The hint part of a level scene, added after the level screen is built:
+//   HintButton   opens the level's hint panel; wiggles ("Rotation") every 30 s
+//   HintPanel    (the level's hidden holder) gets its content: the three
+//                items remove / reveal / reveal-all, each a picture with its
+//                cost label and a button bound to the hint, and a close button
+//   LetterSelectPanel  the letter picker (hidden), copying the answer rows
+//   StartHint    a closable card telling about the hint button, shown on the
+//                first level only
+//   Hint         the hint controller, wired to all of the above
+// The panel shown when coins are short is the scene's coin panel (the object
+// carrying BuyCoin) when it was added before this call, otherwise a plain
+// hidden "BuyCoinPanel" with a close button.
+#include "engine/object.h"
+
+namespace engine {
+class World;
+}
+
+namespace vajeh {
+
+class Level;
+
+// For use inside a scene builder, after BuildLevelScene; `sceneRoot` is the
+// level screen object the parts go under.
+void AddHintsToLevelScene(engine::World& world, engine::Object& sceneRoot, Level& level);
+
+}  // namespace vajeh
