@@ -1,8 +1,17 @@
 #include "scenes/game_scenes.h"
 
+#include <functional>
 #include <string>
 
+#include "coins/buy_coin.h"
 #include "coins/coin_panel_view.h"
+#include "core/services/escape_close.h"
+#include "hints/start_hint.h"
+#include "puzzle/keyboard_controls.h"
+#include "puzzle/level.h"
+#include "scenes/hint_scene.h"
+#include "screens/channel_panel.h"
+#include "screens/star_panel.h"
 #include "core/level_pack.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -31,6 +40,33 @@ void AddCoinPanelToMenu(engine::World& world) {
   CreateLoadingIndicator(world, screen);
 }
 
+// Calls `act` on the component later, if it still exists then.
+template <class T>
+std::function<void()> Later(T* component, void (T::*act)()) {
+  engine::Ref<T> target(component);
+  return [target, act] {
+    if (T* t = target.get()) (t->*act)();
+  };
+}
+
+// The panels Escape (a phone's back button) closes, each its own way.
+void MarkMenuPanels(engine::World& world) {
+  if (Menu* menu = world.FindComponent<Menu>(true)) {
+    if (engine::Object* settings = menu->settingsPanel.get()) CloseOnEscape(*settings, Later(menu, &Menu::HideSettings));
+    if (engine::Object* coins = menu->buyCoinPanel.get()) CloseOnEscape(*coins, Later(menu, &Menu::HideBuyCoin));
+  }
+  if (auto* channel = world.FindComponent<ChannelPanel>(true))
+    CloseOnEscape(channel->object(), Later(channel, &ChannelPanel::ClosePanel));
+  if (auto* stars = world.FindComponent<StarPanel>(true)) CloseOnEscape(stars->object());
+}
+
+void MarkLevelPanels(engine::World& world, engine::Object& screen, Level& level) {
+  if (engine::Object* hints = screen.FindChild("HintPanel")) CloseOnEscape(*hints, Later(&level, &Level::HideHintPanel));
+  if (engine::Object* picker = screen.FindChild("LetterSelectPanel")) CloseOnEscape(*picker);
+  if (auto* start = world.FindComponent<StartHint>(true)) CloseOnEscape(start->object(), Later(start, &StartHint::Close));
+  if (auto* coins = world.FindComponent<BuyCoin>(true)) CloseOnEscape(coins->object());
+}
+
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {
   engine::Object& screen = BuildLevelScene(world, data);
   if (engine::Object* picture = screen.FindChild("LevelPicture")) {
@@ -42,6 +78,11 @@ void BuildPlayableLevel(engine::World& world, const LevelData& data) {
   if (engine::Object* winPanel = screen.FindChild("WinPanel")) AddWinPanelNavigation(world, *winPanel);
   CreateCoinPanel(world, &screen);
   CreateLoadingIndicator(world, &screen);
+  // After the coin panel, so a hint short of coins opens it.
+  if (Level* level = world.FindComponent<Level>(true)) {
+    AddHintsToLevelScene(world, screen, *level);
+    MarkLevelPanels(world, screen, *level);
+  }
 }
 
 }  // namespace
@@ -50,10 +91,13 @@ void RegisterGameScenes(engine::World& world, const LevelPack& pack) {
   world.RegisterScene("Menu", [](engine::World& w) {
     BuildMenuScene(w);
     AddCoinPanelToMenu(w);
+    MarkMenuPanels(w);
+    w.Create("Keyboard").AddComponent<KeyboardControls>();
     AddSurvivors(w);
   });
   world.RegisterScene("Levels", [](engine::World& w) {
     BuildLevelsScene(w);
+    w.Create("Keyboard").AddComponent<KeyboardControls>();
     AddSurvivors(w);
   });
   for (const LevelData& level : pack.levels) {

@@ -215,6 +215,8 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
     if (startRef) startRef->Close();
   });
   start.SetActive(world.activeSceneName() == "1");
+  // Under the panels (hints, picker, coins, win), which must cover it.
+  if (panel->parent() == start.parent()) start.SetSiblingIndex(panel->siblingIndex());
 
   hint.hintPanel = panel;
   hint.buyCoinPanel = buyCoin;
