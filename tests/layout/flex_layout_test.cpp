@@ -13,7 +13,7 @@ using engine::Object;
 using engine::Vec2;
 using vajeh::FlexLayout;
 
-struct ChildSpec {
+struct ChildShape {
   Vec2 size{100, 80};
   Vec2 pivot{0.5f, 0.5f};
   bool active = true;
@@ -27,12 +27,12 @@ class FlexLayoutTest : public EngineTest {
     return c;
   }
   // Children hang from the container's top-left corner.
-  Object& AddChild(Object& container, ChildSpec spec = {}) {
+  Object& AddChild(Object& container, ChildShape shape = {}) {
     Object& child = world.Create("Item" + std::to_string(container.childCount()), &container);
     child.rect.anchorMin = child.rect.anchorMax = {0, 1};
-    child.rect.sizeDelta = spec.size;
-    child.rect.pivot = spec.pivot;
-    child.SetActive(spec.active);
+    child.rect.sizeDelta = shape.size;
+    child.rect.pivot = shape.pivot;
+    child.SetActive(shape.active);
     return child;
   }
   // A container of three 100 x 80 children, settled after its first frames.
@@ -51,7 +51,7 @@ struct LayoutCase {
   float verticalGap;
   bool wrap;
   bool center;
-  std::vector<ChildSpec> children;
+  std::vector<ChildShape> children;
   std::vector<Vec2> expected;  // anchored positions, in child order
 };
 
@@ -60,8 +60,8 @@ class FlexLayoutPlacement : public FlexLayoutTest, public ::testing::WithParamIn
 TEST_P(FlexLayoutPlacement, PlacesChildrenRightToLeftInRows) {
   const LayoutCase& c = GetParam();
   Object& container = MakeContainer(c.width);
-  for (const ChildSpec& spec : c.children) {
-    Object& child = AddChild(container, spec);
+  for (const ChildShape& shape : c.children) {
+    Object& child = AddChild(container, shape);
     child.rect.anchoredPosition = {7, 7};  // an inactive child must keep this
   }
   FlexLayout& layout = container.AddComponent<FlexLayout>();
@@ -78,8 +78,8 @@ TEST_P(FlexLayoutPlacement, PlacesChildrenRightToLeftInRows) {
   }
 }
 
-const ChildSpec kBox{};
-const ChildSpec kHidden{{100, 80}, {0.5f, 0.5f}, false};
+const ChildShape kBox{};
+const ChildShape kHidden{{100, 80}, {0.5f, 0.5f}, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlexLayoutPlacement,
