@@ -406,6 +406,13 @@ void World::LoadSceneNow(const std::string& name) {
     return;
   }
   pendingScene_ = name;
+  // Tearing the scene down under a running behaviour would pull its own
+  // object away from it: inside a frame the load waits for the frame's end.
+  if (stepping_) {
+    if (services_.log)
+      services_.log->Error("LoadSceneNow('" + name + "') inside a frame; loading at the end of the frame instead (use LoadScene)");
+    return;
+  }
   RunSceneLoad();
 }
 
@@ -440,12 +447,14 @@ void World::Step(float dt) {
   time_ += dt;
   deltaTime_ = dt;
   ++frameCount_;
+  stepping_ = true;
   RouteInput();
   RunStarts();
   RunUpdates();
   RunScheduler();
   RunAnimators(dt);
   RunRemovals();
+  stepping_ = false;
   RunSceneLoad();
 }
 

@@ -127,7 +127,9 @@ class World {
   const std::string& activeSceneName() const { return activeScene_; }
   // Takes effect at the end of the frame.
   void LoadScene(const std::string& name);
-  // Loads at once; for starting the app and for tests, never from a behaviour.
+  // Loads at once; for starting the app and for tests. Asked for inside a
+  // frame (from a behaviour) it is refused with an error and waits for the
+  // end of the frame like LoadScene.
   void LoadSceneNow(const std::string& name);
   using SceneLoadedListener = std::function<void(const std::string& scene)>;
   int AddSceneLoadedListener(SceneLoadedListener listener);
@@ -206,6 +208,7 @@ class World {
   std::string activeScene_;
   std::string pendingScene_;
   bool building_ = false;
+  bool stepping_ = false;
   std::map<int, SceneLoadedListener> sceneLoadedListeners_;
   int nextListenerId_ = 1;
 

@@ -60,3 +60,20 @@ TEST_F(LifecycleTest, SceneObjectsWakeAfterTheSceneIsBuiltThenTheLoadNoticeRuns)
   world.LoadSceneNow("s");
   EXPECT_EQ(journal, (Journal{"built", "x:awake", "x:enable", "loaded s"}));
 }
+
+namespace {
+struct LoadsAtOnce : engine::Cloneable<LoadsAtOnce, engine::Behaviour> {
+  void Update() override { world().LoadSceneNow("B"); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, LoadingAtOnceFromInsideAFrameWaitsForTheFrameEnd) {
+  world.RegisterScene("A", [](engine::World& w) { w.Create("loader").AddComponent<LoadsAtOnce>(); });
+  world.RegisterScene("B", [](engine::World& w) { w.Create("fromB"); });
+  world.LoadSceneNow("A");
+  Frame();  // the loader's Update asks for B
+  EXPECT_EQ(world.activeSceneName(), "B");
+  EXPECT_NE(world.sceneRoot().FindChild("fromB"), nullptr);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+}
