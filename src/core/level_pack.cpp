@@ -101,12 +101,22 @@ class Checker {
     std::u32string codePoints = ToCodePoints(answer);
     int letters = 0;
     std::set<char32_t> reported;
+    size_t faultsBefore = report_.faults.size();
+    std::string joined;
     for (char32_t c : codePoints) {
       if (c == U' ') continue;
       ++letters;
+      joined += FromCodePoints(std::u32string(1, c));
       if (!reported.insert(c).second) continue;
       CheckCharacter(c, number);
     }
+    // Letters that are fine one by one can still compose into another one
+    // (alef followed by a combining madda reads as alef madda): the hints
+    // would then have fewer letters than the answer has slots.
+    if (report_.faults.size() == faultsBefore)
+      if (std::string read = NormalizeChar(joined); read != joined)
+        Fault(number, "answer's letters \"" + joined + "\" read as \"" + read +
+                          "\" to the hints, which combine some of them");
     if (letters > level.letterButtons)
       Fault(number, "answer has " + std::to_string(letters) + " letters but only " +
                         std::to_string(level.letterButtons) + " letter buttons");

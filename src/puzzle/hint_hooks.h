@@ -8,8 +8,9 @@ namespace vajeh {
 class LevelHintHooks {
  public:
   virtual ~LevelHintHooks();
-  // A player-placed letter went back to its letter button, which stands at
-  // `letterIndex` among the children of the letters parent.
+  // A player-placed letter went back to its letter button, whose pool
+  // position (Level::PoolPosition: counted with no letter placed) is
+  // `letterIndex`.
   virtual void OnLetterReturned(int letterIndex) = 0;
   // Forget every hint bought in the current level.
   virtual void ResetHints() = 0;

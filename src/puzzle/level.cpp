@@ -58,6 +58,28 @@ std::vector<std::string> SplitWords(const std::string& answer) {
 
 engine::Label* FirstLabel(const engine::Object& object) { return object.GetComponentInChildren<engine::Label>(); }
 
+// The position `child` will have among its siblings once the removals asked
+// for in this frame are done.
+int LivePosition(const engine::Object& child) {
+  const engine::Object& parent = *child.parent();
+  int position = 0;
+  for (int i = 0; i < parent.childCount() && &parent.child(i) != &child; ++i)
+    if (!parent.child(i).removalPending()) ++position;
+  return position;
+}
+
+// The child index in front of which an object must go to stand at live
+// position `position` once this frame's removals are done; the end when the
+// row has fewer live children.
+int ChildIndexOfLivePosition(const engine::Object& parent, int position) {
+  int live = 0;
+  for (int i = 0; i < parent.childCount(); ++i) {
+    if (parent.child(i).removalPending()) continue;
+    if (live++ == position) return i;
+  }
+  return parent.childCount();
+}
+
 }  // namespace
 
 void Level::Start() {
@@ -205,9 +227,11 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
   std::string letter = shown ? shown->text : std::string();
 
   engine::Object& row = *slot->parent();
+  // Counted without the slots other taps of this frame have already taken,
+  // so the letter finds its way back to its own slot when it returns.
+  int position = LivePosition(*slot);
   engine::Object& fill = world().Instantiate(*letterFillTemplate, row);
-  int position = slot->siblingIndex();
-  fill.SetSiblingIndex(position);
+  fill.SetSiblingIndex(slot->siblingIndex());
   if (engine::Label* label = FirstLabel(fill)) label->text = letter;
 
   engine::Object* placeholder = nullptr;
@@ -229,14 +253,38 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
 
 void Level::OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row, int position,
                           engine::Object* placeholder) {
-  if (row && letterEmptyTemplate) world().Instantiate(*letterEmptyTemplate, *row).SetSiblingIndex(position);
+  if (row && letterEmptyTemplate) {
+    int index = ChildIndexOfLivePosition(*row, position);
+    world().Instantiate(*letterEmptyTemplate, *row).SetSiblingIndex(index);
+  }
   if (placeholder) world().Remove(*placeholder);
-  int letterPosition = placeholder ? placeholder->siblingIndex() : (letterButton ? letterButton->siblingIndex() : -1);
+  int letterPosition = letterButton ? PoolPosition(*letterButton) : -1;
   if (letterButton) letterButton->SetActive(true);
   world().Remove(fill);
   if (LevelHintHooks* hints = FindHintHooks(world())) hints->OnLetterReturned(letterPosition);
   CheckWin();
   Invoke(0.01f, [this] { UpdateClearButton(); });
+}
+
+int Level::PoolPosition(const engine::Object& letterButton) const {
+  const engine::Object* parent = letterButton.parent();
+  if (!parent) return -1;
+  // The placeholders of letters still placed stand in front of their
+  // buttons only for as long as the letter is out.
+  std::vector<const engine::Object*> placeholders;
+  if (answerObject)
+    for (int r = 0; r < answerObject->childCount(); ++r)
+      for (int i = 0; i < answerObject->child(r).childCount(); ++i)
+        if (auto* record = answerObject->child(r).child(i).GetComponent<LetterFill>())
+          if (record->emptyInLetters) placeholders.push_back(record->emptyInLetters.get());
+  int position = 0;
+  for (int i = 0; i < parent->childCount() && &parent->child(i) != &letterButton; ++i) {
+    const engine::Object& child = parent->child(i);
+    if (child.removalPending() || std::find(placeholders.begin(), placeholders.end(), &child) != placeholders.end())
+      continue;
+    ++position;
+  }
+  return position;
 }
 
 LetterFill* Level::LastPlacedLetter() const {

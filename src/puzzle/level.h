@@ -83,8 +83,10 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   // rows whose removal is pending are passed over (they are already taken).
   engine::Object* GetFirstEmpty() const;
   // Sends a placed letter back: slot restored at `position` in `row`,
-  // placeholder removed, button shown, hint controller told, win test, clear
-  // button updated 0.01 s later.
+  // placeholder removed, button shown, hint controller told the button's
+  // pool position, win test, clear button updated 0.01 s later. `position`,
+  // like the one OnLetterClicked records, leaves out objects whose removal
+  // is pending.
   void OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row, int position,
                      engine::Object* placeholder);
   // Compares the placed letters, rows joined by one space, with the answer
@@ -119,6 +121,11 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   engine::Object* GetAnswerParent() const { return answerObject.get(); }
   engine::Object* GetLetterFillTemplate() const { return letterFillTemplate.get(); }
   engine::Object* GetLetterEmptyTemplate() const { return letterEmptyTemplate.get(); }
+
+  // Where a letter button stands among the letters parent's children with no
+  // letter placed: pending removals and the placeholders of letters still
+  // placed are not counted. The positions the hints record are of this kind.
+  int PoolPosition(const engine::Object& letterButton) const;
 
   // The record of the letter the player placed most recently that is still
   // placed (not yet returned); null when there is none.

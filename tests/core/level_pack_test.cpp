@@ -55,6 +55,8 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
        "content/levels.json: level 2: answer holds \"ﻣ\" (U+FEE3), which the hints read as \"م\""},
       {PackWith(Level("\"ماه\u00A0نو\"")),
        "content/levels.json: level 2: answer holds \"\u00A0\" (U+00A0), which the hints drop"},
+      {PackWith(Level("\"\u0627\u0653ش\"")),  // alef and a combining madda: one letter to the hints
+       "content/levels.json: level 2: answer's letters \"\u0627\u0653ش\" read as \"آش\" to the hints"},
       {PackWith(Level("\"آب\"")), "content/levels.json: level 2: answer \"آب\" is the same as level 1's"},
       {PackWith(Level("\"ماه\"", 0)), "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 0"},
       {PackWith(R"({"answer":"ماه","letterButtons":12.5})"),

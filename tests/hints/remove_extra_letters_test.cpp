@@ -134,3 +134,29 @@ TEST_F(RemoveExtraLettersTest, DamagedRecordKeepsItsReadablePositionsWithAWarnin
 
 }  // namespace
 }  // namespace vajeh::testing
+
+namespace vajeh::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST_F(RemoveExtraLettersTest, ReturningALetterBehindAnotherPlaceholderKeepsTheRemovalRecord) {
+  LoadLevel("5", "سلام", "سالملب");
+  hint().RemoveExtraLetters();
+  Frames(2);
+  ASSERT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
+  Place(3);  // م: its placeholder puts the lam behind it one position on
+  Place(5);  // ل, at position 5 while م is placed
+  ASSERT_THAT(Answer(), ElementsAre("م", "ل", "", ""));
+  hints::ReadAnswer(*level().GetAnswerParent()).positions[1]->GetComponent<LetterFill>()->OnClick();
+  Frames(2);
+  EXPECT_EQ(Pref("_RemovedIndexes"), "2,5") << "the lam's button was never at the removed position 5";
+  EXPECT_EQ(PrefInt("_RemovedTotal"), 2);
+
+  Relaunch();
+  LoadLevel("5", "سلام", "سالملب");
+  EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
+}
+
+}  // namespace
+}  // namespace vajeh::testing

@@ -60,6 +60,36 @@ TEST_F(RevealLetterTest, RevealingTheLastMissingLetterWinsAndTheRecordIsResetAft
   EXPECT_EQ(PrefInt("_LetterSelectOpen"), 0) << "the successful reveal closed the picker";
 }
 
+TEST_F(RevealLetterTest, TwoRevealsOfOneLetterTakeTwoButtonsAgainOnTheNextLaunch) {
+  LoadLevel("5", "بابا", "ببااد");
+  hint().RevealLetter(2);
+  hint().RevealLetter(0);
+  EXPECT_THAT(Answer(), ElementsAre("*ب", "", "*ب", ""));
+  EXPECT_THAT(Pool(), ElementsAre("_", "_", "ا", "ا", "د"));
+
+  Relaunch();
+  LoadLevel("5", "بابا", "ببااد");
+  EXPECT_THAT(Answer(), ElementsAre("*ب", "", "*ب", ""));
+  EXPECT_THAT(Pool(), ElementsAre("_", "_", "ا", "ا", "د"));
+}
+
+TEST_F(RevealLetterTest, AWinKeepsTheSeedAndAnOpenPickerFlagAndDeletesTheRest) {
+  LoadLevel("5", "اب", "ابد");
+  hint().RemoveExtraLetters();
+  Frames(2);
+  hint().RevealLetter(0);
+  hint().ShowLetterSelect();  // left open
+  int seed = PrefInt("_RemovalSeed");
+  PlaceLetter("ب");
+  ASSERT_TRUE(level().isWin);
+  Frames(7);
+  EXPECT_TRUE(log().Contains("Hints Reset for level: 5"));
+  for (const char* gone : {"_RemovedTotal", "_RevealedTotal", "_RemovedIndexes", "_RevealedIndexes", "_All"})
+    EXPECT_FALSE(HasPref(gone)) << gone;
+  EXPECT_EQ(PrefInt("_RemovalSeed"), seed);
+  EXPECT_EQ(PrefInt("_LetterSelectOpen"), 1);
+}
+
 TEST_F(RevealLetterTest, ArabicYehOnAButtonIsNotTakenForARevealedPersianYeh) {
   LoadLevel("5", "بی", "بیدر");
   hints::FirstLabelAnyState(*hints::LiveChildren(*level().GetLettersParent())[1])->text = "ي";

@@ -67,12 +67,14 @@ TEST_F(LevelTest, ReturnTellsTheHintControllerTheButtonsPosition) {
   Open(Data("آب"));
   auto& hints = world->sceneRoot().child(0).AddComponent<RecordingHints>();
   engine::Object& be = Button("ب");
+  int poolPosition = be.siblingIndex();
   Tap(be);
   Tap(Button("آ"));
   Tap(Placed(0, 0));
-  // Its position among the letters parent's children now, the placeholder of
-  // the still placed آ counted.
-  EXPECT_EQ(hints.returned, std::vector<int>{be.siblingIndex()});
+  // Its own pool position, whether or not the placeholder of the still placed
+  // آ stands in front of it: the positions the hints record are counted with
+  // no letter placed.
+  EXPECT_EQ(hints.returned, std::vector<int>{poolPosition});
 }
 
 TEST_F(LevelTest, WinIsLoggedOnceAndOpensThePanelWithAnswerAndReason) {
@@ -166,9 +168,9 @@ TEST_F(LevelTest, ClearAllReturnsPlayerLettersLastFirstAndKeepsRevealedOnes) {
   EXPECT_FALSE(Named("ClearButton").activeSelf());
   Frame();
   EXPECT_EQ(Rows(), "__ا_");
-  // ل goes back first, while the placeholder of س still stands.
-  int lamThen = lamIndex + (sinIndex < lamIndex ? 1 : 0);
-  EXPECT_EQ(hints.returned, (std::vector<int>{lamThen, sinIndex}));
+  // ل goes back first, while the placeholder of س still stands; each is told
+  // by its own pool position.
+  EXPECT_EQ(hints.returned, (std::vector<int>{lamIndex, sinIndex}));
   EXPECT_TRUE(Button("س").activeSelf());
   EXPECT_TRUE(Button("ل").activeSelf());
   Frames(2);

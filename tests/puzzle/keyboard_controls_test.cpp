@@ -42,3 +42,19 @@ TEST_F(LevelTest, BackspaceReturnsTheLetterPlacedLast) {
   Frames(2);
   EXPECT_EQ(Rows(), "س___");
 }
+
+TEST_F(LevelTest, LettersTypedInOneGoReturnToTheirOwnSlots) {
+  // One text event places several letters within one frame, while the slots
+  // they took are still waiting for removal.
+  Open(Data("سلامت"));
+  world->QueueText("سلام");
+  Frames(2);  // and one for the layout
+  EXPECT_EQ(Rows(), "سلام_");
+  Tap(Placed(0, 2));
+  EXPECT_EQ(Rows(), "سل_م_") << "the alef's slot comes back where the alef stood";
+  Tap(Placed(0, 1));
+  EXPECT_EQ(Rows(), "س__م_");
+  Tap(Button("ا"));
+  Tap(Button("ل"));
+  EXPECT_EQ(Rows(), "سالم_");
+}
