@@ -145,6 +145,68 @@ TEST_F(FreeCoinLimiterTest, SceneWithoutButtonWarnsOncePerLoadAndKeepsTheStoredW
   EXPECT_FALSE(Limiter().timerRunning());
 }
 
+// A free-coin button authored without some of its parts: the limiter skips
+// what is missing and still counts and closes the window.
+TEST_F(FreeCoinLimiterTest, ButtonWithoutSomeOfItsPartsStillCountsAndClosesTheWindow) {
+  enum class Missing { Timer, Text, Image };
+  struct Case {
+    const char* what;
+    Missing missing;
+  };
+  for (const Case& c : {Case{"no Timer child", Missing::Timer}, Case{"Timer without Text", Missing::Text},
+                        Case{"button without image", Missing::Image}}) {
+    SCOPED_TRACE(c.what);
+    Relaunch(kTestStartTime);
+    world().RegisterScene("Authored", [missing = c.missing](engine::World& w) {
+      engine::Object& flow = w.Create("AdFlow");
+      flow.AddComponent<ShowAd>();
+      flow.AddComponent<FreeCoinLimitManager>();
+      engine::Object& button = w.Create("FreeCoinButton");
+      button.tag = "FreeCoinButton";
+      if (missing != Missing::Image) button.AddComponent<engine::Picture>().sprite = art::Builtin(art::kFreeCoin);
+      if (missing == Missing::Timer) return;
+      engine::Object& timer = w.Create("Timer", &button);
+      timer.SetActive(false);
+      if (missing != Missing::Text) w.Create("Text", &timer).AddComponent<engine::Label>().rightToLeft = true;
+    });
+    Load("Authored");
+    RewardsHourly(5);
+    EXPECT_EQ(prefs().GetInt("RewardCount"), 5);
+    EXPECT_FALSE(Limiter().CanClaimReward());
+    switch (c.missing) {
+      case Missing::Timer:
+        EXPECT_FALSE(Limiter().timerRunning()) << "the countdown ends in its first pass";
+        EXPECT_FLOAT_EQ(ButtonPicture().color.a, 0.4f);
+        EXPECT_EQ(ButtonPicture().sprite, art::Builtin(art::kFreeCoinLock));
+        break;
+      case Missing::Text:
+        EXPECT_TRUE(Limiter().timerRunning());
+        EXPECT_TRUE(Timer()->activeSelf());
+        EXPECT_EQ(TimerText(), "<none>");
+        break;
+      case Missing::Image:
+        EXPECT_TRUE(Limiter().timerRunning());
+        EXPECT_FALSE(Timer()->activeSelf()) << "no dressing at all without the image";
+        break;
+    }
+    clock().Set(At(24 * kHourMicros));
+    Frame(1.0f);
+    if (c.missing == Missing::Timer) {
+      EXPECT_TRUE(prefs().HasKey("ResetTime")) << "no countdown noticed the end";
+      EXPECT_TRUE(Limiter().CanClaimReward());
+    }
+    EXPECT_FALSE(prefs().HasKey("ResetTime"));
+    EXPECT_EQ(prefs().GetInt("RewardCount", -1), 0);
+    EXPECT_FALSE(Limiter().timerRunning());
+    if (c.missing == Missing::Text) {
+      EXPECT_FALSE(Timer()->activeSelf());
+    }
+    if (c.missing != Missing::Image) {
+      EXPECT_FLOAT_EQ(ButtonPicture().color.a, 1.0f);
+    }
+  }
+}
+
 // A run whose first scene has no button has never read the store in Init;
 // the allowance must still be the stored one, not a blank that looks like a
 // long-ended window.

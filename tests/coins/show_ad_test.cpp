@@ -171,6 +171,38 @@ TEST_F(ShowAdTest, FreeCoinButtonClicksBeforeStartingTheFlow) {
   EXPECT_EQ(ads.shown.size(), 1u);
 }
 
+TEST_F(ShowAdTest, MissingCollaboratorsOnlySkipTheirOwnStep) {
+  struct Case {
+    const char* what;
+    bool withFlow;
+    bool withIndicator;
+    size_t shown;
+  };
+  for (const Case& c : {Case{"no LoadingAD: the wait runs without an indicator", true, false, 1},
+                        Case{"no ad flow: only the click", false, true, 0}}) {
+    SCOPED_TRACE(c.what);
+    Relaunch(kTestStartTime);
+    world().RegisterScene("Partial", [c](engine::World& w) {
+      w.Create("Sound").AddComponent<SoundPlayer>().buttonClick = {"click", "sounds/click.wav"};
+      if (c.withFlow) {
+        engine::Object& flow = w.Create("AdFlow");
+        flow.AddComponent<ShowAd>();
+        flow.AddComponent<FreeCoinLimitManager>();
+      }
+      CreateCoinPanel(w).SetActive(true);
+      if (c.withIndicator) CreateLoadingIndicator(w);
+    });
+    Load("Partial");
+    TapFreeCoin();
+    Frames(10);
+    ads.loaded = true;
+    Frame();
+    EXPECT_EQ(game().audio.played, std::vector<std::string>{"click"});
+    EXPECT_EQ(ads.shown.size(), c.shown);
+    EXPECT_TRUE(Alerts().empty());
+  }
+}
+
 TEST_F(ShowAdTest, RewardWithoutAWalletCreditsNothing) {
   Relaunch(kTestStartTime);
   world().RegisterScene("NoWallet", [](engine::World& w) {

@@ -200,6 +200,49 @@ TEST_F(LevelsTest, WithoutDotTemplateAnErrorIsLoggedAndPagingStillWorks) {
   EXPECT_EQ(ShownLevels(), Range(13, 24));
 }
 
+// A button template without its tap part is never unlocked but still paged;
+// one without a picture is unlocked without asking for a picture.
+TEST_F(LevelsTest, ButtonTemplateWithoutTapOrPictureKeepsThePaging) {
+  PutFolderList({"1", "2"});
+  PutPng("LevelsData/1/Picture.png");
+  PutPng("LevelsData/2/Picture.png");
+  struct Case {
+    const char* what;
+    bool withTap;
+    bool withImage;
+  };
+  for (const Case& c : {Case{"no tap", false, true}, Case{"no picture", true, false}}) {
+    SCOPED_TRACE(c.what);
+    log.Clear();
+    prefs.SetInt("HighestUnlockedLevel", 2);
+    RegisterGame(14, [=, this](engine::World& w, const std::string& name) {
+      if (name != "Levels") return;
+      engine::Object& levelsParent = w.Create("levelsParent");
+      engine::Object& button = w.Create("LevelButton", &levelsParent);
+      if (c.withImage) button.AddComponent<engine::Picture>().sprite = kLockSprite;
+      if (c.withTap) button.AddComponent<engine::Button>();
+      engine::Object& dotsParent = w.Create("dotsParent");
+      w.Create("Dot", &dotsParent).AddComponent<engine::Picture>();
+      auto& levels = w.Create("Levels").AddComponent<Levels>();
+      levels.levelsParent = &levelsParent;
+      levels.dotsParent = &dotsParent;
+      controller = &levels;
+    });
+    OpenLevelSelect();
+    ASSERT_EQ(controller->levels.size(), 14u);
+    engine::Object& first = *controller->levels[0];
+    EXPECT_EQ(first.rect.localScale, c.withTap ? kUnlockedButtonScale : (engine::Vec3{1, 1, 1}));
+    if (c.withImage) {
+      EXPECT_EQ(first.GetComponent<engine::Picture>()->sprite, kLockSprite);
+    }
+    EXPECT_TRUE(LinesStartingWith("✅").empty()) << "no picture asked for";
+    EXPECT_EQ(LinesStartingWith("sceneNumber = ").size(), 14u);
+    EXPECT_EQ(ShownLevels(), Range(1, 12));
+    controller->NextPage();
+    EXPECT_EQ(ShownLevels(), Range(13, 14));
+  }
+}
+
 TEST_F(LevelsTest, RestartingTheScreenRebuildsButtonsAndDotsFromScratch) {
   RegisterLevelSelect(30);
   OpenLevelSelect();
