@@ -128,11 +128,11 @@ void BuildChannelPanel(engine::World& world, Object& screen) {
   auto& channel = panel.AddComponent<ChannelPanel>();
   engine::Ref<ChannelPanel> controller(&channel);
   Object& text = world.Create("Text", &panel);
-  Place(text, kCenter, kCenter, {0, 20}, {780, 160});
+  Place(text, kCenter, kCenter, {0, 60}, {820, 150});
   AddLabel(text, "معماهای تازه و خبرهای بازی را در کانال ببینید.", 44, art::kTextMuted);
-  Object& join = TextButton(world, panel, "JoinButton", "عضویت در کانال", {0, -120}, {480, 120});
+  Object& join = TextButton(world, panel, "JoinButton", "عضویت در کانال", {0, -80}, {480, 120});
   Bind<ChannelPanel>(join, controller, [](ChannelPanel& c) { c.OpenLink(build::kChannelUrl); });
-  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -250}, {360, 100});
+  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -210}, {360, 100});
   Bind<ChannelPanel>(close, controller, [](ChannelPanel& c) { c.ClosePanel(); });
 }
 
