@@ -83,7 +83,8 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
   Place(icon, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {160, 160});
   engine::Picture& picture = AddPicture(icon, art);
   Object& text = world.Create("Caption", &item);
-  Place(text, kCenter, kCenter, {0, 0}, {380, 120});
+  // Between the cost at the left end and the icon at the right end.
+  Place(text, kCenter, kCenter, {20, 0}, {340, 120});
   AddLabel(text, caption, 48, art::kText);
   // Gold figures on the white tile are hard to read: a coin names the
   // currency and the figure is in the text colour.

@@ -79,6 +79,8 @@ void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> 
   // The switch shows its "on" half while the sound is on; tapping it switches off.
   Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, -20}, 200);
   Object& toggleOff = IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, -20}, 200);
+  // The switch art is a pill with its knob at one end; a square would make it a ring.
+  toggleOn.rect.sizeDelta = toggleOff.rect.sizeDelta = {220, 120};
   Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -230}, {360, 110});
   Bind<Menu>(close, menu, [](Menu& m) { m.HideSettings(); });
 
