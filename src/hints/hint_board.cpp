@@ -46,6 +46,10 @@ engine::Object& ReplaceWithCopy(const engine::Object& original, engine::Object& 
   engine::World& world = target.world();
   engine::Object& copy = world.Instantiate(original, *target.parent());
   copy.SetSiblingIndex(target.siblingIndex());
+  // The copy takes the target's place on screen too: a replacement leaves the
+  // child count as it was once the removal is done, so a row's layout may
+  // never notice it and move the copy there itself.
+  copy.rect.anchoredPosition = target.rect.anchoredPosition;
   copy.SetActive(true);
   world.Remove(target);
   return copy;

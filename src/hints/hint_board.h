@@ -31,8 +31,9 @@ AnswerReading ReadAnswer(const engine::Object& answerParent);
 engine::Label* FirstLabelAnyState(const engine::Object& object);
 
 // Makes a shown copy of `original` under the parent of `target`, standing in
-// the target's place (directly before it), and removes the target at the end
-// of the frame. The number of live children stays the same.
+// the target's place (directly before it, at its anchored position), and
+// removes the target at the end of the frame. The number of live children
+// stays the same.
 engine::Object& ReplaceWithCopy(const engine::Object& original, engine::Object& target);
 
 // Whether a name begins with a prefix (template copies keep their template's

@@ -17,6 +17,12 @@ class StandinAdsDriver : public engine::Cloneable<StandinAdsDriver, engine::Beha
   void Update() override {
     if (service) service->Tick();
   }
+  // A windowed game sleeps while no timer of its world is due, and the
+  // service's deadlines live in its own fields; an empty delayed call at
+  // each of them wakes the frame loop in time.
+  void WakeIn(float seconds) {
+    Invoke(seconds, [] {});
+  }
   StandinAds* service = nullptr;
 };
 
@@ -126,9 +132,19 @@ void StandinAds::Tick() {
 void StandinAds::StartLoading() {
   loading_ = true;
   loadDoneAt_ = world_.time() + kLoadSeconds;
+  WakeIn(kLoadSeconds);
 }
 
-void StandinAds::Queue(std::function<void(RewardAdsListener&)> event) { events_.push_back(std::move(event)); }
+void StandinAds::Queue(std::function<void(RewardAdsListener&)> event) {
+  events_.push_back(std::move(event));
+  // Delivered by the next frame's tick, which must come even when idle.
+  WakeIn(kEventWakeSeconds);
+}
+
+void StandinAds::WakeIn(float seconds) {
+  if (engine::Object* host = host_.get())
+    if (auto* driver = host->GetComponent<StandinAdsDriver>()) driver->WakeIn(seconds);
+}
 
 void StandinAds::BuildPanel() {
   engine::Object* host = host_.get();
@@ -161,6 +177,9 @@ void StandinAds::BuildPanel() {
   panel_ = &shown;
   countdown_ = &countdown;
   RefreshCountdown();
+  // The countdown text changes once a second.
+  for (int second = 1; second <= static_cast<int>(std::ceil(kWatchSeconds)); ++second)
+    WakeIn(static_cast<float>(second));
 }
 
 void StandinAds::RefreshCountdown() {

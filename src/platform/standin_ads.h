@@ -51,7 +51,11 @@ class StandinAds : public RewardAds {
   void Tick();
 
  private:
+  // Well under a frame: the wake-up lands in the frame after this one.
+  static constexpr float kEventWakeSeconds = 0.001f;
+
   void StartLoading();
+  void WakeIn(float seconds);
   void BuildPanel();
   void RefreshCountdown();
   void Queue(std::function<void(RewardAdsListener&)> event);

@@ -83,11 +83,17 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
   Place(icon, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {160, 160});
   engine::Picture& picture = AddPicture(icon, art);
   Object& text = world.Create("Caption", &item);
-  Place(text, kCenter, kCenter, {0, 0}, {380, 120});
+  // Between the cost at the left end and the icon at the right end.
+  Place(text, kCenter, kCenter, {20, 0}, {340, 120});
   AddLabel(text, caption, 48, art::kText);
+  // Gold figures on the white tile are hard to read: a coin names the
+  // currency and the figure is in the text colour.
+  Object& coin = world.Create("CoinIcon", &item);
+  Place(coin, {0, 0.5f}, {0, 0.5f}, {28, 0}, {64, 64});
+  AddPicture(coin, art::kCoin).raycastTarget = false;
   Object& costObject = world.Create("Cost", &item);
-  Place(costObject, {0, 0.5f}, {0, 0.5f}, {30, 0}, {150, 100});
-  engine::Label& costLabel = AddLabel(costObject, std::to_string(cost), 52, art::kCoinGold);
+  Place(costObject, {0, 0.5f}, {0, 0.5f}, {96, 0}, {110, 100});
+  engine::Label& costLabel = AddLabel(costObject, std::to_string(cost), 52, art::kText);
   costLabel.bold = true;
   return {&picture, &costLabel, &button};
 }

@@ -7,6 +7,7 @@
 #include "puzzle/keyboard_controls.h"
 #include "puzzle/level.h"
 #include "scenes/scene_parts.h"
+#include "scenes/transition_curtain.h"
 
 namespace vajeh {
 namespace {
@@ -129,7 +130,7 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   }
 
   Object& clearButton = world.Create("ClearButton", &screen);
-  Place(clearButton, kBottom, kBottom, {0, 600}, {320, 96});
+  Place(clearButton, kBottom, kBottom, {0, 600}, {400, 96});
   AddTextButton(world, clearButton, "پاک کردن همه");
 
   Object& hintPanel = world.Create("HintPanel", &screen);
@@ -157,6 +158,8 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   });
   controller.AddComponent<KeyboardControls>().level = &level;
 
+  // The win panel's way on closes the scene with the same fade as the menus.
+  AddTransitionCurtain(world);
   AddSoundPlayer(world);
   return screen;
 }

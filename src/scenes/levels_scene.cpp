@@ -21,9 +21,16 @@ using engine::Object;
 constexpr engine::Vec2 kCenter{0.5f, 0.5f};
 constexpr engine::Vec2 kTopLeft{0, 1};
 // A locked tile fills its cell; an unlocked one is scaled to 0.75 x 0.6 of
-// it, which makes the picture square (210 x 210).
-constexpr engine::Vec2 kButtonSize{280, 350};
+// it, which makes the picture square (195 x 195). Four rows fit between the
+// title and the paging arrows.
+constexpr engine::Vec2 kButtonSize{260, 325};
 constexpr float kGridGap = 30;
+constexpr int kGridRows = 4;
+// The coin balance sits on its own layer at the top centre; the title goes
+// under it, and the grid under the title.
+constexpr float kTitleY = -220;
+constexpr float kGridTop = -290;
+constexpr float kArrowY = 140;
 
 engine::Button& AddButton(Object& object) {
   if (auto* button = object.GetComponent<engine::Button>()) return *button;
@@ -49,14 +56,15 @@ void BuildLevelsScene(engine::World& world) {
   Stretch(background);
   AddPicture(background, art::kBackground).raycastTarget = false;
   Object& title = world.Create("Title", &screen);
-  Place(title, {0.5f, 1}, kCenter, {0, -120}, {700, 140});
-  AddLabel(title, "مرحله‌ها", 84, art::kText).bold = true;
+  Place(title, {0.5f, 1}, kCenter, {0, kTitleY}, {700, 110});
+  AddLabel(title, "مرحله‌ها", 72, art::kText).bold = true;
   Object& back = world.Create("BackButton", &screen);
   Place(back, {1, 1}, kCenter, {-100, -120}, {120, 120});
   AddPicture(back, art::kBack);
 
   Object& levelsParent = world.Create("levelsParent", &screen);
-  Place(levelsParent, {0.5f, 1}, {0.5f, 1}, {0, -230}, {3 * kButtonSize.x + 2 * kGridGap, 1480});
+  Place(levelsParent, {0.5f, 1}, {0.5f, 1}, {0, kGridTop},
+        {3 * kButtonSize.x + 2 * kGridGap, kGridRows * kButtonSize.y + (kGridRows - 1) * kGridGap});
   auto& grid = levelsParent.AddComponent<FlexLayout>();
   grid.horizontalGap = kGridGap;
   grid.verticalGap = kGridGap;
@@ -67,7 +75,7 @@ void BuildLevelsScene(engine::World& world) {
   buttonTemplate.AddComponent<engine::Button>();
 
   Object& dotsParent = world.Create("dotsParent", &screen);
-  Place(dotsParent, {0.5f, 0}, kCenter, {0, 150}, {600, 40});
+  Place(dotsParent, {0.5f, 0}, kCenter, {0, kArrowY}, {600, 40});
   auto& dotRow = dotsParent.AddComponent<FlexLayout>();
   dotRow.horizontalGap = 24;
   dotRow.wrap = false;
@@ -76,10 +84,10 @@ void BuildLevelsScene(engine::World& world) {
   AddPicture(dot, art::kDot).color = art::kAccent;
 
   Object& next = world.Create("NextArrow", &screen);
-  Place(next, {0, 0}, kCenter, {140, 150}, {140, 140});
+  Place(next, {0, 0}, kCenter, {140, kArrowY}, {130, 130});
   AddPicture(next, art::kArrowNext);
   Object& prev = world.Create("PrevArrow", &screen);
-  Place(prev, {1, 0}, kCenter, {-140, 150}, {140, 140});
+  Place(prev, {1, 0}, kCenter, {-140, kArrowY}, {130, 130});
   AddPicture(prev, art::kArrowPrev);
 
   auto& controller = world.Create("Levels", &screen).AddComponent<Levels>();

@@ -79,6 +79,8 @@ void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> 
   // The switch shows its "on" half while the sound is on; tapping it switches off.
   Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, -20}, 200);
   Object& toggleOff = IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, -20}, 200);
+  // The switch art is a pill with its knob at one end; a square would make it a ring.
+  toggleOn.rect.sizeDelta = toggleOff.rect.sizeDelta = {220, 120};
   Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -230}, {360, 110});
   Bind<Menu>(close, menu, [](Menu& m) { m.HideSettings(); });
 
@@ -128,11 +130,11 @@ void BuildChannelPanel(engine::World& world, Object& screen) {
   auto& channel = panel.AddComponent<ChannelPanel>();
   engine::Ref<ChannelPanel> controller(&channel);
   Object& text = world.Create("Text", &panel);
-  Place(text, kCenter, kCenter, {0, 20}, {780, 160});
+  Place(text, kCenter, kCenter, {0, 60}, {820, 150});
   AddLabel(text, "معماهای تازه و خبرهای بازی را در کانال ببینید.", 44, art::kTextMuted);
-  Object& join = TextButton(world, panel, "JoinButton", "عضویت در کانال", {0, -120}, {480, 120});
+  Object& join = TextButton(world, panel, "JoinButton", "عضویت در کانال", {0, -80}, {480, 120});
   Bind<ChannelPanel>(join, controller, [](ChannelPanel& c) { c.OpenLink(build::kChannelUrl); });
-  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -250}, {360, 100});
+  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -210}, {360, 100});
   Bind<ChannelPanel>(close, controller, [](ChannelPanel& c) { c.ClosePanel(); });
 }
 

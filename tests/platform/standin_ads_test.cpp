@@ -56,6 +56,28 @@ TEST_F(StandinAdsTest, LoadsInOneAndAHalfSecondsOfFrameTime) {
   EXPECT_EQ(events, std::vector<std::string>{std::string("loaded ") + kPlacement});
 }
 
+// An idle window steps its world only when a timer falls due; the loading
+// and every second of the countdown must reach the player all the same.
+TEST_F(StandinAdsTest, AWorldSteppedOnlyAtItsTimersStillLoadsAndCountsDown) {
+  auto stepToNextTimer = [this] {
+    double until = world().NextTimerDue() - world().time();
+    ASSERT_LE(until, 1.5 + 1e-6);
+    world().Step(static_cast<float>(until + 1e-4));
+  };
+  stepToNextTimer();
+  ASSERT_TRUE(ads.IsLoaded(kPlacement));
+  stepToNextTimer();  // the loaded event waits for the next tick
+  EXPECT_EQ(events, std::vector<std::string>{std::string("loaded ") + kPlacement});
+  ads.Show(kPlacement);
+  std::vector<std::string> seen{Countdown()};
+  for (int i = 0; i < 5; ++i) {
+    stepToNextTimer();
+    seen.push_back(Countdown());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"پاداش تا 5 ثانیه دیگر", "پاداش تا 4 ثانیه دیگر", "پاداش تا 3 ثانیه دیگر",
+                                            "پاداش تا 2 ثانیه دیگر", "پاداش تا 1 ثانیه دیگر", "پاداش شما آماده است!"}));
+}
+
 TEST_F(StandinAdsTest, ShowsACountdownPanelAboveTheScenesThatSurvivesALoad) {
   Frames(6, 0.25f);
   ads.Show(kPlacement);

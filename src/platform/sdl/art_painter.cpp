@@ -251,7 +251,9 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
     Cross(image, f.cx, f.cy, f.size * 0.17f, std::max(2.0f, f.size * 0.09f), kOnAccent);
   } else if (key == art::kSoundOn || key == art::kSoundOff) {
     bool on = key == art::kSoundOn;
-    Face f = RaisedDisc(c, on ? kAccent : kDisabled, on ? kAccentDark : kLock);
+    // Both icons are coloured: the settings screen greys the one that does not
+    // match the sound's state, so a grey muted icon would never look chosen.
+    Face f = RaisedDisc(c, on ? kAccent : kDanger, on ? kAccentDark : kDangerDark);
     Speaker(image, f.cx - f.size * 0.06f, f.cy, f.size, kOnAccent);
     float stroke = std::max(1.5f, f.size * 0.06f);
     if (on) {

@@ -33,5 +33,6 @@ inline constexpr Rgba kStarEdge = Rgba::Hex(0xD99A00);
 inline constexpr Rgba kStarEmpty = Rgba::Hex(0xD6CCB8);
 inline constexpr Rgba kDisabled = Rgba::Hex(0xBDB3A2);
 inline constexpr Rgba kDanger = Rgba::Hex(0xC8553D);
+inline constexpr Rgba kDangerDark = Rgba::Hex(0x9A3D2A);
 
 }  // namespace vajeh::sdl::palette

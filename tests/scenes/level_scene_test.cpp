@@ -1,0 +1,86 @@
+// The level scenes of the real pack, played headless as a player would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "platform/headless/headless_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Noon in Tehran: the rating panel stays away.
+constexpr engine::WallTime kNoonInTehran{1766478600LL * 1000000, 210};
+
+class LevelSceneTest : public ::testing::Test {
+ protected:
+  LevelSceneTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran}) {}
+  engine::Object& Named(const std::string& name) {
+    for (engine::Object* root : game.world().Roots())
+      if (engine::Object* found = Find(*root, name)) return *found;
+    ADD_FAILURE() << "no " << name;
+    return game.world().sceneRoot();
+  }
+  static engine::Object* Find(engine::Object& o, const std::string& name) {
+    if (o.name == name) return &o;
+    for (int i = 0; i < o.childCount(); ++i)
+      if (engine::Object* found = Find(o.child(i), name)) return found;
+    return nullptr;
+  }
+  int LogCount(const std::string& text) {
+    int n = 0;
+    for (const auto& line : game.log().Lines()) n += line.text == text;
+    return n;
+  }
+  // The anchored positions of the first row's children, in sibling order.
+  std::vector<engine::Vec2> FirstRowPositions() {
+    std::vector<engine::Vec2> positions;
+    engine::Object& row = Named("Answer").child(0);
+    for (int i = 0; i < row.childCount(); ++i)
+      if (!row.child(i).removalPending()) positions.push_back(row.child(i).rect.anchoredPosition);
+    return positions;
+  }
+  TempDir dir;
+  vajeh::HeadlessGame game;
+};
+
+TEST_F(LevelSceneTest, RevealAllPutsEachLetterWhereItsSlotStood) {
+  game.world().LoadSceneNow("3");
+  game.RunFor(0.2f);
+  std::vector<engine::Vec2> slots = FirstRowPositions();
+  ASSERT_EQ(slots.size(), 3u);
+  game.Tap(Named("HintButton"));
+  game.Tap(Named("RevealAllItem"));
+  game.RunFor(0.2f);  // the letters come 0.02 s later, then the win panel
+  ASSERT_TRUE(Named("WinPanel").activeSelf());
+  std::vector<engine::Vec2> placed = FirstRowPositions();
+  ASSERT_EQ(placed.size(), slots.size());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_FLOAT_EQ(placed[i].x, slots[i].x) << i;
+    EXPECT_FLOAT_EQ(placed[i].y, slots[i].y) << i;
+  }
+}
+
+TEST_F(LevelSceneTest, NextLevelClosesWithTheCurtainBeforeTheLoad) {
+  game.world().LoadSceneNow("1");
+  game.RunFor(0.2f);
+  for (const char* letter : {"آ", "ب"}) {
+    game.world().QueueText(letter);
+    game.RunFor(0.05f);
+  }
+  ASSERT_TRUE(Named("WinPanel").activeSelf());
+  EXPECT_EQ(LogCount("Transition object with tag 'Transition' not found!"), 0);
+  game.Tap(Named("NextButton"));
+  engine::Object* curtain = game.world().FindWithTag("Transition");
+  ASSERT_NE(curtain, nullptr);
+  const auto& fired = curtain->GetComponent<engine::Animator>()->firedTriggers();
+  EXPECT_EQ(fired, std::vector<std::string>{"Close"});
+  game.RunFor(0.5f);
+  EXPECT_EQ(game.world().activeSceneName(), "1");
+  game.RunFor(0.2f);
+  EXPECT_EQ(game.world().activeSceneName(), "2");
+}
+
+}  // namespace
