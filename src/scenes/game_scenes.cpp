@@ -10,7 +10,10 @@
 #include "puzzle/keyboard_controls.h"
 #include "puzzle/level.h"
 #include "scenes/hint_scene.h"
+#include "core/art.h"
+#include "screens/back_to_levels.h"
 #include "screens/channel_panel.h"
+#include "screens/levels.h"
 #include "screens/star_panel.h"
 #include "core/level_pack.h"
 #include "engine/ui.h"
@@ -67,8 +70,22 @@ void MarkLevelPanels(engine::World& world, engine::Object& screen, Level& level)
   if (auto* coins = world.FindComponent<BuyCoin>(true)) CloseOnEscape(coins->object());
 }
 
+// The level's back button, top right where a right-to-left reader looks
+// for the way back.
+void AddBackButton(engine::World& world, engine::Object& screen) {
+  engine::Object& back = world.Create("BackButton", &screen);
+  back.rect.anchorMin = back.rect.anchorMax = {1, 1};
+  back.rect.anchoredPosition = {-100, -100};
+  back.rect.sizeDelta = {120, 120};
+  back.AddComponent<engine::Picture>().sprite = art::Builtin(art::kBack);
+  auto& controller = back.AddComponent<BackToLevels>();
+  back.AddComponent<engine::Button>().AddListener(Later(&controller, &BackToLevels::GoBack));
+  GoBackOnEscape(screen, Later(&controller, &BackToLevels::GoBack));
+}
+
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {
   engine::Object& screen = BuildLevelScene(world, data);
+  AddBackButton(world, screen);
   if (engine::Object* picture = screen.FindChild("LevelPicture")) {
     if (auto* image = picture->GetComponent<engine::Picture>()) {
       LevelPictures pictures(world.resources(), world.log());
@@ -97,6 +114,8 @@ void RegisterGameScenes(engine::World& world, const LevelPack& pack) {
   });
   world.RegisterScene("Levels", [](engine::World& w) {
     BuildLevelsScene(w);
+    if (Levels* levels = w.FindComponent<Levels>(true))
+      GoBackOnEscape(levels->object(), Later(levels, &Levels::LoadMenuScene));
     w.Create("Keyboard").AddComponent<KeyboardControls>();
     AddSurvivors(w);
   });

@@ -76,3 +76,23 @@ TEST_F(EscapeTest, TypedLettersDoNotReachThroughAnOpenPanel) {
     for (int i = 0; i < answer.child(r).childCount(); ++i) placed += answer.child(r).child(i).tag == "LetterFill";
   EXPECT_EQ(placed, 0);
 }
+
+TEST_F(EscapeTest, WithNothingOpenTheWayBackIsTakenLevelThenLevelSelect) {
+  game.world().LoadSceneNow("2");
+  game.RunFor(0.1f);
+  Escape();
+  game.RunFor(0.7f);
+  EXPECT_EQ(game.world().activeSceneName(), "Levels");
+  Escape();
+  game.RunFor(0.7f);
+  EXPECT_EQ(game.world().activeSceneName(), "Menu");
+}
+
+TEST_F(EscapeTest, TheLevelsBackButtonLeavesWithoutAWin) {
+  game.world().LoadSceneNow("2");
+  game.RunFor(0.1f);
+  game.Tap(Named("BackButton"));
+  game.RunFor(0.7f);
+  EXPECT_EQ(game.world().activeSceneName(), "Levels");
+  EXPECT_FALSE(game.prefs().HasKey("HighestUnlockedLevel"));
+}

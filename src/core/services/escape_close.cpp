@@ -12,11 +12,23 @@ ClosesOnEscape& CloseOnEscape(engine::Object& panel, std::function<void()> close
   return marker;
 }
 
+GoesBackOnEscape& GoBackOnEscape(engine::Object& screen, std::function<void()> back) {
+  auto& marker = screen.AddComponent<GoesBackOnEscape>();
+  marker.back = std::move(back);
+  return marker;
+}
+
 bool CloseTopOnEscape(engine::World& world) {
   if (auto* alerts = world.Service<AlertService>(); alerts && alerts->CloseTopDialog()) return true;
   // Tree order is draw order: the last shown panel found is the one on top.
   std::vector<ClosesOnEscape*> open = world.FindComponents<ClosesOnEscape>();
-  if (open.empty()) return false;
+  if (open.empty()) {
+    GoesBackOnEscape* way = world.FindComponent<GoesBackOnEscape>();
+    if (!way || !way->back) return false;
+    auto back = way->back;
+    back();
+    return true;
+  }
   ClosesOnEscape* top = open.back();
   if (top->close) {
     auto close = top->close;

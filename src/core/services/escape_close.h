@@ -20,8 +20,17 @@ struct ClosesOnEscape : engine::Cloneable<ClosesOnEscape> {
 
 ClosesOnEscape& CloseOnEscape(engine::Object& panel, std::function<void()> close = {});
 
+// Marks a screen's way back (the level select back to the menu, a level back
+// to the level select), taken when Escape finds nothing open to close.
+struct GoesBackOnEscape : engine::Cloneable<GoesBackOnEscape> {
+  std::function<void()> back;
+};
+
+GoesBackOnEscape& GoBackOnEscape(engine::Object& screen, std::function<void()> back);
+
 // Closes one thing, the topmost first: a dialog of the world's alert service,
-// else the shown marked panel drawn over the others. True when something closed.
+// else the shown marked panel drawn over the others; with nothing open, takes
+// the screen's way back. True when something happened.
 bool CloseTopOnEscape(engine::World& world);
 
 }  // namespace vajeh
