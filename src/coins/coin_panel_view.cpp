@@ -2,6 +2,7 @@
 
 #include "coins/buy_coin.h"
 #include "core/art.h"
+#include "core/ui_parts.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
 
@@ -12,21 +13,6 @@ constexpr engine::Vec2 kPanelSize{880, 900};
 constexpr engine::Vec2 kFreeCoinButtonSize{420, 420};
 constexpr engine::Vec2 kCloseButtonSize{110, 110};
 constexpr engine::Vec2 kSpinnerSize{180, 180};
-
-void Stretch(engine::Object& object) {
-  object.rect.anchorMin = {0, 0};
-  object.rect.anchorMax = {1, 1};
-  object.rect.pivot = {0.5f, 0.5f};
-  object.rect.anchoredPosition = {0, 0};
-  object.rect.sizeDelta = {0, 0};
-}
-
-void Place(engine::Object& object, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
-  object.rect.anchorMin = object.rect.anchorMax = anchor;
-  object.rect.pivot = {0.5f, 0.5f};
-  object.rect.anchoredPosition = position;
-  object.rect.sizeDelta = size;
-}
 
 engine::Label& AddText(engine::Object& object, const char* text, float fontSize, engine::Color color) {
   auto& label = object.AddComponent<engine::Label>();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/art.h"
+#include "core/ui_parts.h"
 #include "engine/component.h"
 #include "engine/ui.h"
 
@@ -27,21 +28,6 @@ class StandinAdsDriver : public engine::Cloneable<StandinAdsDriver, engine::Beha
 };
 
 namespace {
-
-void Stretch(engine::Object& object) {
-  object.rect.anchorMin = {0, 0};
-  object.rect.anchorMax = {1, 1};
-  object.rect.pivot = {0.5f, 0.5f};
-  object.rect.anchoredPosition = {0, 0};
-  object.rect.sizeDelta = {0, 0};
-}
-
-void Place(engine::Object& object, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
-  object.rect.anchorMin = object.rect.anchorMax = anchor;
-  object.rect.pivot = {0.5f, 0.5f};
-  object.rect.anchoredPosition = position;
-  object.rect.sizeDelta = size;
-}
 
 engine::Label& AddText(engine::Object& object, const std::string& text, float fontSize) {
   auto& label = object.AddComponent<engine::Label>();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/ui_parts.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -13,13 +14,6 @@ class World;
 }
 
 namespace vajeh {
-
-// Fills the parent's rectangle.
-void Stretch(engine::Object& object);
-// A fixed-size rectangle: anchored at `anchor` of the parent, its pivot at
-// `pivot`, offset by `position`.
-void Place(engine::Object& object, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 position,
-           engine::Vec2 size);
 
 engine::Picture& AddPicture(engine::Object& object, const char* artKey);
 engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/art.h"
+#include "core/ui_parts.h"
 #include "engine/ui.h"
 
 namespace vajeh {
@@ -40,14 +41,6 @@ int EstimatedLines(const std::string& text, float fontSize, float width) {
   }
   endParagraph();
   return lines;
-}
-
-void Stretch(engine::Object& o) {
-  o.rect.anchorMin = {0, 0};
-  o.rect.anchorMax = {1, 1};
-  o.rect.pivot = {0.5f, 0.5f};
-  o.rect.anchoredPosition = {0, 0};
-  o.rect.sizeDelta = {0, 0};
 }
 
 // A full-width row hanging `fromTop` below the top edge of its parent.
