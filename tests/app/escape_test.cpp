@@ -4,36 +4,16 @@
 #include "core/pref_keys.h"
 #include "core/services/alerts.h"
 #include "engine/preferences.h"
-#include "engine/world.h"
-#include "platform/headless/headless_game.h"
-#include "support/temp_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-// Noon, so the rating panel stays away and the menu shows only the channel panel.
-constexpr engine::WallTime kNoonInTehran{1766478600LL * 1000000, 210};
-
-class EscapeTest : public ::testing::Test {
+class EscapeTest : public GameTest {
  protected:
-  EscapeTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran}) {}
-  engine::Object& Named(const std::string& name) {
-    for (engine::Object* root : game.world().Roots())
-      if (engine::Object* found = Find(*root, name)) return *found;
-    ADD_FAILURE() << "no " << name;
-    return game.world().sceneRoot();
-  }
-  static engine::Object* Find(engine::Object& o, const std::string& name) {
-    if (o.name == name) return &o;
-    for (int i = 0; i < o.childCount(); ++i)
-      if (engine::Object* found = Find(o.child(i), name)) return found;
-    return nullptr;
-  }
   void Escape() {
     game.world().QueueKey(engine::Key::Escape);
     game.Step();
   }
-  TempDir dir;
-  vajeh::HeadlessGame game;
 };
 
 }  // namespace

@@ -6,29 +6,12 @@
 
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "platform/headless/headless_game.h"
-#include "support/temp_dir.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-// Noon in Tehran: the rating panel stays away.
-constexpr engine::WallTime kNoonInTehran{1766478600LL * 1000000, 210};
-
-class LevelSceneTest : public ::testing::Test {
+class LevelSceneTest : public GameTest {
  protected:
-  LevelSceneTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran}) {}
-  engine::Object& Named(const std::string& name) {
-    for (engine::Object* root : game.world().Roots())
-      if (engine::Object* found = Find(*root, name)) return *found;
-    ADD_FAILURE() << "no " << name;
-    return game.world().sceneRoot();
-  }
-  static engine::Object* Find(engine::Object& o, const std::string& name) {
-    if (o.name == name) return &o;
-    for (int i = 0; i < o.childCount(); ++i)
-      if (engine::Object* found = Find(o.child(i), name)) return found;
-    return nullptr;
-  }
   int LogCount(const std::string& text) {
     int n = 0;
     for (const auto& line : game.log().Lines()) n += line.text == text;
@@ -42,8 +25,6 @@ class LevelSceneTest : public ::testing::Test {
       if (!row.child(i).removalPending()) positions.push_back(row.child(i).rect.anchoredPosition);
     return positions;
   }
-  TempDir dir;
-  vajeh::HeadlessGame game;
 };
 
 TEST_F(LevelSceneTest, RevealAllPutsEachLetterWhereItsSlotStood) {
