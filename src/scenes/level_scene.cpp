@@ -98,12 +98,7 @@ Object& BuildWinPanel(engine::World& world, Object& screen) {
 }  // namespace
 
 Object& BuildLevelScene(engine::World& world, const LevelData& data) {
-  Object& screen = world.Create("LevelScreen");
-  Stretch(screen);
-
-  Object& background = world.Create("Background", &screen);
-  Stretch(background);
-  AddPicture(background, art::kBackground).raycastTarget = false;
+  Object& screen = CreateScreen(world, "LevelScreen");
 
   Object& clue = world.Create("Clue", &screen);
   // Below the coin balance, which sits on its own layer at the top.

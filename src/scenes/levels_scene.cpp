@@ -50,11 +50,7 @@ Object* FindDescendant(Object& root, const std::string& name) {
 }  // namespace
 
 void BuildLevelsScene(engine::World& world) {
-  Object& screen = world.Create("LevelsScreen");
-  Stretch(screen);
-  Object& background = world.Create("Background", &screen);
-  Stretch(background);
-  AddPicture(background, art::kBackground).raycastTarget = false;
+  Object& screen = CreateScreen(world, "LevelsScreen");
   Object& title = world.Create("Title", &screen);
   Place(title, {0.5f, 1}, kCenter, {0, kTitleY}, {700, 110});
   AddLabel(title, "مرحله‌ها", 72, art::kText).bold = true;

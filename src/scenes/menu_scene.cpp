@@ -141,11 +141,7 @@ void BuildChannelPanel(engine::World& world, Object& screen) {
 }  // namespace
 
 void BuildMenuScene(engine::World& world) {
-  Object& screen = world.Create("MenuScreen");
-  Stretch(screen);
-  Object& background = world.Create("Background", &screen);
-  Stretch(background);
-  AddPicture(background, art::kBackground).raycastTarget = false;
+  Object& screen = CreateScreen(world, "MenuScreen");
   Object& title = world.Create("Title", &screen);
   Place(title, kCenter, kCenter, {0, 420}, {900, 260});
   AddLabel(title, "واژه", 180, art::kAccent).bold = true;

@@ -7,6 +7,15 @@
 
 namespace vajeh {
 
+engine::Object& CreateScreen(engine::World& world, const std::string& name) {
+  engine::Object& screen = world.Create(name);
+  Stretch(screen);
+  engine::Object& background = world.Create("Background", &screen);
+  Stretch(background);
+  AddPicture(background, art::kBackground).raycastTarget = false;
+  return screen;
+}
+
 engine::Picture& AddPicture(engine::Object& object, const char* artKey) {
   auto& picture = object.AddComponent<engine::Picture>();
   picture.sprite = art::Builtin(artKey);

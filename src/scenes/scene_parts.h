@@ -15,6 +15,9 @@ class World;
 
 namespace vajeh {
 
+// A screen filling the canvas, its first child the background picture.
+engine::Object& CreateScreen(engine::World& world, const std::string& name);
+
 engine::Picture& AddPicture(engine::Object& object, const char* artKey);
 engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize,
                         engine::Color color);
