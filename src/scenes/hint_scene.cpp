@@ -190,8 +190,9 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   Stretch(pickerOverlay);
   AddPicture(pickerOverlay, art::kOverlay);
   Object& pickerTitle = world.Create("Title", &picker);
-  // Below the answer rows, which the copy covers.
-  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -1130}, {960, 140});
+  // Below the answer rows the copy covers (two rows at most), above the
+  // clear-all and hint buttons.
+  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -1010}, {960, 110});
   AddLabel(pickerTitle, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
   engine::Ref<Object> pickerRef(&picker);
   AddCloseButton(world, picker, {430, 860}).AddListener([pickerRef] {
