@@ -7,7 +7,9 @@ namespace vajeh::sdl {
 void SdlLinkOpener::Open(const std::string& url) {
   // Only the game's own addresses come here (build settings and the store
   // pages made from them), never text a player typed.
-  if (SDL_OpenURL(url.c_str()) != 0) log_.Error("Could not open " + url + ": " + SDL_GetError());
+  log_.Info("Open link: " + url);
+  UrlHandler handler = handler_ ? handler_ : &SDL_OpenURL;
+  if (handler(url.c_str()) != 0) log_.Error("Could not open " + url + ": " + SDL_GetError());
 }
 
 }  // namespace vajeh::sdl
