@@ -94,16 +94,17 @@ void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> 
   Bind<Settings>(toggleOff, controller, [](Settings& s) { s.TurnOnSound(); });
 }
 
-// A row of five stars laid out left to right. Myket counts its stars from
-// the first child, Cafe Bazaar from the last one, so star k is the k-th from
-// the left on Myket and the k-th from the right on Cafe Bazaar.
+// A row of five stars that a Persian reader counts from the right. Myket
+// fills its stars from the first child, so its first child stands rightmost;
+// Cafe Bazaar fills from the last child backwards, so its last child does.
 Object& StarRow(engine::World& world, Object& panel, const char* name, bool countFromFirst,
                 engine::Ref<StarPanel> controller) {
   Object& row = world.Create(name, &panel);
   Place(row, kCenter, kCenter, {0, -10}, {760, 150});
   for (int i = 0; i < kStarCount; ++i) {
     Object& star = world.Create("Star", &row);
-    Place(star, {0, 0.5f}, kCenter, {76 + 152.0f * i, 0}, {130, 130});
+    const int fromLeft = countFromFirst ? kStarCount - 1 - i : i;
+    Place(star, {0, 0.5f}, kCenter, {76 + 152.0f * fromLeft, 0}, {130, 130});
     AddPicture(star, art::kStarEmpty);
     const int index = countFromFirst ? i + 1 : kStarCount - i;
     Bind<StarPanel>(star, controller, [index](StarPanel& p) { p.StarFiller(index); });

@@ -141,3 +141,18 @@ TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
 
 }  // namespace
 }  // namespace vajeh
+
+TEST_F(AuthoredScenesTest, BothStoresFillTheirStarsFromTheRight) {
+  SetLocalTime(22, 0);
+  RegisterAuthored(1);
+  world.LoadSceneNow("Menu");
+  Frame();
+  // Myket fills from its first child, Cafe Bazaar from its last: either way
+  // the first star filled must be the rightmost, as a Persian reader counts.
+  engine::Object& myket = Find("MenuScreen/StarPanel/StarsMyket");
+  engine::Object& bazaar = Find("MenuScreen/StarPanel/StarsBazaar");
+  for (int i = 1; i < myket.childCount(); ++i)
+    EXPECT_LT(myket.child(i).rect.anchoredPosition.x, myket.child(i - 1).rect.anchoredPosition.x);
+  for (int i = 1; i < bazaar.childCount(); ++i)
+    EXPECT_GT(bazaar.child(i).rect.anchoredPosition.x, bazaar.child(i - 1).rect.anchoredPosition.x);
+}
