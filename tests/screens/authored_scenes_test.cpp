@@ -139,9 +139,6 @@ TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
   EXPECT_EQ(world.activeSceneName(), "2");
 }
 
-}  // namespace
-}  // namespace vajeh
-
 TEST_F(AuthoredScenesTest, BothStoresFillTheirStarsFromTheRight) {
   SetLocalTime(22, 0);
   RegisterAuthored(1);
@@ -156,3 +153,6 @@ TEST_F(AuthoredScenesTest, BothStoresFillTheirStarsFromTheRight) {
   for (int i = 1; i < bazaar.childCount(); ++i)
     EXPECT_GT(bazaar.child(i).rect.anchoredPosition.x, bazaar.child(i - 1).rect.anchoredPosition.x);
 }
+
+}  // namespace
+}  // namespace vajeh
