@@ -38,6 +38,17 @@ std::unique_ptr<vajeh::HeadlessGame> FirstLevel() {
   return game;
 }
 
+// The window as the game opens it, silent; `labels` must outlive the loop.
+vajeh::sdl::WindowOptions GameWindow(vajeh::HeadlessGame& game,
+                                     std::unique_ptr<vajeh::sdl::LabelPainter>& labels) {
+  labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+  vajeh::sdl::WindowOptions options;
+  options.contentRoot = VAJEH_SOURCE_DIR "/content";
+  options.labels = labels.get();
+  options.sound = false;
+  return options;
+}
+
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -59,11 +70,8 @@ int ChildGame(int fd) {
   auto game = FirstLevel();
   engine::World& world = game->world();
   engine::Log& log = game->log();
-  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
-  vajeh::sdl::WindowOptions options;
-  options.contentRoot = VAJEH_SOURCE_DIR "/content";
-  options.labels = labels.get();
-  options.sound = false;
+  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  vajeh::sdl::WindowOptions options = GameWindow(*game, labels);
   options.onPresent = [fd](const vajeh::sdl::WindowStats& stats) {
     if (stats.framesDrawn != 1) return;
     char byte = 1;
@@ -136,11 +144,8 @@ int Idle(double seconds) {
   auto game = FirstLevel();
   engine::World& world = game->world();
   engine::Log& log = game->log();
-  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
-  vajeh::sdl::WindowOptions options;
-  options.contentRoot = VAJEH_SOURCE_DIR "/content";
-  options.labels = labels.get();
-  options.sound = false;
+  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  vajeh::sdl::WindowOptions options = GameWindow(*game, labels);
   const double settle = 1.0;  // the opening frames are not idle
   options.closeAfterSeconds = settle + seconds;
   double cpuAtSettle = -1;

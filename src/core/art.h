@@ -42,6 +42,14 @@ inline constexpr const char* kFade = "ui:fade";             // scene transition 
 inline constexpr const char* kBackground = "ui:background"; // screen gradient
 inline constexpr const char* kSpinner = "ui:spinner";       // loading indicator
 
+// Every key above; the renderer paints each of them.
+inline constexpr const char* kAllKeys[] = {
+    kPanel,     kOverlay,   kLetterTile, kAnswerSlot,    kPlacedLetter,   kButton,     kHintButton,
+    kCoin,      kLock,      kStarEmpty,  kStarFilled,    kHintRemove,     kHintReveal, kHintAll,
+    kHintRemoveFree, kHintRevealFree, kHintAllFree, kDot, kArrowNext,    kArrowPrev,  kBack,
+    kClose,     kSoundOn,   kSoundOff,   kToggleOn,      kToggleOff,      kFreeCoin,   kFreeCoinLock,
+    kSettings,  kLevelTile, kFade,       kBackground,    kSpinner};
+
 inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}; }
 
 // The palette.

@@ -8,6 +8,14 @@ class Object;
 
 namespace vajeh {
 
+// Points of a rectangle as fractions from its left and bottom edges, for
+// anchors and pivots.
+inline constexpr engine::Vec2 kCenter{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTop{0.5f, 1};
+inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kTopLeft{0, 1};
+inline constexpr engine::Vec2 kBottomRight{1, 0};
+
 // Fills the parent's rectangle.
 void Stretch(engine::Object& object);
 

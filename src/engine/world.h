@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -100,7 +101,7 @@ class World {
       std::vector<T*> found;
       root->GetComponentsInChildren(found, includeInactive);
       for (T* t : found)
-        if (includeInactive || t->object().activeInHierarchy()) return t;
+        if (includeInactive || ObjectOf(t).activeInHierarchy()) return t;
     }
     return nullptr;
   }
@@ -111,10 +112,20 @@ class World {
       std::vector<T*> found;
       root->GetComponentsInChildren(found, includeInactive);
       for (T* t : found)
-        if (includeInactive || t->object().activeInHierarchy()) all.push_back(t);
+        if (includeInactive || ObjectOf(t).activeInHierarchy()) all.push_back(t);
     }
     return all;
   }
+  // The object of a found component; T may also be an interface that a
+  // component implements.
+  template <class T>
+  static Object& ObjectOf(T* found) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      return found->object();
+    else
+      return dynamic_cast<Component*>(found)->object();
+  }
+
   // The roots in draw and hit-test order: the scene root and each object that
   // survives scene loads, by sortOrder (the scene first among equals).
   std::vector<Object*> Roots() const;
@@ -159,7 +170,7 @@ class World {
 
   // Layout is computed on demand from the rectangles; this is the call that
   // brings pending layout up to date, kept for code that must ask for it.
-  void UpdateLayoutNow() { ++layoutUpdates_; }
+  void UpdateLayoutNow() {}
 
   // Idle support for the front end: whether the next frame must come at once
   // (work is queued or animations play), and when the next timer is due.
@@ -215,7 +226,6 @@ class World {
   double time_ = 0;
   float deltaTime_ = 0;
   std::int64_t frameCount_ = 0;
-  int layoutUpdates_ = 0;
 
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Behaviour>> updateList_;

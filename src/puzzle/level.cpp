@@ -24,11 +24,7 @@ LevelHintHooks::~LevelHintHooks() = default;
 namespace {
 
 // The hint controller is a behaviour that also implements the hooks.
-LevelHintHooks* FindHintHooks(engine::World& world) {
-  for (engine::Behaviour* behaviour : world.FindComponents<engine::Behaviour>())
-    if (auto* hooks = dynamic_cast<LevelHintHooks*>(behaviour)) return hooks;
-  return nullptr;
-}
+LevelHintHooks* FindHintHooks(engine::World& world) { return world.FindComponent<LevelHintHooks>(); }
 
 // Every letter of the answer except the spaces between words, in order.
 std::vector<std::string> AnswerLetters(const std::string& answer) {

@@ -20,8 +20,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Vec2 kBottomRight{1, 0};
 
 // Shows the current costs whenever the hint panel opens: the Hint zeroes them
 // at start-up on a level won before, after the scene was authored.
@@ -45,18 +43,6 @@ class HintCostLabels : public engine::Cloneable<HintCostLabels, engine::Behaviou
     map.Remap(allCost);
   }
 };
-
-Object& AddOverlayPanel(engine::World& world, Object& parent, const char* name, Vec2 cardSize) {
-  Object& panel = world.Create(name, &parent);
-  Stretch(panel);
-  Object& overlay = world.Create("Overlay", &panel);
-  Stretch(overlay);
-  AddPicture(overlay, art::kOverlay);
-  Object& card = world.Create("Card", &panel);
-  Place(card, kCenter, kCenter, {0, 0}, cardSize);
-  AddPicture(card, art::kPanel).cornerRadius = 40;
-  return panel;
-}
 
 engine::Button& AddCloseButton(engine::World& world, Object& panel, Vec2 position) {
   Object& close = world.Create("CloseButton", &panel);
@@ -96,19 +82,6 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
   engine::Label& costLabel = AddLabel(costObject, std::to_string(cost), 52, art::kText);
   costLabel.bold = true;
   return {&picture, &costLabel, &button};
-}
-
-Object& AddStandInCoinPanel(engine::World& world, Object& sceneRoot) {
-  Object& panel = AddOverlayPanel(world, sceneRoot, "BuyCoinPanel", {860, 520});
-  panel.SetActive(false);
-  Object& text = world.Create("Text", &panel);
-  Place(text, kCenter, kCenter, {0, 40}, {740, 260});
-  AddLabel(text, "سکه‌هایت کافی نیست. با حل مرحله‌ها سکه بگیر!", 50, art::kText);
-  engine::Ref<Object> panelRef(&panel);
-  AddCloseButton(world, panel, {360, 190}).AddListener([panelRef] {
-    if (panelRef) panelRef->SetActive(false);
-  });
-  return panel;
 }
 
 }  // namespace
@@ -202,11 +175,9 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   select.answer = level.GetAnswerParent();
   select.letterEmptyTemplate = level.GetLetterEmptyTemplate();
 
-  // The panel for too few coins: the scene's coin panel, or a plain stand-in
-  // for scenes built without one.
+  // The panel for too few coins: the scene's coin panel, when it has one.
   Object* buyCoin = nullptr;
   if (auto* shop = sceneRoot.GetComponentInChildren<BuyCoin>(true)) buyCoin = &shop->object();
-  if (!buyCoin) buyCoin = &AddStandInCoinPanel(world, sceneRoot);
 
   // The start panel: a card over the level picture, leaving the letters free
   // to tap while it shows.

@@ -9,8 +9,8 @@
 //                first level only
 //   Hint         the hint controller, wired to all of the above
 // The panel shown when coins are short is the scene's coin panel (the object
-// carrying BuyCoin) when it was added before this call, otherwise a plain
-// hidden "BuyCoinPanel" with a close button.
+// carrying BuyCoin), which must be added before this call; without one the
+// hints only show their alert.
 #include "engine/object.h"
 
 namespace engine {

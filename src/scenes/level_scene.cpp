@@ -15,11 +15,7 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kCenter{0.5f, 0.5f};
 // Children of a flex container are anchored at its top-left corner.
-constexpr Vec2 kTopLeft{0, 1};
 constexpr float kTile = 130;      // letter buttons, slots and placed letters
 constexpr float kTileGap = 14;
 constexpr float kRowWidth = 1000;

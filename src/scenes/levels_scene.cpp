@@ -18,8 +18,6 @@ namespace {
 
 using engine::Object;
 
-constexpr engine::Vec2 kCenter{0.5f, 0.5f};
-constexpr engine::Vec2 kTopLeft{0, 1};
 // A locked tile fills its cell; an unlocked one is scaled to 0.75 x 0.6 of
 // it, which makes the picture square (195 x 195). Four rows fit between the
 // title and the paging arrows.

@@ -20,7 +20,6 @@ namespace {
 
 using engine::Object;
 
-constexpr engine::Vec2 kCenter{0.5f, 0.5f};
 constexpr int kStarCount = 5;
 
 // Binds a tap to `call` on the controller, as long as the controller lives.

@@ -136,8 +136,8 @@ TEST_F(ModalAlertsTest, WithoutAServiceTheAlertIsOnlyLogged) {
 }
 
 TEST(ModalAlertsLifetime, ServiceEndingFirstTakesItsDialogsDown) {
-  engine::testing::TempFolder folder;
-  testing::ServiceWorld game(folder.Path());
+  TempDir folder;
+  testing::ServiceWorld game(folder.path());
   {
     ModalAlerts alerts(game.world);
     alerts.ShowNativeAlert("", "پیام");

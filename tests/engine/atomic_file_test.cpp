@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
-using engine::testing::TempFolder;
 
 int FilesIn(const std::filesystem::path& folder) {
   int count = 0;
@@ -16,7 +15,7 @@ int FilesIn(const std::filesystem::path& folder) {
 }
 
 TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "coins.dat";
   std::string binary("a\0b\n\xff", 5);
   ASSERT_TRUE(WriteFileAtomically(file, "old"));
@@ -24,11 +23,11 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(ReadWholeFile(file), binary);
   ASSERT_TRUE(WriteFileAtomically(file, ""));
   EXPECT_EQ(ReadWholeFile(file), "");
-  EXPECT_EQ(FilesIn(folder.Path()), 1);
+  EXPECT_EQ(FilesIn(folder.path()), 1);
 }
 
 TEST(AtomicFile, CrashBeforeRenameKeepsOldContentAndLeavesTemporaryFile) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "prefs.txt";
   ASSERT_TRUE(WriteFileAtomically(file, "old"));
   AtomicWriteFaults faults{.crashBeforeRename = true};
@@ -39,14 +38,14 @@ TEST(AtomicFile, CrashBeforeRenameKeepsOldContentAndLeavesTemporaryFile) {
   EXPECT_FALSE(written);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadWholeFile(file), "old");
-  EXPECT_EQ(FilesIn(folder.Path()), 2);
+  EXPECT_EQ(FilesIn(folder.path()), 2);
   // The stray temporary file does not block the next write.
   EXPECT_TRUE(WriteFileAtomically(file, "newer"));
   EXPECT_EQ(ReadWholeFile(file), "newer");
 }
 
 TEST(AtomicFile, FailureInMissingFolderIsReported) {
-  TempFolder folder;
+  TempDir folder;
   auto file = folder / "missing" / "x.txt";
   std::string error;
   EXPECT_FALSE(WriteFileAtomically(file, "data", &error));
@@ -55,9 +54,9 @@ TEST(AtomicFile, FailureInMissingFolderIsReported) {
 }
 
 TEST(AtomicFile, ReadWholeFileGivesNothingForMissingFileOrFolder) {
-  TempFolder folder;
+  TempDir folder;
   EXPECT_FALSE(ReadWholeFile(folder / "absent").has_value());
-  EXPECT_FALSE(ReadWholeFile(folder.Path()).has_value());
+  EXPECT_FALSE(ReadWholeFile(folder.path()).has_value());
 }
 
 }  // namespace

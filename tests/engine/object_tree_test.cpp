@@ -145,3 +145,25 @@ TEST_F(ObjectTreeTest, SurvivorsStayAcrossSceneLoads) {
   EXPECT_NE(world.sceneRoot().FindChild("fromB"), nullptr);
   EXPECT_NE(world.persistentRoot().FindChild("keeper"), nullptr);
 }
+
+namespace {
+struct Greeter {
+  virtual ~Greeter() = default;
+  virtual std::string Hello() const = 0;
+};
+struct GreetingBehaviour : engine::Cloneable<GreetingBehaviour, engine::Behaviour>, Greeter {
+  std::string Hello() const override { return "سلام"; }
+};
+}  // namespace
+
+TEST_F(ObjectTreeTest, WorldFindsAComponentByAnInterfaceItImplements) {
+  Object& hidden = world.Create("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<GreetingBehaviour>();
+  EXPECT_EQ(world.FindComponent<Greeter>(), nullptr);
+  ASSERT_NE(world.FindComponent<Greeter>(true), nullptr);
+  world.Create("shown").AddComponent<GreetingBehaviour>();
+  ASSERT_NE(world.FindComponent<Greeter>(), nullptr);
+  EXPECT_EQ(world.FindComponent<Greeter>()->Hello(), "سلام");
+  EXPECT_EQ(world.FindComponents<Greeter>().size(), 1u);
+}

@@ -5,12 +5,11 @@
 #include <fstream>
 
 #include "engine/atomic_file.h"
-#include "engine/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
-using engine::testing::TempFolder;
 
 class PreferencesTest : public ::testing::Test {
  protected:
@@ -33,7 +32,7 @@ class PreferencesTest : public ::testing::Test {
     return false;
   }
 
-  TempFolder folder_;
+  TempDir folder_;
   Log log_;
 };
 

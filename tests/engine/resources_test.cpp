@@ -6,12 +6,11 @@
 
 #include "engine/atomic_file.h"
 #include "engine/data_folder.h"
-#include "engine/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
 
-using engine::testing::TempFolder;
 
 void Put(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
@@ -21,12 +20,12 @@ void Put(const std::filesystem::path& file, const std::string& text) {
 const char* const kEscapingNames[] = {"../secret", "a/../../secret", "/etc/hostname", "LevelsData/../../secret"};
 
 TEST(Resources, LoadTextTriesNameThenJsonThenTxt) {
-  TempFolder root;
+  TempDir root;
   Put(root / "levelFolders.json", R"({"folders":["1"]})");
   Put(root / "notes.txt", "notes");
   Put(root / "both", "plain");
   Put(root / "both.json", "json");
-  Resources resources(root.Path());
+  Resources resources(root.path());
   EXPECT_EQ(resources.LoadText("levelFolders"), R"({"folders":["1"]})");
   EXPECT_EQ(resources.LoadText("levelFolders.json"), R"({"folders":["1"]})");
   EXPECT_EQ(resources.LoadText("notes"), "notes");
@@ -36,7 +35,7 @@ TEST(Resources, LoadTextTriesNameThenJsonThenTxt) {
 }
 
 TEST(Resources, NamesLeavingTheRootAreRefused) {
-  TempFolder outer;
+  TempDir outer;
   Put(outer / "secret", "x");
   Put(outer / "secret.png", "x");
   Put(outer / "content" / "LevelsData" / "keep.png", "x");
@@ -50,12 +49,12 @@ TEST(Resources, NamesLeavingTheRootAreRefused) {
 }
 
 TEST(Resources, PicturesAreThePngsDirectlyInTheFolderInByteOrder) {
-  TempFolder root;
+  TempDir root;
   for (const char* name : {"b.png", "a.png", "B.PNG", "10.png", "2.png", "notes.txt", "sub/deep.png"}) {
     Put(root / "LevelsData" / "1" / name, "png");
   }
   std::filesystem::create_directories(root / "LevelsData" / "1" / "folder.png");
-  Resources resources(root.Path());
+  Resources resources(root.path());
   auto sprites = resources.LoadPictures("LevelsData/1");
   std::vector<std::string> names;
   for (const auto& sprite : sprites) names.push_back(sprite.name);
@@ -65,7 +64,7 @@ TEST(Resources, PicturesAreThePngsDirectlyInTheFolderInByteOrder) {
 }
 
 TEST(DataFolder, CreatesItselfAndReadsWritesRemovesInside) {
-  TempFolder parent;
+  TempDir parent;
   DataFolder data(parent / "nested" / "data");
   ASSERT_TRUE(std::filesystem::is_directory(data.Path()));
   EXPECT_FALSE(data.Exists("coins.dat"));
@@ -78,7 +77,7 @@ TEST(DataFolder, CreatesItselfAndReadsWritesRemovesInside) {
 }
 
 TEST(DataFolder, NamesLeavingTheFolderAreRefused) {
-  TempFolder parent;
+  TempDir parent;
   Put(parent / "secret", "keep");
   DataFolder data(parent / "data");
   for (const char* name : kEscapingNames) {

@@ -10,17 +10,8 @@ namespace {
 using vajeh::sdl::PaintArt;
 namespace art = vajeh::art;
 
-const char* const kAllKeys[] = {
-    art::kPanel,        art::kOverlay,        art::kLetterTile,  art::kAnswerSlot,     art::kPlacedLetter,
-    art::kButton,       art::kHintButton,     art::kCoin,        art::kLock,           art::kStarEmpty,
-    art::kStarFilled,   art::kHintRemove,     art::kHintReveal,  art::kHintAll,        art::kHintRemoveFree,
-    art::kHintRevealFree, art::kHintAllFree,  art::kDot,         art::kArrowNext,      art::kArrowPrev,
-    art::kBack,         art::kClose,          art::kSoundOn,     art::kSoundOff,       art::kToggleOn,
-    art::kToggleOff,    art::kFreeCoin,       art::kFreeCoinLock, art::kSettings,      art::kLevelTile,
-    art::kFade,         art::kBackground,     art::kSpinner};
-
 TEST(ArtPainterTest, EveryArtKeyPaintsVisiblePixelsAtSmallAndLargeSizes) {
-  for (const char* key : kAllKeys)
+  for (const char* key : art::kAllKeys)
     for (auto [w, h] : {std::pair{24, 24}, {160, 160}, {400, 120}}) {
       SCOPED_TRACE(std::string(key) + " " + std::to_string(w) + "x" + std::to_string(h));
       auto image = PaintArt(key, {w, h, 0.5f, 0});

@@ -21,7 +21,7 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
-#include "engine/temp_folder.h"
+#include "support/temp_dir.h"
 #include "engine/world.h"
 
 namespace vajeh::testing {
@@ -109,7 +109,7 @@ class ScreenTest : public ::testing::Test {
     return found;
   }
 
-  engine::testing::TempFolder temp;
+  TempDir temp;
   engine::Log log;
   engine::SilentAudioOutput audio;
   engine::PreferenceStore prefs;

@@ -22,7 +22,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/world.h"
-#include "engine/temp_folder.h"
+#include "support/temp_dir.h"
 
 namespace vajeh::testing {
 
@@ -63,7 +63,7 @@ class ServiceWorld {
 
 class ServiceWorldTest : public ::testing::Test {
  protected:
-  ServiceWorldTest() : game_(std::make_unique<ServiceWorld>(folder_.Path())) {}
+  ServiceWorldTest() : game_(std::make_unique<ServiceWorld>(folder_.path())) {}
 
   ServiceWorld& game() { return *game_; }
   engine::World& world() { return game_->world; }
@@ -73,13 +73,13 @@ class ServiceWorldTest : public ::testing::Test {
   // over the same folder.
   void Restart() {
     game_.reset();
-    game_ = std::make_unique<ServiceWorld>(folder_.Path());
+    game_ = std::make_unique<ServiceWorld>(folder_.path());
   }
   void Frame(float dt = 1.0f / 60) { game_->Frame(dt); }
   void Frames(int n, float dt = 1.0f / 60) { game_->Frames(n, dt); }
 
  private:
-  engine::testing::TempFolder folder_;
+  TempDir folder_;
   std::unique_ptr<ServiceWorld> game_;
 };
 

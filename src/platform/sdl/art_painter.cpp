@@ -159,16 +159,8 @@ void Gear(PixelImage& image, float cx, float cy, float size, Rgba color) {
 }  // namespace
 
 bool IsBuiltinArt(std::string_view key) {
-  static const std::array<const char*, 33> keys{
-      art::kPanel,       art::kOverlay,         art::kLetterTile,      art::kAnswerSlot,  art::kPlacedLetter,
-      art::kButton,      art::kHintButton,      art::kCoin,            art::kLock,        art::kStarEmpty,
-      art::kStarFilled,  art::kHintRemove,      art::kHintReveal,      art::kHintAll,     art::kHintRemoveFree,
-      art::kHintRevealFree, art::kHintAllFree,  art::kDot,             art::kArrowNext,   art::kArrowPrev,
-      art::kBack,        art::kClose,           art::kSoundOn,         art::kSoundOff,    art::kToggleOn,
-      art::kToggleOff,   art::kFreeCoin,        art::kFreeCoinLock,    art::kSettings,    art::kLevelTile,
-      art::kFade,        art::kBackground,      art::kSpinner};
   if (key.empty()) return true;
-  for (const char* k : keys)
+  for (const char* k : art::kAllKeys)
     if (key == k) return true;
   return false;
 }
