@@ -81,6 +81,8 @@ void AddBackButton(engine::World& world, engine::Object& screen) {
   auto& controller = back.AddComponent<BackToLevels>();
   back.AddComponent<engine::Button>().AddListener(Later(&controller, &BackToLevels::GoBack));
   GoBackOnEscape(screen, Later(&controller, &BackToLevels::GoBack));
+  // Under the level's panels (hints, win), which must cover it.
+  if (engine::Object* panels = screen.FindChild("HintPanel")) back.SetSiblingIndex(panels->siblingIndex());
 }
 
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {

@@ -4,6 +4,7 @@
 #include "core/pref_keys.h"
 #include "core/services/alerts.h"
 #include "engine/preferences.h"
+#include "engine/ui.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -75,4 +76,13 @@ TEST_F(EscapeTest, TheLevelsBackButtonLeavesWithoutAWin) {
   game.RunFor(0.7f);
   EXPECT_EQ(game.world().activeSceneName(), "Levels");
   EXPECT_FALSE(game.prefs().HasKey("HighestUnlockedLevel"));
+}
+
+TEST_F(EscapeTest, TheBackButtonIsCoveredByTheWinPanel) {
+  game.world().LoadSceneNow("1");
+  game.RunFor(0.1f);
+  engine::Object& back = Named("BackButton");
+  EXPECT_NE(game.world().ButtonAt(back.WorldCenter()), nullptr);
+  Named("WinPanel").SetActive(true);
+  EXPECT_NE(game.world().ButtonAt(back.WorldCenter()), back.GetComponent<engine::Button>());
 }
