@@ -17,7 +17,8 @@ struct Quiet : engine::Cloneable<Quiet, engine::Behaviour> {
 void BM_QuietFrame(benchmark::State& state) {
   engine::Log log;
   engine::SilentAudioOutput audio;
-  engine::World world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio});
+  engine::World world(
+      engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio});
   const int objects = static_cast<int>(state.range(0));
   const int behaviours = static_cast<int>(state.range(1));
   // A tree 4 levels deep, as screens are: panels, rows, tiles, labels.
@@ -41,7 +42,8 @@ void BM_QuietFrame(benchmark::State& state) {
     tile.AddComponent<engine::Picture>();
     all.push_back(&tile);
   }
-  for (int i = 0; i < behaviours; ++i) all[static_cast<size_t>(i * objects / behaviours)]->AddComponent<Quiet>();
+  for (int i = 0; i < behaviours; ++i)
+    all[static_cast<size_t>(i * objects / behaviours)]->AddComponent<Quiet>();
   world.Step(1.0f / 60);  // runs the Starts
   for (auto _ : state) world.Step(1.0f / 60);
   state.counters["objects"] = objects;

@@ -4,22 +4,23 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/headless/headless_game.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/label_fonts.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/headless/headless_game.h"
-#include <unistd.h>
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
 struct SoftwareTarget {
-  vajeh::sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)};
+  vajeh::sdl::SurfacePtr surface{
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)};
   vajeh::sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
 };
 
@@ -37,13 +38,15 @@ BENCHMARK(BareClearAndPresent)->MeasureProcessCPUTime()->UseRealTime();
 void LevelScreenFrame(benchmark::State& state) {
   char folder[] = "/tmp/vajeh-bench-XXXXXX";
   if (!mkdtemp(folder)) std::abort();
-  vajeh::HeadlessGame game(vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+  vajeh::HeadlessGame game(
+      vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
   game.world().LoadSceneNow("1");
   engine::World& world = game.world();
   engine::Log& log = game.log();
   auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, log);
   SoftwareTarget target;
-  vajeh::sdl::Renderer renderer(target.renderer.get(), log, {VAJEH_SOURCE_DIR "/content", labels.get()});
+  vajeh::sdl::Renderer renderer(target.renderer.get(), log,
+                                {VAJEH_SOURCE_DIR "/content", labels.get()});
   auto frame = [&] {
     world.Step(1.0f / 60);
     auto view = renderer.View(world);

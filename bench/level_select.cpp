@@ -26,12 +26,14 @@ constexpr int kLevels = 1000;
 // order so every search has to look past other levels' names.
 std::filesystem::path MakeContent() {
   const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("vajeh-bench-levels-" + std::to_string(std::random_device{}()));
+      std::filesystem::temp_directory_path() /
+      ("vajeh-bench-levels-" + std::to_string(std::random_device{}()));
   std::vector<std::string> folders;
   for (int n = 1; n <= kLevels; ++n) {
     std::string folder = vajeh::PadD2(n) + "-level";
     std::filesystem::create_directories(root / "LevelsData" / folder);
-    std::ofstream(root / "LevelsData" / folder / "Picture.png", std::ios::binary) << "\x89PNG\r\n\x1a\n";
+    std::ofstream(root / "LevelsData" / folder / "Picture.png", std::ios::binary)
+        << "\x89PNG\r\n\x1a\n";
     folders.push_back(folder);
   }
   std::shuffle(folders.begin(), folders.end(), std::mt19937(42));
@@ -50,7 +52,8 @@ void BM_LevelSelectStart(benchmark::State& state) {
   engine::Resources resources(content);
   engine::ManualClock clock(engine::WallTime{0, 0});
   engine::Random random(1);
-  engine::World world(engine::WorldServices{&log, &random, &prefs, &resources, nullptr, &clock, &audio});
+  engine::World world(
+      engine::WorldServices{&log, &random, &prefs, &resources, nullptr, &clock, &audio});
   world.RegisterScene("Menu", [](engine::World&) {});
   world.RegisterScene("Levels", vajeh::BuildLevelsScene);
   for (int n = 1; n <= kLevels; ++n) world.RegisterScene(std::to_string(n), [](engine::World&) {});
@@ -59,7 +62,8 @@ void BM_LevelSelectStart(benchmark::State& state) {
     world.LoadSceneNow("Levels");
     world.Step(1.0f / 60);  // the screen's start
     state.PauseTiming();
-    if (log.Count("✅ Picture لود شد: LevelsData/1000-level/Picture") != 1) state.SkipWithError("a picture is missing");
+    if (log.Count("✅ Picture لود شد: LevelsData/1000-level/Picture") != 1)
+      state.SkipWithError("a picture is missing");
     log.Clear();
     state.ResumeTiming();
   }

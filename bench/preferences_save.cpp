@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/atomic_file.h"
 #include "engine/preferences.h"
@@ -16,7 +16,8 @@ namespace {
 constexpr int kKeys = 500;
 
 std::filesystem::path BenchFolder() {
-  auto folder = std::filesystem::temp_directory_path() / ("vajeh-bench-prefs-" + std::to_string(::getpid()));
+  auto folder =
+      std::filesystem::temp_directory_path() / ("vajeh-bench-prefs-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   return folder;
 }
@@ -51,7 +52,8 @@ void BM_PreferencesAtomicWrite(benchmark::State& state) {
   Fill(store);
   std::string text = store.Serialize();
   for (auto _ : state) {
-    if (!engine::WriteFileAtomically(folder / "prefs.txt", text)) state.SkipWithError("write failed");
+    if (!engine::WriteFileAtomically(folder / "prefs.txt", text))
+      state.SkipWithError("write failed");
   }
   state.SetBytesProcessed(state.iterations() * int64_t(text.size()));
   std::filesystem::remove_all(folder);

@@ -21,10 +21,10 @@
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/headless/headless_game.h"
 #include "platform/sdl/label_fonts.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_app.h"
-#include "platform/headless/headless_game.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ int ChildGame(int fd) {
 int ChildBare(int fd) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                        960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawColor(renderer, 245, 238, 220, 255);
   SDL_RenderClear(renderer);
@@ -135,8 +135,9 @@ int Startup(const char* self, int runs) {
     return 1;
   }
   double g = Median(game), b = Median(bare);
-  std::printf("startup to first presented frame (median of %d): game %.1f ms, bare SDL %.1f ms, ratio %.2f\n", runs, g,
-              b, g / b);
+  std::printf(
+      "startup to first presented frame (median of %d): game %.1f ms, bare SDL %.1f ms, ratio %.2f\n",
+      runs, g, b, g / b);
   return 0;
 }
 
@@ -169,12 +170,14 @@ int Idle(double seconds) {
   marker.after = settle;
   marker.mark = [&] { cpuAtSettle = CpuSeconds(); };
   if (vajeh::sdl::RunWindow(world, log, options) != 0) return 1;
-  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count() - settle;
+  double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count() - settle;
   double cpu = CpuSeconds() - cpuAtSettle;
-  std::printf("idle %.1f s: CPU %.3f s = %.2f %% of one core; frames stepped %ld drawn %ld while idle; "
-              "resident %ld kB (peak %ld kB)\n",
-              wall, cpu, 100 * cpu / wall, stats.framesStepped - steppedAtSettle, stats.framesDrawn - drawnAtSettle,
-              rssKb, StatusKb("VmHWM:"));
+  std::printf(
+      "idle %.1f s: CPU %.3f s = %.2f %% of one core; frames stepped %ld drawn %ld while idle; "
+      "resident %ld kB (peak %ld kB)\n",
+      wall, cpu, 100 * cpu / wall, stats.framesStepped - steppedAtSettle,
+      stats.framesDrawn - drawnAtSettle, rssKb, StatusKb("VmHWM:"));
   return 0;
 }
 

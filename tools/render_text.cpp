@@ -21,15 +21,17 @@
 int main(int argc, char** argv) {
   using namespace vajeh::sdl;
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT.png TEXT [SIZE_PX] [WRAP_WIDTH_PX] [left|center|right]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT.png TEXT [SIZE_PX] [WRAP_WIDTH_PX] [left|center|right]\n",
+                 argv[0]);
     return 2;
   }
   TextStyle style;
   style.sizePx = argc > 3 ? std::strtof(argv[3], nullptr) : 32.0f;
   style.wrapWidthPx = argc > 4 ? std::strtof(argv[4], nullptr) : 0.0f;
   const std::string align = argc > 5 ? argv[5] : "right";
-  style.align = align == "left" ? TextStyle::Align::Left
-                : align == "center" ? TextStyle::Align::Center : TextStyle::Align::Right;
+  style.align = align == "left"     ? TextStyle::Align::Left
+                : align == "center" ? TextStyle::Align::Center
+                                    : TextStyle::Align::Right;
   style.r = 30, style.g = 30, style.b = 60;
   try {
     const char* root = std::getenv("VAJEH_SOURCE_DIR");
@@ -42,15 +44,15 @@ int main(int argc, char** argv) {
     }
     // A light background with the layout box outlined, so alignment shows.
     const int pad = 8;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, image.width + 2 * pad, image.height + 2 * pad, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
+        0, image.width + 2 * pad, image.height + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 250, 248, 240, 255));
     SDL_Rect box{pad + image.originX, pad + image.originY, static_cast<int>(layout.width),
                  static_cast<int>(layout.height)};
     SDL_FillRect(out, &box, SDL_MapRGBA(out->format, 225, 235, 250, 255));
-    SDL_Surface* text = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                           image.height, 32, image.width * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* text = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
     SDL_Rect at{pad, pad, image.width, image.height};
     SDL_BlitSurface(text, nullptr, out, &at);

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   vajeh::PackReport report = vajeh::CheckLevelPack(text.str(), file.lexically_normal().string());
   std::cout << vajeh::FormatReport(report);
   if (!report.ok()) return 1;
-  std::cout << file.lexically_normal().string() << ": " << report.pack.levels.size() << " levels, no faults\n";
+  std::cout << file.lexically_normal().string() << ": " << report.pack.levels.size()
+            << " levels, no faults\n";
   return 0;
 }

@@ -21,16 +21,20 @@ std::filesystem::path DefaultDataDir() {
     return dir;
   }
 #endif
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vajeh";
-  if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share/vajeh";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "vajeh";
+  if (const char* home = std::getenv("HOME"))
+    return std::filesystem::path(home) / ".local/share/vajeh";
   return ".vajeh";
 }
 
 GameOptions GameOptionsFrom(const AppOptions& options) {
   GameOptions game;
-  game.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-  game.contentDir = options.contentDir.empty() ? std::filesystem::path(build::kSourceDir) / "content"
-                                               : std::filesystem::path(options.contentDir);
+  game.dataDir =
+      options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+  game.contentDir = options.contentDir.empty()
+                        ? std::filesystem::path(build::kSourceDir) / "content"
+                        : std::filesystem::path(options.contentDir);
   game.seed = options.seed;
   game.fixedClock = options.clock;
   game.offline = options.offline;

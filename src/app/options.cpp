@@ -41,8 +41,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       const char* end = text.data() + text.size();
       bool ok = x != std::string::npos &&
                 std::from_chars(text.data(), text.data() + x, w).ptr == text.data() + x &&
-                std::from_chars(text.data() + x + 1, end, h).ptr == end && w > 0 && h > 0 && w <= 16384 &&
-                h <= 16384;
+                std::from_chars(text.data() + x + 1, end, h).ptr == end && w > 0 && h > 0 &&
+                w <= 16384 && h <= 16384;
       if (!ok) {
         parsed.error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not \"" + text + "\"";
         break;
@@ -57,8 +57,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       std::optional<std::int64_t> micros = ParseWindowEnd(text);
       std::optional<int> offset = TrailingUtcOffsetMinutes(text);
       if (!micros || !offset) {
-        parsed.error = "--clock needs a local time with its offset, like 2026-12-23T21:30:00+03:30, not \"" +
-                       text + "\"";
+        parsed.error =
+            "--clock needs a local time with its offset, like 2026-12-23T21:30:00+03:30, not \"" +
+            text + "\"";
         break;
       }
       o.clock = engine::WallTime{*micros, *offset};

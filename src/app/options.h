@@ -20,8 +20,8 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::optional<engine::WallTime> clock;  // a fixed device clock, for scripts
   bool offline = false;                   // the internet reads as unreachable
-  std::string screenshot;  // a PNG to write instead of opening the window
-  int width = 540, height = 960;  // --size WxH: the window, or the screenshot
+  std::string screenshot;                 // a PNG to write instead of opening the window
+  int width = 540, height = 960;          // --size WxH: the window, or the screenshot
 };
 
 // Reads the arguments after the program name. Unknown options, missing values

@@ -75,7 +75,8 @@ std::vector<std::string> SplitScriptLine(const std::string& line, std::string& e
         return {};
       }
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        word += line[i++];
     }
     words.push_back(std::move(word));
   }
@@ -116,11 +117,12 @@ engine::Object* ScriptRunner::Find(const std::string& nameOrPath) const {
 std::string ScriptRunner::TapObject(engine::Object& object, const std::string& what) {
   engine::Vec2 center = object.WorldCenter();
   engine::Button* wanted = nullptr;
-  for (engine::Object* o = &object; o && !wanted; o = o->parent()) wanted = o->GetComponent<engine::Button>();
+  for (engine::Object* o = &object; o && !wanted; o = o->parent())
+    wanted = o->GetComponent<engine::Button>();
   if (!wanted) return what + " has no button";
   if (game_.world().ButtonAt(center) != wanted)
-    return what + " cannot be tapped: it is hidden or covered at (" + std::to_string(center.x) + ", " +
-           std::to_string(center.y) + ")";
+    return what + " cannot be tapped: it is hidden or covered at (" + std::to_string(center.x) +
+           ", " + std::to_string(center.y) + ")";
   game_.Tap(object);
   game_.Step();  // the layout follows one frame after a change
   return {};
@@ -129,12 +131,15 @@ std::string ScriptRunner::TapObject(engine::Object& object, const std::string& w
 std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
   const std::string& command = words[0];
   size_t args = words.size() - 1;
-  auto needs = [&](size_t n) { return args == n ? std::string() : command + " takes " + std::to_string(n) + " argument(s)"; };
+  auto needs = [&](size_t n) {
+    return args == n ? std::string() : command + " takes " + std::to_string(n) + " argument(s)";
+  };
 
   if (command == "tap-letter" || command == "tap-placed") {
     if (auto e = needs(1); !e.empty()) return e;
     Level* level = game_.world().FindComponent<Level>();
-    if (!level || !level->GetLettersParent() || !level->GetAnswerParent()) return "no level in this scene";
+    if (!level || !level->GetLettersParent() || !level->GetAnswerParent())
+      return "no level in this scene";
     const std::string& arg = words[1];
     if (command == "tap-placed") {
       int position = 0;
@@ -144,7 +149,8 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
         engine::Object& row = answer.child(r);
         if (position < row.childCount()) {
           engine::Object& target = row.child(position);
-          if (target.tag != kLetterFillTag) return "answer position " + arg + " holds no placed letter";
+          if (target.tag != kLetterFillTag)
+            return "answer position " + arg + " holds no placed letter";
           return TapObject(target, "answer position " + arg);
         }
         position -= row.childCount();
@@ -161,7 +167,8 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     std::string wanted = NormalizeChar(arg);
     for (int i = 0; i < letters.childCount(); ++i) {
       engine::Object& child = letters.child(i);
-      if (child.activeInHierarchy() && child.GetComponent<engine::Button>() && NormalizeChar(LabelText(child)) == wanted)
+      if (child.activeInHierarchy() && child.GetComponent<engine::Button>() &&
+          NormalizeChar(LabelText(child)) == wanted)
         return TapObject(child, "letter button " + arg);
     }
     return "no shown letter button with " + arg;
@@ -171,7 +178,8 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     Levels* levels = game_.world().FindComponent<Levels>();
     if (!levels) return "no level select in this scene";
     int number = 0;
-    if (!ParseIndex(words[1], number) || number < 1 || number > static_cast<int>(levels->levels.size()))
+    if (!ParseIndex(words[1], number) || number < 1 ||
+        number > static_cast<int>(levels->levels.size()))
       return "no level button " + words[1];
     engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
     if (!button) return "level button " + words[1] + " is gone";
@@ -200,7 +208,8 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     return {};
   }
   if (command == "log") {
-    for (const auto& line : game_.log().Lines()) out_ << "[" << engine::LogLevelName(line.level) << "] " << line.text << "\n";
+    for (const auto& line : game_.log().Lines())
+      out_ << "[" << engine::LogLevelName(line.level) << "] " << line.text << "\n";
     return {};
   }
   if (command == "expect") return Expect(words);
@@ -212,7 +221,8 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
   const std::string& kind = words[1];
   if (kind == "log") {
     if (words.size() != 3) return "expect log takes one quoted line";
-    return game_.log().Contains(words[2]) ? std::string() : "the log has no line \"" + words[2] + "\"";
+    return game_.log().Contains(words[2]) ? std::string()
+                                          : "the log has no line \"" + words[2] + "\"";
   }
   if (kind == "scene") {
     if (words.size() != 3) return "expect scene takes one scene name";
@@ -223,24 +233,28 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
     Levels* levels = game_.world().FindComponent<Levels>();
     if (!levels) return "no level select in this scene";
     int page = 0;
-    if (words.size() != 3 || !ParseIndex(words[2], page)) return "expect page takes a page number (from 0)";
-    return levels->currentPage == page ? std::string()
-                                       : "the level select shows page " + std::to_string(levels->currentPage) +
-                                             ", not " + words[2];
+    if (words.size() != 3 || !ParseIndex(words[2], page))
+      return "expect page takes a page number (from 0)";
+    return levels->currentPage == page
+               ? std::string()
+               : "the level select shows page " + std::to_string(levels->currentPage) + ", not " +
+                     words[2];
   }
   if (words.size() != 4) return "expect " + kind + " takes two arguments";
   if (kind == "unlocked") {
     Levels* levels = game_.world().FindComponent<Levels>();
     if (!levels) return "no level select in this scene";
     int number = 0;
-    if (!ParseIndex(words[2], number) || number < 1 || number > static_cast<int>(levels->levels.size()))
+    if (!ParseIndex(words[2], number) || number < 1 ||
+        number > static_cast<int>(levels->levels.size()))
       return "no level button " + words[2];
     if (words[3] != "true" && words[3] != "false") return "expect unlocked takes true or false";
     engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
     auto* tap = button ? button->GetComponent<engine::Button>() : nullptr;
     bool unlocked = tap && tap->listenerCount() > 0;
-    return unlocked == (words[3] == "true") ? std::string()
-                                            : "level " + words[2] + " is " + (unlocked ? "unlocked" : "locked");
+    return unlocked == (words[3] == "true")
+               ? std::string()
+               : "level " + words[2] + " is " + (unlocked ? "unlocked" : "locked");
   }
   if (kind == "pref") {
     engine::PreferenceStore& prefs = game_.prefs();
@@ -251,19 +265,22 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
       actual = prefs.GetString(key, notText);
       if (actual == notText) actual = std::to_string(prefs.GetInt(key));
     }
-    return actual == words[3] ? std::string() : "pref " + key + " is " + actual + ", not " + words[3];
+    return actual == words[3] ? std::string()
+                              : "pref " + key + " is " + actual + ", not " + words[3];
   }
   engine::Object* target = Find(words[2]);
   if (!target) return "no object " + words[2];
   if (kind == "label") {
     std::string actual = LabelText(*target);
-    return actual == words[3] ? std::string() : words[2] + " shows \"" + actual + "\", not \"" + words[3] + "\"";
+    return actual == words[3] ? std::string()
+                              : words[2] + " shows \"" + actual + "\", not \"" + words[3] + "\"";
   }
   if (kind == "active") {
     if (words[3] != "true" && words[3] != "false") return "expect active takes true or false";
     bool shown = target->activeInHierarchy();
-    return shown == (words[3] == "true") ? std::string()
-                                         : words[2] + " is " + (shown ? "shown" : "hidden") + ", not " + words[3];
+    return shown == (words[3] == "true")
+               ? std::string()
+               : words[2] + " is " + (shown ? "shown" : "hidden") + ", not " + words[3];
   }
   return "unknown expectation " + kind;
 }

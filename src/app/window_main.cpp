@@ -18,8 +18,9 @@ namespace vajeh {
 int RunWindowed(const AppOptions& options) {
 #if VAJEH_HAVE_SDL
   if (!sdl::DisplayAvailable()) {
-    std::cerr << "vajeh: no display here (DISPLAY and WAYLAND_DISPLAY are unset); for a picture instead: "
-                 "vajeh --screenshot out.png --scene 1\n";
+    std::cerr
+        << "vajeh: no display here (DISPLAY and WAYLAND_DISPLAY are unset); for a picture instead: "
+           "vajeh --screenshot out.png --scene 1\n";
     return 1;
   }
   int exitCode = 0;

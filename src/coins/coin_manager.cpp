@@ -58,7 +58,8 @@ void CoinManager::Load() {
     return;
   }
   const DecodedCoins decoded = DecodeCoinFile(*text, secrets_);
-  if (decoded.status == CoinFileStatus::Tampered) world().log().Warning("داده دستکاری شده! ریست شد");
+  if (decoded.status == CoinFileStatus::Tampered)
+    world().log().Warning("داده دستکاری شده! ریست شد");
   coins_ = decoded.status == CoinFileStatus::Ok ? decoded.coins : 0;
 }
 
@@ -76,7 +77,9 @@ bool CoinManager::Save() {
   return true;
 }
 
-std::string CoinManager::GenerateHash(int value) const { return vajeh::GenerateHash(value, secrets_); }
+std::string CoinManager::GenerateHash(int value) const {
+  return vajeh::GenerateHash(value, secrets_);
+}
 
 std::optional<std::string> CoinManager::Encrypt(const std::string& plainText) const {
   return EncryptCoinText(plainText, secrets_);
@@ -94,7 +97,8 @@ void CoinManager::SetupUI() {
   }
   engine::Label* label = object().child(0).GetComponent<engine::Label>();
   if (!label || !label->rightToLeft) {
-    world().log().Warning("روی اولین چایلد هیچ لیبل راست‌به‌چپی پیدا نشد!");
+    world().log().Warning(
+        "روی اولین چایلد هیچ لیبل راست‌به‌چپی پیدا نشد!");
     return;
   }
   coinText_ = label;

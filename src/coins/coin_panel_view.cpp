@@ -14,7 +14,8 @@ constexpr engine::Vec2 kFreeCoinButtonSize{420, 420};
 constexpr engine::Vec2 kCloseButtonSize{110, 110};
 constexpr engine::Vec2 kSpinnerSize{180, 180};
 
-engine::Label& AddText(engine::Object& object, const char* text, float fontSize, engine::Color color) {
+engine::Label& AddText(engine::Object& object, const char* text, float fontSize,
+                       engine::Color color) {
   auto& label = object.AddComponent<engine::Label>();
   label.text = text;
   label.fontSize = fontSize;
@@ -24,7 +25,8 @@ engine::Label& AddText(engine::Object& object, const char* text, float fontSize,
   return label;
 }
 
-engine::Object& CreateFreeCoinButton(engine::World& world, engine::Object& panel, BuyCoin& controller) {
+engine::Object& CreateFreeCoinButton(engine::World& world, engine::Object& panel,
+                                     BuyCoin& controller) {
   engine::Object& button = world.Create("FreeCoinButton", &panel);
   button.tag = "FreeCoinButton";
   Place(button, {0.5f, 0.5f}, {0, -20}, kFreeCoinButtonSize);
@@ -84,9 +86,10 @@ engine::Object& CreateCoinPanel(engine::World& world, engine::Object* parent) {
   auto& cross = close.AddComponent<engine::Picture>();
   cross.sprite = art::Builtin(art::kClose);
   cross.color = art::kWhite;
-  close.AddComponent<engine::Button>().AddListener([panelRoot = engine::Ref<engine::Object>(&root)] {
-    if (panelRoot) panelRoot->SetActive(false);
-  });
+  close.AddComponent<engine::Button>().AddListener(
+      [panelRoot = engine::Ref<engine::Object>(&root)] {
+        if (panelRoot) panelRoot->SetActive(false);
+      });
 
   root.SetActive(false);
   return root;

@@ -49,10 +49,13 @@ std::string FormatCountdown(int64_t remainingMicros) {
 FreeCoinLimitManager* FreeCoinLimitManager::Instance() { return instance.get(); }
 
 FreeCoinLimitManager::FreeCoinLimitManager()
-    : freeCoinSprite(art::Builtin(art::kFreeCoin)), freeCoinLockSprite(art::Builtin(art::kFreeCoinLock)) {}
+    : freeCoinSprite(art::Builtin(art::kFreeCoin)),
+      freeCoinLockSprite(art::Builtin(art::kFreeCoinLock)) {}
 
 FreeCoinLimitManager::FreeCoinLimitManager(const FreeCoinLimitManager& other)
-    : Cloneable(other), freeCoinSprite(other.freeCoinSprite), freeCoinLockSprite(other.freeCoinLockSprite) {}
+    : Cloneable(other),
+      freeCoinSprite(other.freeCoinSprite),
+      freeCoinLockSprite(other.freeCoinLockSprite) {}
 
 void FreeCoinLimitManager::Awake() {
   if (instance && instance.get() != this) {
@@ -68,7 +71,8 @@ void FreeCoinLimitManager::Awake() {
   if (registered) return;
   registered = true;
   if (sceneListener_) world().RemoveSceneLoadedListener(sceneListener_);
-  sceneListener_ = world().AddSceneLoadedListener([this](const std::string& scene) { OnSceneLoaded(scene); });
+  sceneListener_ =
+      world().AddSceneLoadedListener([this](const std::string& scene) { OnSceneLoaded(scene); });
 }
 
 void FreeCoinLimitManager::OnDestroy() {

@@ -26,8 +26,7 @@
 
 namespace vajeh {
 
-class FreeCoinLimitManager
-    : public engine::Cloneable<FreeCoinLimitManager, engine::Behaviour> {
+class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engine::Behaviour> {
  public:
   static constexpr int MAX_REWARDS = 5;
 

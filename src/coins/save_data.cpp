@@ -12,8 +12,10 @@ namespace {
 constexpr size_t kKeyBytes = 32;
 constexpr size_t kIvBytes = 16;
 
-static_assert(std::string_view(build::kCoinKey).size() <= kKeyBytes, "coin key text must be at most 32 bytes");
-static_assert(std::string_view(build::kCoinIv).size() == kIvBytes, "coin vector text must be exactly 16 bytes");
+static_assert(std::string_view(build::kCoinKey).size() <= kKeyBytes,
+              "coin key text must be at most 32 bytes");
+static_assert(std::string_view(build::kCoinIv).size() == kIvBytes,
+              "coin vector text must be exactly 16 bytes");
 
 std::string PaddedKey(const CoinSecrets& secrets) {
   std::string key = secrets.keyText;
@@ -29,9 +31,13 @@ std::string_view WithoutTrailingLineBreak(std::string_view text) {
 
 }  // namespace
 
-CoinSecrets CoinSecrets::FromBuildSettings() { return {build::kCoinKey, build::kCoinIv, build::kCoinSalt}; }
+CoinSecrets CoinSecrets::FromBuildSettings() {
+  return {build::kCoinKey, build::kCoinIv, build::kCoinSalt};
+}
 
-bool CoinSecrets::IsValid() const { return keyText.size() <= kKeyBytes && ivText.size() == kIvBytes; }
+bool CoinSecrets::IsValid() const {
+  return keyText.size() <= kKeyBytes && ivText.size() == kIvBytes;
+}
 
 std::string GenerateHash(int value, const CoinSecrets& secrets) {
   return Base64Encode(Sha256(std::to_string(value) + secrets.salt));
@@ -44,7 +50,8 @@ std::optional<std::string> EncryptCoinText(std::string_view plainText, const Coi
   return Base64Encode(*cipher);
 }
 
-std::optional<std::string> DecryptCoinText(std::string_view cipherText, const CoinSecrets& secrets) {
+std::optional<std::string> DecryptCoinText(std::string_view cipherText,
+                                           const CoinSecrets& secrets) {
   if (!secrets.IsValid()) return std::nullopt;
   const auto cipher = Base64Decode(cipherText);
   if (!cipher || cipher->empty()) return std::nullopt;
@@ -52,7 +59,8 @@ std::optional<std::string> DecryptCoinText(std::string_view cipherText, const Co
 }
 
 std::string EncodeCoinFile(int coins, const CoinSecrets& secrets) {
-  return EncryptCoinText(WriteCoinRecord(coins, GenerateHash(coins, secrets)), secrets).value_or("");
+  return EncryptCoinText(WriteCoinRecord(coins, GenerateHash(coins, secrets)), secrets)
+      .value_or("");
 }
 
 DecodedCoins DecodeCoinFile(std::string_view fileText, const CoinSecrets& secrets) {

@@ -62,7 +62,9 @@ void ShowAd::SetUpService() {
   Listeners().Get(world()) = listener;
   engine::World* w = &world();
   listener->onError = [w](const RewardAdsError& args) { OnError(*w, args); };
-  listener->onRewardedLoaded = [w](const std::string& placementId) { OnRewardedLoaded(*w, placementId); };
+  listener->onRewardedLoaded = [w](const std::string& placementId) {
+    OnRewardedLoaded(*w, placementId);
+  };
   listener->onRewardedClosed = [w](const RewardResult& reward) { OnRewardedClosed(*w, reward); };
   ads->SetListener(listener);
 }

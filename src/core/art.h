@@ -8,15 +8,15 @@
 namespace vajeh::art {
 
 // Shapes drawn in code. A Picture's tint multiplies the shape's own colours.
-inline constexpr const char* kPanel = "ui:panel";            // rounded panel with outline
-inline constexpr const char* kOverlay = "ui:overlay";        // full-screen dimming
-inline constexpr const char* kLetterTile = "ui:tile";        // a letter button
-inline constexpr const char* kAnswerSlot = "ui:slot";        // an empty answer slot
-inline constexpr const char* kPlacedLetter = "ui:placed";    // a slot holding a letter
-inline constexpr const char* kButton = "ui:button";          // accent button
-inline constexpr const char* kHintButton = "ui:hint-button"; // saffron round button
+inline constexpr const char* kPanel = "ui:panel";             // rounded panel with outline
+inline constexpr const char* kOverlay = "ui:overlay";         // full-screen dimming
+inline constexpr const char* kLetterTile = "ui:tile";         // a letter button
+inline constexpr const char* kAnswerSlot = "ui:slot";         // an empty answer slot
+inline constexpr const char* kPlacedLetter = "ui:placed";     // a slot holding a letter
+inline constexpr const char* kButton = "ui:button";           // accent button
+inline constexpr const char* kHintButton = "ui:hint-button";  // saffron round button
 inline constexpr const char* kCoin = "ui:coin";
-inline constexpr const char* kLock = "ui:lock";              // locked level tile
+inline constexpr const char* kLock = "ui:lock";  // locked level tile
 inline constexpr const char* kStarEmpty = "ui:star-empty";
 inline constexpr const char* kStarFilled = "ui:star-filled";
 inline constexpr const char* kHintRemove = "ui:hint-remove";
@@ -37,18 +37,19 @@ inline constexpr const char* kToggleOff = "ui:toggle-off";
 inline constexpr const char* kFreeCoin = "ui:free-coin";
 inline constexpr const char* kFreeCoinLock = "ui:free-coin-lock";
 inline constexpr const char* kSettings = "ui:settings";
-inline constexpr const char* kLevelTile = "ui:level-tile";  // unlocked level tile frame
-inline constexpr const char* kFade = "ui:fade";             // scene transition curtain
-inline constexpr const char* kBackground = "ui:background"; // screen gradient
-inline constexpr const char* kSpinner = "ui:spinner";       // loading indicator
+inline constexpr const char* kLevelTile = "ui:level-tile";   // unlocked level tile frame
+inline constexpr const char* kFade = "ui:fade";              // scene transition curtain
+inline constexpr const char* kBackground = "ui:background";  // screen gradient
+inline constexpr const char* kSpinner = "ui:spinner";        // loading indicator
 
 // Every key above; the renderer paints each of them.
 inline constexpr const char* kAllKeys[] = {
-    kPanel,     kOverlay,   kLetterTile, kAnswerSlot,    kPlacedLetter,   kButton,     kHintButton,
-    kCoin,      kLock,      kStarEmpty,  kStarFilled,    kHintRemove,     kHintReveal, kHintAll,
-    kHintRemoveFree, kHintRevealFree, kHintAllFree, kDot, kArrowNext,    kArrowPrev,  kBack,
-    kClose,     kSoundOn,   kSoundOff,   kToggleOn,      kToggleOff,      kFreeCoin,   kFreeCoinLock,
-    kSettings,  kLevelTile, kFade,       kBackground,    kSpinner};
+    kPanel,      kOverlay,    kLetterTile,     kAnswerSlot,     kPlacedLetter, kButton,
+    kHintButton, kCoin,       kLock,           kStarEmpty,      kStarFilled,   kHintRemove,
+    kHintReveal, kHintAll,    kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
+    kArrowNext,  kArrowPrev,  kBack,           kClose,          kSoundOn,      kSoundOff,
+    kToggleOn,   kToggleOff,  kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
+    kFade,       kBackground, kSpinner};
 
 inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}; }
 

@@ -17,7 +17,9 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 int Base64Value(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -30,19 +32,21 @@ int Base64Value(char c) {
 
 // One pass of AES-256-CBC, encrypting or decrypting. The context is released
 // by its owner on every return path.
-std::optional<std::string> RunCipher(std::string_view input, std::string_view key32, std::string_view iv16,
-                                     bool encrypt) {
+std::optional<std::string> RunCipher(std::string_view input, std::string_view key32,
+                                     std::string_view iv16, bool encrypt) {
   if (key32.size() != kKeyBytes || iv16.size() != kIvBytes) return std::nullopt;
   if (input.size() > static_cast<size_t>(INT_MAX) - 2 * EVP_MAX_BLOCK_LENGTH) return std::nullopt;
   CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) return std::nullopt;
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key32), Bytes(iv16), encrypt ? 1 : 0) != 1) {
+  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key32), Bytes(iv16),
+                        encrypt ? 1 : 0) != 1) {
     return std::nullopt;
   }
   std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
   auto* out = reinterpret_cast<unsigned char*>(output.data());
   int written = 0;
-  if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input), static_cast<int>(input.size())) != 1) {
+  if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input),
+                       static_cast<int>(input.size())) != 1) {
     return std::nullopt;
   }
   int finalWritten = 0;
@@ -56,13 +60,15 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
 std::string Base64Encode(std::string_view bytes) {
   if (bytes.empty()) return {};
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  // EVP_EncodeBlock takes an int length; larger inputs are encoded in chunks of whole 3-byte groups.
+  // EVP_EncodeBlock takes an int length; larger inputs are encoded in chunks of whole 3-byte
+  // groups.
   constexpr size_t kChunk = 3 * 1024 * 1024;
   size_t outPos = 0;
   for (size_t pos = 0; pos < bytes.size(); pos += kChunk) {
     const std::string_view chunk = bytes.substr(pos, kChunk);
-    outPos += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + outPos), Bytes(chunk),
-                                                  static_cast<int>(chunk.size())));
+    outPos +=
+        static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + outPos),
+                                            Bytes(chunk), static_cast<int>(chunk.size())));
   }
   text.resize(outPos);
   return text;
@@ -88,9 +94,10 @@ std::optional<std::string> Base64Decode(std::string_view text) {
       values[i] = Base64Value(c);
       if (values[i] < 0) return std::nullopt;
     }
-    const uint32_t triple = (uint32_t(values[0]) << 18) | (uint32_t(values[1]) << 12) | (uint32_t(values[2]) << 6) |
-                            uint32_t(values[3]);
-    if ((padding == 1 && (triple & 0xFF) != 0) || (padding == 2 && (triple & 0xFFFF) != 0)) return std::nullopt;
+    const uint32_t triple = (uint32_t(values[0]) << 18) | (uint32_t(values[1]) << 12) |
+                            (uint32_t(values[2]) << 6) | uint32_t(values[3]);
+    if ((padding == 1 && (triple & 0xFF) != 0) || (padding == 2 && (triple & 0xFFFF) != 0))
+      return std::nullopt;
     bytes.push_back(static_cast<char>((triple >> 16) & 0xFF));
     if (padding < 2) bytes.push_back(static_cast<char>((triple >> 8) & 0xFF));
     if (padding < 1) bytes.push_back(static_cast<char>(triple & 0xFF));
@@ -101,15 +108,18 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 std::string Sha256(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    return {};
   return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
-std::optional<std::string> Aes256CbcEncrypt(std::string_view plain, std::string_view key32, std::string_view iv16) {
+std::optional<std::string> Aes256CbcEncrypt(std::string_view plain, std::string_view key32,
+                                            std::string_view iv16) {
   return RunCipher(plain, key32, iv16, true);
 }
 
-std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key32, std::string_view iv16) {
+std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key32,
+                                            std::string_view iv16) {
   if (cipher.empty() || cipher.size() % kIvBytes != 0) return std::nullopt;
   return RunCipher(cipher, key32, iv16, false);
 }

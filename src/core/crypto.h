@@ -24,10 +24,12 @@ std::string Sha256(std::string_view bytes);
 
 // AES-256 in CBC mode with PKCS#7 padding. nullopt when key32 is not exactly
 // 32 bytes or iv16 not exactly 16 bytes, or when the library fails.
-std::optional<std::string> Aes256CbcEncrypt(std::string_view plain, std::string_view key32, std::string_view iv16);
+std::optional<std::string> Aes256CbcEncrypt(std::string_view plain, std::string_view key32,
+                                            std::string_view iv16);
 
 // The reverse; also nullopt when the ciphertext is empty, not a whole number of
 // blocks or its padding is wrong (the usual result of a wrong key).
-std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key32, std::string_view iv16);
+std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string_view key32,
+                                            std::string_view iv16);
 
 }  // namespace vajeh

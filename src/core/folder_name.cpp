@@ -22,6 +22,8 @@ int FolderFormForLevel(std::string_view folder, int level) {
   return 0;
 }
 
-bool FolderBelongsToLevel(std::string_view folder, int level) { return FolderFormForLevel(folder, level) != 0; }
+bool FolderBelongsToLevel(std::string_view folder, int level) {
+  return FolderFormForLevel(folder, level) != 0;
+}
 
 }  // namespace vajeh

@@ -19,7 +19,8 @@ std::vector<int> StringToIntList(std::string_view data, std::vector<std::string>
   size_t start = 0;
   while (true) {
     size_t comma = data.find(',', start);
-    std::string_view part = data.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view part = data.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (auto value = ParseInt32(part)) {
       list.push_back(*value);
     } else if (skippedParts != nullptr) {

@@ -16,6 +16,7 @@ std::string IntListToString(const std::vector<int>& list);
 // allowed). Parts that are not a 32-bit integer, empty parts included, are
 // left out of the list and, when skippedParts is given, appended to it as
 // written so the caller can report the damaged record.
-std::vector<int> StringToIntList(std::string_view data, std::vector<std::string>* skippedParts = nullptr);
+std::vector<int> StringToIntList(std::string_view data,
+                                 std::vector<std::string>* skippedParts = nullptr);
 
 }  // namespace vajeh

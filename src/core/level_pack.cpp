@@ -7,8 +7,8 @@
 #include <set>
 
 #include "core/alphabet.h"
-#include "engine/resources.h"
 #include "core/text.h"
+#include "engine/resources.h"
 
 namespace vajeh {
 namespace {
@@ -25,8 +25,9 @@ std::string CodePointName(char32_t c) {
 // tap: the joiners, the direction marks, embeddings and isolates, and the
 // byte-order mark.
 bool IsInvisibleMark(char32_t c) {
-  return c == 0x061C || c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+  return c == 0x061C || c == 0x00AD || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
 class Checker {
@@ -35,7 +36,9 @@ class Checker {
 
   void FileFault(const std::string& what) { report_.faults.push_back(fileName_ + ": " + what); }
   void Fault(int level, const std::string& what) { report_.faults.push_back(Prefix(level) + what); }
-  void Warning(int level, const std::string& what) { report_.warnings.push_back(Prefix(level) + what); }
+  void Warning(int level, const std::string& what) {
+    report_.warnings.push_back(Prefix(level) + what);
+  }
 
   void CheckLevel(const Json& entry, int number) {
     if (!entry.is_object()) {
@@ -63,7 +66,9 @@ class Checker {
   PackReport Finish() { return std::move(report_); }
 
  private:
-  std::string Prefix(int level) const { return fileName_ + ": level " + std::to_string(level) + ": "; }
+  std::string Prefix(int level) const {
+    return fileName_ + ": level " + std::to_string(level) + ": ";
+  }
 
   std::string ReadText(const Json& entry, const char* member, int number, const char* missing) {
     auto it = entry.find(member);
@@ -84,8 +89,8 @@ class Checker {
     bool whole = it->is_number_integer() || it->is_number_unsigned();
     long long value = whole ? it->get<long long>() : 0;
     if (!whole || value < 1 || value > kMaxLetterButtons) {
-      Fault(level.number, "letterButtons must be a whole number from 1 to " + std::to_string(kMaxLetterButtons) +
-                              ", not " + it->dump());
+      Fault(level.number, "letterButtons must be a whole number from 1 to " +
+                              std::to_string(kMaxLetterButtons) + ", not " + it->dump());
       return;
     }
     level.letterButtons = static_cast<int>(value);
@@ -123,7 +128,8 @@ class Checker {
 
     auto [first, added] = answers_.emplace(answer, number);
     if (!added)
-      Fault(number, "answer \"" + answer + "\" is the same as level " + std::to_string(first->second) + "'s");
+      Fault(number, "answer \"" + answer + "\" is the same as level " +
+                        std::to_string(first->second) + "'s");
   }
 
   void CheckCharacter(char32_t c, int number) {

@@ -46,10 +46,9 @@ inline constexpr int kMaxLetterButtons = 32;
 // the pack's shape; a level with no answer or an empty one; more answer
 // letters than letter buttons; a leading, trailing or doubled space; Arabic
 // yeh or kaf, a zero-width or directional mark, or any other character the
-// hints' letter normalisation changes or drops, alone or with its neighbours; a letterButtons that is not a
-// whole number from 1 to kMaxLetterButtons; two levels with one answer.
-// Warnings: answer letters outside the 33-letter alphabet, a level without a
-// clue or without an explanation.
+// hints' letter normalisation changes or drops, alone or with its neighbours; a letterButtons that
+// is not a whole number from 1 to kMaxLetterButtons; two levels with one answer. Warnings: answer
+// letters outside the 33-letter alphabet, a level without a clue or without an explanation.
 PackReport CheckLevelPack(std::string_view jsonText, const std::string& fileName);
 
 // Thrown when the pack cannot be played; what() is every fault, one a line.

@@ -4,7 +4,9 @@ namespace vajeh {
 
 std::string LettersKey(std::string_view sceneName) { return "Letters_" + std::string(sceneName); }
 
-std::string UnlockedLevelKey(std::string_view sceneName) { return "UnlockedLevel_" + std::string(sceneName); }
+std::string UnlockedLevelKey(std::string_view sceneName) {
+  return "UnlockedLevel_" + std::string(sceneName);
+}
 
 std::string HintKey(std::string_view prefix, std::string_view sceneName, std::string_view suffix) {
   std::string key;

@@ -50,7 +50,8 @@ std::u32string NormalizedCodePoints(std::string_view text, utf8proc_option_t for
                              static_cast<utf8proc_option_t>(UTF8PROC_STABLE | form));
   std::unique_ptr<utf8proc_uint8_t, FreeDeleter> owned(raw);
   if (length < 0 || raw == nullptr) return ToCodePoints(clean);  // only on out-of-memory
-  return ToCodePoints(std::string_view(reinterpret_cast<const char*>(raw), static_cast<size_t>(length)));
+  return ToCodePoints(
+      std::string_view(reinterpret_cast<const char*>(raw), static_cast<size_t>(length)));
 }
 
 void RemoveAll(std::u32string& text, char32_t c) { std::erase(text, c); }
@@ -78,21 +79,23 @@ void RemoveDirectionAndJoinerMarks(std::u32string& text) {
 }  // namespace
 
 bool IsUnicodeWhiteSpace(char32_t c) {
-  return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 ||
-         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
-         c == 0x202F || c == 0x205F || c == 0x3000;
+  return (c >= 0x0009 && c <= 0x000D) || c == 0x0020 || c == 0x0085 || c == 0x00A0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::string Normalize(std::string_view text) {
   if (text.empty()) return {};
-  std::u32string letters = NormalizedCodePoints(text, static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT));
+  std::u32string letters = NormalizedCodePoints(
+      text, static_cast<utf8proc_option_t>(UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT));
   RemoveDirectionAndJoinerMarks(letters);
   return TrimmedUtf8(letters);
 }
 
 std::string NormalizeChar(std::string_view input) {
   if (input.empty()) return {};
-  std::u32string letters = NormalizedCodePoints(input, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_COMPAT));
+  std::u32string letters = NormalizedCodePoints(
+      input, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_COMPAT));
   RemoveDirectionAndJoinerMarks(letters);
   ReplaceAll(letters, kArabicYeh, kPersianYeh);
   ReplaceAll(letters, kArabicKaf, kKeheh);

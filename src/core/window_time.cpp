@@ -30,7 +30,8 @@ CivilDate CivilFromDays(int64_t days) {
   days += 719468;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t mp = (5 * dayOfYear + 2) / 153;
   const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
@@ -38,7 +39,9 @@ CivilDate CivilFromDays(int64_t days) {
   return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
 
 bool IsLeapYear(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -75,7 +78,8 @@ std::string FormatWindowEnd(int64_t unixMicros, int utcOffsetMinutes) {
   const int offset = std::clamp(utcOffsetMinutes, -kMaxOffsetMinutes, kMaxOffsetMinutes);
   const int64_t offsetMicros = int64_t{offset} * 60 * kMicrosPerSecond;
   // Clamp in UTC first so that adding the offset cannot overflow.
-  const int64_t utc = std::clamp(unixMicros, kFirstLocalMicros - offsetMicros, kLastLocalMicros - offsetMicros);
+  const int64_t utc =
+      std::clamp(unixMicros, kFirstLocalMicros - offsetMicros, kLastLocalMicros - offsetMicros);
   const int64_t local = utc + offsetMicros;
 
   const int64_t days = FloorDiv(local, kMicrosPerDay);
@@ -88,23 +92,26 @@ std::string FormatWindowEnd(int64_t unixMicros, int utcOffsetMinutes) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02dT%02lld:%02lld:%02lld.%07lld%c%02d:%02d",
                 static_cast<long long>(date.year), date.month, date.day,
-                static_cast<long long>(secondsOfDay / 3600), static_cast<long long>(secondsOfDay / 60 % 60),
-                static_cast<long long>(secondsOfDay % 60), static_cast<long long>(ticks), offset < 0 ? '-' : '+',
-                offsetAbs / 60, offsetAbs % 60);
+                static_cast<long long>(secondsOfDay / 3600),
+                static_cast<long long>(secondsOfDay / 60 % 60),
+                static_cast<long long>(secondsOfDay % 60), static_cast<long long>(ticks),
+                offset < 0 ? '-' : '+', offsetAbs / 60, offsetAbs % 60);
   return buffer;
 }
 
 std::optional<int64_t> ParseWindowEnd(std::string_view text) {
   size_t pos = 0;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!ReadDigits(text, pos, 4, year) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, month) ||
-      !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, day) || !Expect(text, pos, 'T') ||
-      !ReadDigits(text, pos, 2, hour) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, minute) ||
-      !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, second)) {
+  if (!ReadDigits(text, pos, 4, year) || !Expect(text, pos, '-') ||
+      !ReadDigits(text, pos, 2, month) || !Expect(text, pos, '-') ||
+      !ReadDigits(text, pos, 2, day) || !Expect(text, pos, 'T') ||
+      !ReadDigits(text, pos, 2, hour) || !Expect(text, pos, ':') ||
+      !ReadDigits(text, pos, 2, minute) || !Expect(text, pos, ':') ||
+      !ReadDigits(text, pos, 2, second)) {
     return std::nullopt;
   }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-      minute > 59 || second > 59) {
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+      hour > 23 || minute > 59 || second > 59) {
     return std::nullopt;
   }
 
@@ -129,8 +136,8 @@ std::optional<int64_t> ParseWindowEnd(std::string_view text) {
     const bool negative = text[pos] == '-';
     ++pos;
     int offsetHours = 0, offsetMins = 0;
-    if (!ReadDigits(text, pos, 2, offsetHours) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, offsetMins) ||
-        offsetHours > 23 || offsetMins > 59) {
+    if (!ReadDigits(text, pos, 2, offsetHours) || !Expect(text, pos, ':') ||
+        !ReadDigits(text, pos, 2, offsetMins) || offsetHours > 23 || offsetMins > 59) {
       return std::nullopt;
     }
     offsetMinutes = (offsetHours * 60 + offsetMins) * (negative ? -1 : 1);
@@ -140,7 +147,8 @@ std::optional<int64_t> ParseWindowEnd(std::string_view text) {
   if (pos != text.size()) return std::nullopt;
 
   const int64_t local = DaysFromCivil(year, month, day) * kMicrosPerDay +
-                        ((int64_t{hour} * 60 + minute) * 60 + second) * kMicrosPerSecond + fractionMicros;
+                        ((int64_t{hour} * 60 + minute) * 60 + second) * kMicrosPerSecond +
+                        fractionMicros;
   return local - int64_t{offsetMinutes} * 60 * kMicrosPerSecond;
 }
 
@@ -149,7 +157,8 @@ std::optional<int> TrailingUtcOffsetMinutes(std::string_view text) {
   if (text.size() < 6) return std::nullopt;
   std::string_view tail = text.substr(text.size() - 6);
   auto digit = [&](size_t i) { return tail[i] >= '0' && tail[i] <= '9'; };
-  if ((tail[0] != '+' && tail[0] != '-') || !digit(1) || !digit(2) || tail[3] != ':' || !digit(4) || !digit(5))
+  if ((tail[0] != '+' && tail[0] != '-') || !digit(1) || !digit(2) || tail[3] != ':' || !digit(4) ||
+      !digit(5))
     return std::nullopt;
   int hours = (tail[1] - '0') * 10 + (tail[2] - '0');
   int minutes = (tail[4] - '0') * 10 + (tail[5] - '0');

@@ -16,7 +16,8 @@ namespace {
 
 AtomicWriteFaults* activeFaults = nullptr;
 
-void SetError(std::string* error, const std::string& what, const std::filesystem::path& file, int code) {
+void SetError(std::string* error, const std::string& what, const std::filesystem::path& file,
+              int code) {
   if (error == nullptr) return;
   *error = what + " " + file.string();
   if (code != 0) *error += ": " + std::string(std::strerror(code));
@@ -42,7 +43,8 @@ bool FsyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
+                         std::string* error) {
   if (file.filename().empty()) {
     SetError(error, "no file name in", file, 0);
     return false;

@@ -49,7 +49,8 @@ WallTime SystemClock::Now() const {
   std::time_t seconds = static_cast<std::time_t>(FloorDiv(micros, kMicrosPerSecond));
   std::tm local{};
   int offsetMinutes = 0;
-  if (localtime_r(&seconds, &local) != nullptr) offsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+  if (localtime_r(&seconds, &local) != nullptr)
+    offsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
   return WallTime{micros, offsetMinutes};
 }
 
@@ -57,7 +58,9 @@ ManualClock::ManualClock(WallTime start) : now_(start) {}
 WallTime ManualClock::Now() const { return now_; }
 void ManualClock::Set(WallTime now) { now_ = now; }
 void ManualClock::Advance(int64_t micros) { now_.unixMicros += micros; }
-void ManualClock::SetUtcOffsetMinutes(int utcOffsetMinutes) { now_.utcOffsetMinutes = utcOffsetMinutes; }
+void ManualClock::SetUtcOffsetMinutes(int utcOffsetMinutes) {
+  now_.utcOffsetMinutes = utcOffsetMinutes;
+}
 
 LocalFields ToLocalFields(WallTime time) {
   int64_t localMicros = time.unixMicros + int64_t{time.utcOffsetMinutes} * 60 * kMicrosPerSecond;
@@ -78,8 +81,8 @@ WallTime FromLocalFields(const LocalFields& fields, int utcOffsetMinutes) {
   int64_t year = fields.year + FloorDiv(monthIndex, 12);
   int month = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
   int64_t days = DaysFromCivil(year, month, 1) + fields.day - 1;
-  int64_t seconds = days * kSecondsPerDay + int64_t{fields.hour} * 3600 + int64_t{fields.minute} * 60 +
-                    fields.second - int64_t{utcOffsetMinutes} * 60;
+  int64_t seconds = days * kSecondsPerDay + int64_t{fields.hour} * 3600 +
+                    int64_t{fields.minute} * 60 + fields.second - int64_t{utcOffsetMinutes} * 60;
   return WallTime{seconds * kMicrosPerSecond + fields.microsecond, utcOffsetMinutes};
 }
 

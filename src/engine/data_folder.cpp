@@ -30,7 +30,8 @@ std::optional<std::string> DataFolder::ReadText(std::string_view file) const {
   return ReadWholeFile(*path);
 }
 
-bool DataFolder::WriteTextAtomically(std::string_view file, std::string_view text, std::string* error) {
+bool DataFolder::WriteTextAtomically(std::string_view file, std::string_view text,
+                                     std::string* error) {
   auto path = Resolve(file);
   if (!path) {
     if (error) *error = "refused file name outside the data folder: " + std::string(file);

@@ -19,7 +19,8 @@ class DataFolder {
   // The whole file, or nothing when missing, unreadable or refused.
   std::optional<std::string> ReadText(std::string_view file) const;
   // Replaces the file atomically (see WriteFileAtomically).
-  bool WriteTextAtomically(std::string_view file, std::string_view text, std::string* error = nullptr);
+  bool WriteTextAtomically(std::string_view file, std::string_view text,
+                           std::string* error = nullptr);
   // True when the file is gone afterwards (also when it never existed).
   bool Remove(std::string_view file);
 

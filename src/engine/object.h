@@ -91,7 +91,7 @@ class Object : public Lifetime {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Geometry, in this object's own space unless named otherwise.
-  Vec2 size() const;         // width and height of the rectangle
+  Vec2 size() const;          // width and height of the rectangle
   Vec2 localRectMin() const;  // bottom-left corner of the rectangle
   Affine LocalToParent() const;
   Affine LocalToWorld() const;
@@ -127,7 +127,8 @@ void InstantiateMap::Remap(Ref<T>& ref) const {
   T* target = ref.get();
   if (!target) return;
   if constexpr (std::is_base_of_v<Object, T>) {
-    if (Object* copy = Find(static_cast<const Object*>(target))) ref = Ref<T>(static_cast<T*>(copy));
+    if (Object* copy = Find(static_cast<const Object*>(target)))
+      ref = Ref<T>(static_cast<T*>(copy));
   } else {
     if (Component* copy = Find(static_cast<const Component*>(target)))
       ref = Ref<T>(dynamic_cast<T*>(copy));

@@ -33,11 +33,20 @@ void AppendEscaped(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char* escaped = nullptr;
     switch (text[i]) {
-      case '\\': escaped = "\\\\"; break;
-      case '\t': escaped = "\\t"; break;
-      case '\n': escaped = "\\n"; break;
-      case '\r': escaped = "\\r"; break;
-      default: continue;
+      case '\\':
+        escaped = "\\\\";
+        break;
+      case '\t':
+        escaped = "\\t";
+        break;
+      case '\n':
+        escaped = "\\n";
+        break;
+      case '\r':
+        escaped = "\\r";
+        break;
+      default:
+        continue;
     }
     out.append(text.substr(runStart, i - runStart));
     out.append(escaped);
@@ -56,11 +65,20 @@ std::optional<std::string> Unescape(std::string_view text) {
     }
     if (++i == text.size()) return std::nullopt;
     switch (text[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return std::nullopt;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -91,7 +109,8 @@ bool Fail(std::string* error, std::string text) {
 
 bool DecodeEntry(std::string_view line, PreferenceMap& entries, std::string* error) {
   auto fields = SplitTabs(line);
-  if (fields.size() != 3 || (fields[0] != "i" && fields[0] != "s")) return Fail(error, "malformed entry line");
+  if (fields.size() != 3 || (fields[0] != "i" && fields[0] != "s"))
+    return Fail(error, "malformed entry line");
   auto key = Unescape(fields[1]);
   if (!key) return Fail(error, "bad escape in a key");
   if (entries.contains(*key)) return Fail(error, "key listed twice");

@@ -29,7 +29,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Log* log)
+    : file_(std::move(file)), log_(log) {
   Load();
 }
 
@@ -40,7 +41,8 @@ void PreferenceStore::LogError(const std::string& text) const {
   if (log_) log_->Error(text);
 }
 
-std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesystem::path& path, const char* role) {
+std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesystem::path& path,
+                                                             const char* role) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) return std::nullopt;
   std::string fault = "cannot be read";
@@ -49,7 +51,8 @@ std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesyst
   }
   std::filesystem::path aside = MoveAside(path);
   std::string keptAs = aside.empty() ? "could not be moved aside" : "kept as " + aside.string();
-  LogError(std::string("Preference ") + role + " " + path.string() + " is unusable (" + fault + "); " + keptAs);
+  LogError(std::string("Preference ") + role + " " + path.string() + " is unusable (" + fault +
+           "); " + keptAs);
   return std::nullopt;
 }
 
@@ -67,7 +70,8 @@ void PreferenceStore::Load() {
     if (log_) log_->Warning("Preferences loaded from backup " + BackupFile().string());
     return;
   }
-  if (hadMain || hadBackup) LogError("Preferences start empty: no usable file or backup for " + file_.string());
+  if (hadMain || hadBackup)
+    LogError("Preferences start empty: no usable file or backup for " + file_.string());
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return entries_.contains(key); }
@@ -79,7 +83,8 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
   return number ? *number : defaultValue;
 }
 
-std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string PreferenceStore::GetString(const std::string& key,
+                                       const std::string& defaultValue) const {
   auto found = entries_.find(key);
   if (found == entries_.end()) return defaultValue;
   const std::string* text = std::get_if<std::string>(&found->second);

@@ -47,7 +47,8 @@ std::vector<Sprite> Resources::LoadPictures(std::string_view folder) const {
     sprites.push_back(Sprite{entry.path().stem().string(), entry.path().string()});
   }
   std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) {
-    return std::filesystem::path(a.path).filename().string() < std::filesystem::path(b.path).filename().string();
+    return std::filesystem::path(a.path).filename().string() <
+           std::filesystem::path(b.path).filename().string();
   });
   return sprites;
 }

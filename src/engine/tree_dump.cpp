@@ -23,7 +23,8 @@ void DumpInto(const Object& object, int depth, std::string& out) {
   if (!object.tag.empty()) out += " #" + object.tag;
   if (!object.activeSelf()) out += " (inactive)";
   if (const auto* label = object.GetComponent<Label>()) out += " \"" + label->text + "\"";
-  out += " @(" + Number(object.rect.anchoredPosition.x) + "," + Number(object.rect.anchoredPosition.y) + ")\n";
+  out += " @(" + Number(object.rect.anchoredPosition.x) + "," +
+         Number(object.rect.anchoredPosition.y) + ")\n";
   for (int i = 0; i < object.childCount(); ++i) DumpInto(object.child(i), depth + 1, out);
 }
 

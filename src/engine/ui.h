@@ -62,7 +62,9 @@ struct AnimationClip {
 // Plays the clip bound to a trigger when the trigger fires.
 class Animator : public Cloneable<Animator> {
  public:
-  void AddClip(const std::string& trigger, AnimationClip clip) { clips_[trigger] = std::move(clip); }
+  void AddClip(const std::string& trigger, AnimationClip clip) {
+    clips_[trigger] = std::move(clip);
+  }
   void SetTrigger(const std::string& trigger);
   const std::vector<std::string>& firedTriggers() const { return fired_; }
   bool playing() const { return !playingTrigger_.empty(); }

@@ -302,8 +302,8 @@ void World::RunScheduler() {
       task->finished = true;
       continue;
     }
-    bool due = task->wait == WaitKind::NextFrame ? frameCount_ > task->frameQueued
-                                                 : time_ >= task->due;
+    bool due =
+        task->wait == WaitKind::NextFrame ? frameCount_ > task->frameQueued : time_ >= task->due;
     if (!due) continue;
     if (!task->isRoutine) {
       task->finished = true;
@@ -410,7 +410,9 @@ void World::LoadSceneNow(const std::string& name) {
   // object away from it: inside a frame the load waits for the frame's end.
   if (stepping_) {
     if (services_.log)
-      services_.log->Error("LoadSceneNow('" + name + "') inside a frame; loading at the end of the frame instead (use LoadScene)");
+      services_.log->Error(
+          "LoadSceneNow('" + name +
+          "') inside a frame; loading at the end of the frame instead (use LoadScene)");
     return;
   }
   RunSceneLoad();

@@ -69,7 +69,9 @@ class World {
   Audio& audio() { return audio_; }
   // Further services by type, provided by the app (alerts, link opener, ...).
   template <class T>
-  void Provide(T* service) { extra_[std::type_index(typeid(T))] = service; }
+  void Provide(T* service) {
+    extra_[std::type_index(typeid(T))] = service;
+  }
   template <class T>
   T* Service() const {
     auto it = extra_.find(std::type_index(typeid(T)));
@@ -205,7 +207,8 @@ class World {
   void RouteInput();
   Object* CopyTree(const Object& original, Object& parent, InstantiateMap& map);
   std::unique_ptr<Object> NewObject(const std::string& name);
-  void CollectTag(Object& object, const std::string& tag, bool includeInactive, Object*& found) const;
+  void CollectTag(Object& object, const std::string& tag, bool includeInactive,
+                  Object*& found) const;
 
   WorldServices services_;
   Audio audio_;

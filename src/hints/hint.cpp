@@ -54,11 +54,13 @@ void Hint::LoadHintState() {
   std::vector<std::string> skipped;
   std::vector<int> removed = StringToIntList(removedIndexesString, &skipped);
   for (const std::string& part : skipped)
-    world().log().Warning("بخش نامعتبر در " + Key(kHintRemovedIndexes) + " نادیده گرفته شد: \"" + part + "\"");
+    world().log().Warning("بخش نامعتبر در " + Key(kHintRemovedIndexes) + " نادیده گرفته شد: \"" +
+                          part + "\"");
   skipped.clear();
   StringToIntList(revealedIndexesString, &skipped);
   for (const std::string& part : skipped)
-    world().log().Warning("بخش نامعتبر در " + Key(kHintRevealedIndexes) + " نادیده گرفته شد: \"" + part + "\"");
+    world().log().Warning("بخش نامعتبر در " + Key(kHintRevealedIndexes) + " نادیده گرفته شد: \"" +
+                          part + "\"");
   removedIndexesNow = std::set<int>(removed.begin(), removed.end());
 }
 

@@ -49,13 +49,16 @@ std::vector<int> Hint::GetRemovableIndexes() const {
     const std::vector<int>& group = groups[letter];
     auto found = needed.find(letter);
     size_t keep = found == needed.end() ? 0 : static_cast<size_t>(found->second);
-    if (group.size() > keep) result.insert(result.end(), group.begin(), group.end() - static_cast<long>(keep));
+    if (group.size() > keep)
+      result.insert(result.end(), group.begin(), group.end() - static_cast<long>(keep));
   }
   return result;
 }
 
 void Hint::RemoveExtraLetters() {
-  if (!CheckCoins(removeLettersCost, "برای حذف حروف " + std::to_string(removeLettersCost) + " سکه لازمه!")) return;
+  if (!CheckCoins(removeLettersCost,
+                  "برای حذف حروف " + std::to_string(removeLettersCost) + " سکه لازمه!"))
+    return;
   if (GetRemovableIndexes().empty()) {
     ShowNativeAlert(world(), "ℹ️ راهنمایی", "حرف اضافی وجود نداره!");
     return;
@@ -77,7 +80,8 @@ std::vector<int> Hint::SeededOrder(const std::vector<int>& candidates, int seed)
   std::mt19937 generator(static_cast<std::mt19937::result_type>(seed));
   std::vector<std::pair<std::uint32_t, int>> keyed;
   keyed.reserve(candidates.size());
-  for (int candidate : candidates) keyed.emplace_back(static_cast<std::uint32_t>(generator()), candidate);
+  for (int candidate : candidates)
+    keyed.emplace_back(static_cast<std::uint32_t>(generator()), candidate);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<int> order;
@@ -121,7 +125,8 @@ void Hint::ApplyRemoveExtraLetters(bool isLoading) {
   std::sort(kept.begin(), kept.end(), std::greater<int>());
   for (int p : kept)
     if (replaceAt(p)) removedIndexesNow.insert(p);
-  removedIndexesString = IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
+  removedIndexesString =
+      IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
   removedCountTotal = static_cast<int>(removedIndexesNow.size());
 }
 
@@ -137,7 +142,8 @@ void Hint::ReplaceByGap(engine::Object& button) {
 
 void Hint::OnLetterReturned(int letterIndex) {
   if (!removedIndexesNow.erase(letterIndex)) return;
-  removedIndexesString = IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
+  removedIndexesString =
+      IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
   removedCountTotal = static_cast<int>(removedIndexesNow.size());
   SaveHintState();
 }

@@ -26,7 +26,9 @@ void Hint::ShowLetterSelect() {
 }
 
 void Hint::RevealLetter(int index) {
-  if (!CheckCoins(revealRandomCost, "برای نمایش حرف " + std::to_string(revealRandomCost) + " سکه لازمه!")) return;
+  if (!CheckCoins(revealRandomCost,
+                  "برای نمایش حرف " + std::to_string(revealRandomCost) + " سکه لازمه!"))
+    return;
   if (!level) return;
   std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
   hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
@@ -49,7 +51,8 @@ void Hint::RevealLetter(int index) {
   if (auto* fill = position.GetComponent<LetterFill>()) fill->OnClick();
 
   std::string joined;
-  for (size_t i = 0; i < revealed.size(); ++i) joined += (i ? ", " : "") + std::to_string(revealed[i]);
+  for (size_t i = 0; i < revealed.size(); ++i)
+    joined += (i ? ", " : "") + std::to_string(revealed[i]);
   world().log().Info("revealedIndexes: [" + joined + "]");
 
   isLetterSelectOpen = false;
@@ -76,7 +79,9 @@ void Hint::ApplyRevealLetters() {
   for (int k : RevealedIndexes()) {
     // Read afresh for each position: a damaged record may name one twice.
     hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
-    if (k < 0 || k >= static_cast<int>(answer.size()) || k >= static_cast<int>(reading.positions.size())) continue;
+    if (k < 0 || k >= static_cast<int>(answer.size()) ||
+        k >= static_cast<int>(reading.positions.size()))
+      continue;
     if (!reading.texts[static_cast<size_t>(k)].empty()) continue;
     const std::string& c = answer[static_cast<size_t>(k)];
     if (!PutRevealedLetter(*reading.positions[static_cast<size_t>(k)], c)) continue;

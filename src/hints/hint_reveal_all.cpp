@@ -13,7 +13,8 @@ void Hint::RevealAllLetters() {
     ShowNativeAlert(world(), "ℹ️ راهنمایی", "نمایش همه حروف قبلاً استفاده شده!");
     return;
   }
-  if (!CheckCoins(revealAllCost, "برای نمایش همه " + std::to_string(revealAllCost) + " سکه لازمه!")) return;
+  if (!CheckCoins(revealAllCost, "برای نمایش همه " + std::to_string(revealAllCost) + " سکه لازمه!"))
+    return;
   if (level) level->ClearAllFilledLetters();
   Invoke(0.02f, [this] { ApplyRevealAllLetters(); });
   hasRevealedAll = true;

@@ -121,7 +121,8 @@ int LetterSelect::GetLetterIndexFromTransform(const engine::Object& letterTransf
   CollectPictures(*spawnedAnswer, pictures);
   for (size_t i = 0; i < pictures.size(); ++i) {
     const engine::Object& holder = pictures[i]->object();
-    if (letterTransform.IsAncestorOf(holder) || holder.IsAncestorOf(letterTransform)) return static_cast<int>(i);
+    if (letterTransform.IsAncestorOf(holder) || holder.IsAncestorOf(letterTransform))
+      return static_cast<int>(i);
   }
   return 0;
 }

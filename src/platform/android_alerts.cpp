@@ -27,7 +27,8 @@ void AndroidAlerts::ShowNativeAlert(const std::string& title, const std::string&
     if (std::unique_ptr<AndroidAlertDialog> dialog = builder->Create()) dialog->Show();
   };
   if (!bridge_.RunOnUiThread(*activity, std::move(task), &error))
-    log_.Info(kErrorPrefix + (error.empty() ? std::string("could not reach the UI thread") : error));
+    log_.Info(kErrorPrefix +
+              (error.empty() ? std::string("could not reach the UI thread") : error));
 }
 
 }  // namespace vajeh

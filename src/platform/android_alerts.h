@@ -44,9 +44,11 @@ class AndroidBridge {
   virtual bool CurrentActivity(std::shared_ptr<AndroidActivity>* activity, std::string* error) = 0;
   // Hands `task` to the activity's UI thread and returns at once. False with
   // `*error` set when it could not be handed over.
-  virtual bool RunOnUiThread(AndroidActivity& activity, std::function<void()> task, std::string* error) = 0;
+  virtual bool RunOnUiThread(AndroidActivity& activity, std::function<void()> task,
+                             std::string* error) = 0;
   // On the UI thread: a new builder for the activity; null when it cannot be made.
-  virtual std::unique_ptr<AndroidAlertDialogBuilder> NewAlertDialogBuilder(AndroidActivity& activity) = 0;
+  virtual std::unique_ptr<AndroidAlertDialogBuilder> NewAlertDialogBuilder(
+      AndroidActivity& activity) = 0;
 };
 
 class AndroidAlerts : public AlertService {

@@ -27,8 +27,8 @@ GameHost::GameHost(GameOptions options)
   std::vector<std::string> warnings;
   pack_ = LoadLevelPack(resources_, (options_.contentDir / "levels.json").string(), &warnings);
   for (const auto& warning : warnings) log_.Warning(warning);
-  world_ = std::make_unique<engine::World>(
-      engine::WorldServices{&log_, &random_, prefs_.get(), &resources_, &data_, clock_.get(), &audio_});
+  world_ = std::make_unique<engine::World>(engine::WorldServices{
+      &log_, &random_, prefs_.get(), &resources_, &data_, clock_.get(), &audio_});
   reachability_.SetReachable(!options_.offline);
   alerts_ = std::make_unique<ModalAlerts>(*world_);
   ads_ = std::make_unique<StandinAds>(*world_);

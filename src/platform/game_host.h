@@ -11,10 +11,6 @@
 
 #include "core/level_pack.h"
 #include "core/services/modal_alerts.h"
-#include "platform/log_link_opener.h"
-#include "platform/no_intents.h"
-#include "platform/reachability.h"
-#include "platform/standin_ads.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
@@ -23,15 +19,19 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/world.h"
+#include "platform/log_link_opener.h"
+#include "platform/no_intents.h"
+#include "platform/reachability.h"
+#include "platform/standin_ads.h"
 
 namespace vajeh {
 
 struct GameOptions {
-  std::filesystem::path dataDir;     // preferences and coin file; created when missing
-  std::filesystem::path contentDir;  // the level pack and its pictures and sounds
-  std::optional<std::uint64_t> seed;            // fixed draws for tests and scripts
-  std::optional<engine::WallTime> fixedClock;   // a clock that moves only when told
-  bool offline = false;                         // the internet reads as unreachable
+  std::filesystem::path dataDir;               // preferences and coin file; created when missing
+  std::filesystem::path contentDir;            // the level pack and its pictures and sounds
+  std::optional<std::uint64_t> seed;           // fixed draws for tests and scripts
+  std::optional<engine::WallTime> fixedClock;  // a clock that moves only when told
+  bool offline = false;                        // the internet reads as unreachable
 };
 
 class GameHost {

@@ -65,7 +65,9 @@ void StandinAds::Prepare(const std::string& placementId) {
   if (!loaded_ && !loading_ && !panel_) StartLoading();
 }
 
-void StandinAds::SetListener(std::shared_ptr<RewardAdsListener> listener) { listener_ = std::move(listener); }
+void StandinAds::SetListener(std::shared_ptr<RewardAdsListener> listener) {
+  listener_ = std::move(listener);
+}
 
 bool StandinAds::IsLoaded(const std::string& placementId) const {
   return loaded_ && placements_.count(placementId) > 0;
@@ -174,8 +176,9 @@ void StandinAds::RefreshCountdown() {
   auto* label = countdown->GetComponent<engine::Label>();
   if (!label) return;
   const double left = kWatchSeconds - (world_.time() - shownAt_);
-  label->text = left > 0 ? "پاداش تا " + std::to_string(static_cast<int>(std::ceil(left))) + " ثانیه دیگر"
-                         : "پاداش شما آماده است!";
+  label->text =
+      left > 0 ? "پاداش تا " + std::to_string(static_cast<int>(std::ceil(left))) + " ثانیه دیگر"
+               : "پاداش شما آماده است!";
 }
 
 }  // namespace vajeh

@@ -21,7 +21,8 @@ engine::Button* ShownButtonWithLetter(const engine::Object& letters, const std::
     if (!child.activeInHierarchy() || child.removalPending()) continue;
     auto* button = child.GetComponent<engine::Button>();
     auto* label = child.GetComponentInChildren<engine::Label>();
-    if (!button || !button->interactable || !label || NormalizeChar(label->text) != wanted) continue;
+    if (!button || !button->interactable || !label || NormalizeChar(label->text) != wanted)
+      continue;
     if (child.world().ButtonAt(child.WorldCenter()) != button) continue;
     return button;
   }
@@ -52,7 +53,8 @@ void KeyboardControls::RemapReferences(const engine::InstantiateMap& map) { map.
 void KeyboardControls::OnText(const std::string& text) {
   if (!level || !level->GetLettersParent()) return;
   for (const std::string& letter : SplitLetters(text))
-    if (engine::Button* button = ShownButtonWithLetter(*level->GetLettersParent(), letter)) button->Click();
+    if (engine::Button* button = ShownButtonWithLetter(*level->GetLettersParent(), letter))
+      button->Click();
 }
 
 void KeyboardControls::OnBackspace() {

@@ -6,8 +6,8 @@
 
 namespace vajeh {
 
-void LetterFill::Init(Level& owner, engine::Object& letterButton, engine::Object& row, int slotPosition,
-                      engine::Object* placeholder) {
+void LetterFill::Init(Level& owner, engine::Object& letterButton, engine::Object& row,
+                      int slotPosition, engine::Object* placeholder) {
   soundPlayer = FindSoundPlayer(world());
   level = &owner;
   originalLetter = &letterButton;

@@ -15,9 +15,10 @@ class LetterFill : public engine::Cloneable<LetterFill, engine::Behaviour> {
  public:
   engine::Ref<SoundPlayer> soundPlayer;
   engine::Ref<Level> level;
-  engine::Ref<engine::Object> originalLetter;  // the letter button, hidden while the letter is placed
-  engine::Ref<engine::Object> parent;          // the word row
-  int index = 0;                               // the slot's position in the row when placed, pending removals not counted
+  engine::Ref<engine::Object>
+      originalLetter;                  // the letter button, hidden while the letter is placed
+  engine::Ref<engine::Object> parent;  // the word row
+  int index = 0;  // the slot's position in the row when placed, pending removals not counted
   engine::Ref<engine::Object> emptyInLetters;  // the placeholder in the letters parent
 
   // Looks up the sound player (warning "SoundPlayer not found in scene!" when

@@ -24,7 +24,9 @@ LevelHintHooks::~LevelHintHooks() = default;
 namespace {
 
 // The hint controller is a behaviour that also implements the hooks.
-LevelHintHooks* FindHintHooks(engine::World& world) { return world.FindComponent<LevelHintHooks>(); }
+LevelHintHooks* FindHintHooks(engine::World& world) {
+  return world.FindComponent<LevelHintHooks>();
+}
 
 // Every letter of the answer except the spaces between words, in order.
 std::vector<std::string> AnswerLetters(const std::string& answer) {
@@ -52,7 +54,9 @@ std::vector<std::string> SplitWords(const std::string& answer) {
   return words;
 }
 
-engine::Label* FirstLabel(const engine::Object& object) { return object.GetComponentInChildren<engine::Label>(); }
+engine::Label* FirstLabel(const engine::Object& object) {
+  return object.GetComponentInChildren<engine::Label>();
+}
 
 // The position `child` will have among its siblings once the removals asked
 // for in this frame are done.
@@ -126,8 +130,9 @@ void Level::GenerateLetters() {
     }
     // The pack changed after the pool was stored; keeping it would leave the
     // level impossible to spell.
-    world().log().Warning("حروف ذخیره‌شده‌ی مرحله " + scene + " (" + key +
-                          ") با دکمه‌ها یا جواب این مرحله جور نیست؛ حروف تازه چیده و ذخیره شد");
+    world().log().Warning(
+        "حروف ذخیره‌شده‌ی مرحله " + scene + " (" + key +
+        ") با دکمه‌ها یا جواب این مرحله جور نیست؛ حروف تازه چیده و ذخیره شد");
   }
   DrawLetters();
 }
@@ -143,7 +148,8 @@ bool Level::StoredPoolFits(const std::vector<std::string>& stored) const {
   for (const auto& letter : needed) ++missing[letter];
   for (size_t i = 0; i < shown; ++i)
     if (auto it = missing.find(stored[i]); it != missing.end()) --it->second;
-  return std::all_of(missing.begin(), missing.end(), [](const auto& entry) { return entry.second <= 0; });
+  return std::all_of(missing.begin(), missing.end(),
+                     [](const auto& entry) { return entry.second <= 0; });
 }
 
 void Level::DrawLetters() {
@@ -163,7 +169,8 @@ void Level::DrawLetters() {
     candidates.erase(candidates.begin() + i);
   }
   while (finalLetters.size() < target)
-    finalLetters.push_back(alphabet[static_cast<size_t>(random.Range(0, static_cast<int>(alphabet.size())))]);
+    finalLetters.push_back(
+        alphabet[static_cast<size_t>(random.Range(0, static_cast<int>(alphabet.size())))]);
 
   int length = static_cast<int>(finalLetters.size());
   for (int i = 0; i < length; ++i) {
@@ -176,14 +183,16 @@ void Level::DrawLetters() {
 
 void Level::AssignLettersToUI() {
   for (int i = 0; i < letters->childCount() && i < static_cast<int>(finalLetters.size()); ++i)
-    if (engine::Label* label = FirstLabel(letters->child(i))) label->text = finalLetters[static_cast<size_t>(i)];
+    if (engine::Label* label = FirstLabel(letters->child(i)))
+      label->text = finalLetters[static_cast<size_t>(i)];
 }
 
 void Level::BuildAnswerUI() {
   for (int i = answerObject->childCount() - 1; i >= 0; --i) world().Remove(answerObject->child(i));
   for (const std::string& word : SplitWords(answer)) {
     engine::Object& row = world().Instantiate(*wordTemplate, *answerObject);
-    for (size_t n = SplitLetters(word).size(); n > 0; --n) world().Instantiate(*letterEmptyTemplate, row);
+    for (size_t n = SplitLetters(word).size(); n > 0; --n)
+      world().Instantiate(*letterEmptyTemplate, row);
   }
 }
 
@@ -238,7 +247,9 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
   }
   auto& record = fill.AddComponent<LetterFill>();
   record.Init(*this, letterButton, row, position, placeholder);
-  std::erase_if(placedInOrder_, [](const engine::Ref<LetterFill>& r) { return !r || r->object().removalPending(); });
+  std::erase_if(placedInOrder_, [](const engine::Ref<LetterFill>& r) {
+    return !r || r->object().removalPending();
+  });
   placedInOrder_.emplace_back(&record);
 
   world().Remove(*slot);
@@ -247,8 +258,8 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
   UpdateClearButton();
 }
 
-void Level::OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row, int position,
-                          engine::Object* placeholder) {
+void Level::OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row,
+                          int position, engine::Object* placeholder) {
   if (row && letterEmptyTemplate) {
     int index = ChildIndexOfLivePosition(*row, position);
     world().Instantiate(*letterEmptyTemplate, *row).SetSiblingIndex(index);
@@ -276,7 +287,8 @@ int Level::PoolPosition(const engine::Object& letterButton) const {
   int position = 0;
   for (int i = 0; i < parent->childCount() && &parent->child(i) != &letterButton; ++i) {
     const engine::Object& child = parent->child(i);
-    if (child.removalPending() || std::find(placeholders.begin(), placeholders.end(), &child) != placeholders.end())
+    if (child.removalPending() ||
+        std::find(placeholders.begin(), placeholders.end(), &child) != placeholders.end())
       continue;
     ++position;
   }
@@ -334,7 +346,8 @@ void Level::UpdateClearButton() {
   if (answerObject) {
     for (int r = 0; r < answerObject->childCount() && !found; ++r) {
       engine::Object& row = answerObject->child(r);
-      for (int i = 0; i < row.childCount() && !found; ++i) found = row.child(i).GetComponent<LetterFill>() != nullptr;
+      for (int i = 0; i < row.childCount() && !found; ++i)
+        found = row.child(i).GetComponent<LetterFill>() != nullptr;
     }
   }
   if (clearButton) clearButton->SetActive(found);
@@ -343,8 +356,10 @@ void Level::UpdateClearButton() {
 void Level::SetupWinPanel() {
   if (!winPanel) return;
   winPanel->SetActive(false);
-  if (engine::Object* child = winPanel->FindChild("AnswerText")) answerText = child->GetComponent<engine::Label>();
-  if (engine::Object* child = winPanel->FindChild("ReasonText")) reasonText = child->GetComponent<engine::Label>();
+  if (engine::Object* child = winPanel->FindChild("AnswerText"))
+    answerText = child->GetComponent<engine::Label>();
+  if (engine::Object* child = winPanel->FindChild("ReasonText"))
+    reasonText = child->GetComponent<engine::Label>();
 }
 
 void Level::ShowWinPanel() {

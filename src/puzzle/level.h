@@ -35,20 +35,20 @@ inline constexpr const char* kLetterFillTag = "LetterFill";
 
 class Level : public engine::Cloneable<Level, engine::Behaviour> {
  public:
-  engine::Ref<SoundPlayer> soundPlayer;        // looked up at start
-  engine::Ref<engine::Object> hintPanel;       // authored, may be absent
-  std::string answer;                          // authored: words separated by single spaces
-  std::string reason;                          // authored: shown on the win panel
-  engine::Ref<engine::Object> winPanel;        // authored, may be absent; hidden at start
-  engine::Ref<engine::Label> answerText;       // found at start under winPanel
-  engine::Ref<engine::Label> reasonText;       // found at start under winPanel
-  engine::Ref<engine::Object> letters;         // authored: the letters parent
-  engine::Ref<engine::Object> answerObject;    // authored: the answer parent
-  engine::Ref<engine::Object> wordTemplate;    // authored
+  engine::Ref<SoundPlayer> soundPlayer;             // looked up at start
+  engine::Ref<engine::Object> hintPanel;            // authored, may be absent
+  std::string answer;                               // authored: words separated by single spaces
+  std::string reason;                               // authored: shown on the win panel
+  engine::Ref<engine::Object> winPanel;             // authored, may be absent; hidden at start
+  engine::Ref<engine::Label> answerText;            // found at start under winPanel
+  engine::Ref<engine::Label> reasonText;            // found at start under winPanel
+  engine::Ref<engine::Object> letters;              // authored: the letters parent
+  engine::Ref<engine::Object> answerObject;         // authored: the answer parent
+  engine::Ref<engine::Object> wordTemplate;         // authored
   engine::Ref<engine::Object> letterEmptyTemplate;  // authored
   engine::Ref<engine::Object> letterFillTemplate;   // authored, tagged "LetterFill", with a Button
-  engine::Ref<engine::Object> clearButton;     // authored, may be absent
-  std::vector<std::string> finalLetters;       // the pool, one letter per entry
+  engine::Ref<engine::Object> clearButton;          // authored, may be absent
+  std::vector<std::string> finalLetters;            // the pool, one letter per entry
   bool isWin = false;
 
   // Runs before the hint controller's start-up, which needs the built screen.
@@ -87,8 +87,8 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   // pool position, win test, clear button updated 0.01 s later. `position`,
   // like the one OnLetterClicked records, leaves out objects whose removal
   // is pending.
-  void OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row, int position,
-                     engine::Object* placeholder);
+  void OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row,
+                     int position, engine::Object* placeholder);
   // Compares the placed letters, rows joined by one space, with the answer
   // (both Normalize'd). The first match logs "WIN 🎉" and opens the win panel.
   void CheckWin();
@@ -113,8 +113,12 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   // the hint record uses (core/index_list.h), offered where the hints reach
   // the level.
   static std::string Normalize(std::string_view text) { return vajeh::Normalize(text); }
-  static std::string IntListToString(const std::vector<int>& list) { return vajeh::IntListToString(list); }
-  static std::vector<int> StringToIntList(std::string_view text) { return vajeh::StringToIntList(text); }
+  static std::string IntListToString(const std::vector<int>& list) {
+    return vajeh::IntListToString(list);
+  }
+  static std::vector<int> StringToIntList(std::string_view text) {
+    return vajeh::StringToIntList(text);
+  }
 
   const std::string& GetAnswer() const { return answer; }
   engine::Object* GetLettersParent() const { return letters.get(); }

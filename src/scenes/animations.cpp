@@ -19,7 +19,8 @@ engine::AnimationClip RotationWiggleClip() {
             // Three swings under an envelope that is 0 at both ends.
             constexpr float kPeakDegrees = 14;
             float envelope = std::sin(std::numbers::pi_v<float> * t) * (1 - t);
-            float angle = kPeakDegrees * 1.6f * envelope * std::sin(6 * std::numbers::pi_v<float> * t);
+            float angle =
+                kPeakDegrees * 1.6f * envelope * std::sin(6 * std::numbers::pi_v<float> * t);
             button.rect.rotationZ = t >= 1 ? 0 : angle;
           }};
 }

@@ -5,25 +5,25 @@
 
 #include "coins/buy_coin.h"
 #include "coins/coin_panel_view.h"
+#include "core/art.h"
+#include "core/level_pack.h"
 #include "core/services/escape_close.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 #include "hints/start_hint.h"
 #include "puzzle/keyboard_controls.h"
 #include "puzzle/level.h"
 #include "scenes/hint_scene.h"
-#include "core/art.h"
-#include "screens/back_to_levels.h"
-#include "screens/channel_panel.h"
-#include "screens/levels.h"
-#include "screens/star_panel.h"
-#include "core/level_pack.h"
-#include "engine/ui.h"
-#include "engine/world.h"
 #include "scenes/level_scene.h"
 #include "scenes/levels_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/survivors.h"
+#include "screens/back_to_levels.h"
+#include "screens/channel_panel.h"
 #include "screens/level_list.h"
+#include "screens/levels.h"
 #include "screens/menu.h"
+#include "screens/star_panel.h"
 
 namespace vajeh {
 namespace {
@@ -55,8 +55,10 @@ std::function<void()> Later(T* component, void (T::*act)()) {
 // The panels Escape (a phone's back button) closes, each its own way.
 void MarkMenuPanels(engine::World& world) {
   if (Menu* menu = world.FindComponent<Menu>(true)) {
-    if (engine::Object* settings = menu->settingsPanel.get()) CloseOnEscape(*settings, Later(menu, &Menu::HideSettings));
-    if (engine::Object* coins = menu->buyCoinPanel.get()) CloseOnEscape(*coins, Later(menu, &Menu::HideBuyCoin));
+    if (engine::Object* settings = menu->settingsPanel.get())
+      CloseOnEscape(*settings, Later(menu, &Menu::HideSettings));
+    if (engine::Object* coins = menu->buyCoinPanel.get())
+      CloseOnEscape(*coins, Later(menu, &Menu::HideBuyCoin));
   }
   if (auto* channel = world.FindComponent<ChannelPanel>(true))
     CloseOnEscape(channel->object(), Later(channel, &ChannelPanel::ClosePanel));
@@ -64,9 +66,11 @@ void MarkMenuPanels(engine::World& world) {
 }
 
 void MarkLevelPanels(engine::World& world, engine::Object& screen, Level& level) {
-  if (engine::Object* hints = screen.FindChild("HintPanel")) CloseOnEscape(*hints, Later(&level, &Level::HideHintPanel));
+  if (engine::Object* hints = screen.FindChild("HintPanel"))
+    CloseOnEscape(*hints, Later(&level, &Level::HideHintPanel));
   if (engine::Object* picker = screen.FindChild("LetterSelectPanel")) CloseOnEscape(*picker);
-  if (auto* start = world.FindComponent<StartHint>(true)) CloseOnEscape(start->object(), Later(start, &StartHint::Close));
+  if (auto* start = world.FindComponent<StartHint>(true))
+    CloseOnEscape(start->object(), Later(start, &StartHint::Close));
   if (auto* coins = world.FindComponent<BuyCoin>(true)) CloseOnEscape(coins->object());
 }
 
@@ -82,7 +86,8 @@ void AddBackButton(engine::World& world, engine::Object& screen) {
   back.AddComponent<engine::Button>().AddListener(Later(&controller, &BackToLevels::GoBack));
   GoBackOnEscape(screen, Later(&controller, &BackToLevels::GoBack));
   // Under the level's panels (hints, win), which must cover it.
-  if (engine::Object* panels = screen.FindChild("HintPanel")) back.SetSiblingIndex(panels->siblingIndex());
+  if (engine::Object* panels = screen.FindChild("HintPanel"))
+    back.SetSiblingIndex(panels->siblingIndex());
 }
 
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {
@@ -94,7 +99,8 @@ void BuildPlayableLevel(engine::World& world, const LevelData& data) {
       pictures.LoadLevelImageByNumber(*image, data.number);
     }
   }
-  if (engine::Object* winPanel = screen.FindChild("WinPanel")) AddWinPanelNavigation(world, *winPanel);
+  if (engine::Object* winPanel = screen.FindChild("WinPanel"))
+    AddWinPanelNavigation(world, *winPanel);
   CreateCoinPanel(world, &screen);
   CreateLoadingIndicator(world, &screen);
   // After the coin panel, so a hint short of coins opens it.

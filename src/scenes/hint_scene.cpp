@@ -20,7 +20,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-
 // Shows the current costs whenever the hint panel opens: the Hint zeroes them
 // at start-up on a level won before, after the scene was authored.
 class HintCostLabels : public engine::Cloneable<HintCostLabels, engine::Behaviour> {
@@ -57,8 +56,8 @@ struct HintItem {
   engine::Button* button;
 };
 
-HintItem AddHintItem(engine::World& world, Object& panel, const char* name, float y, const char* art,
-                     const std::string& caption, int cost) {
+HintItem AddHintItem(engine::World& world, Object& panel, const char* name, float y,
+                     const char* art, const std::string& caption, int cost) {
   Object& item = world.Create(name, &panel);
   Place(item, kCenter, kCenter, {0, y}, {760, 190});
   AddPicture(item, art::kLetterTile).cornerRadius = 30;
@@ -124,8 +123,8 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   Object& title = world.Create("Title", panel);
   Place(title, kCenter, kCenter, {0, 390}, {700, 110});
   AddLabel(title, "راهنمایی", 64, art::kText).bold = true;
-  HintItem remove = AddHintItem(world, *panel, "RemoveItem", 180, art::kHintRemove, "حذف حروف اضافی",
-                                hint.removeLettersCost);
+  HintItem remove = AddHintItem(world, *panel, "RemoveItem", 180, art::kHintRemove,
+                                "حذف حروف اضافی", hint.removeLettersCost);
   HintItem reveal = AddHintItem(world, *panel, "RevealItem", -40, art::kHintReveal, "نمایش یک حرف",
                                 hint.revealRandomCost);
   HintItem all = AddHintItem(world, *panel, "RevealAllItem", -260, art::kHintAll, "نمایش همه حروف",
@@ -186,7 +185,9 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   AddPicture(start, art::kPanel).cornerRadius = 40;
   Object& startText = world.Create("Text", &start);
   Place(startText, kCenter, kCenter, {-40, 0}, {680, 260});
-  AddLabel(startText, "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50, art::kText);
+  AddLabel(startText,
+           "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50,
+           art::kText);
   auto& startHint = start.AddComponent<StartHint>();
   engine::Ref<StartHint> startRef(&startHint);
   AddCloseButton(world, start, {360, 80}).AddListener([startRef] {

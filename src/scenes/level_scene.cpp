@@ -16,7 +16,7 @@ using engine::Object;
 using engine::Vec2;
 
 // Children of a flex container are anchored at its top-left corner.
-constexpr float kTile = 130;      // letter buttons, slots and placed letters
+constexpr float kTile = 130;  // letter buttons, slots and placed letters
 constexpr float kTileGap = 14;
 constexpr float kRowWidth = 1000;
 

@@ -24,7 +24,8 @@ constexpr int kStarCount = 5;
 
 // Binds a tap to `call` on the controller, as long as the controller lives.
 template <class Controller>
-void Bind(Object& object, engine::Ref<Controller> controller, std::function<void(Controller&)> call) {
+void Bind(Object& object, engine::Ref<Controller> controller,
+          std::function<void(Controller&)> call) {
   engine::Button* button = object.GetComponent<engine::Button>();
   if (!button) button = &object.AddComponent<engine::Button>();
   button->AddListener([controller, call] {
@@ -32,8 +33,8 @@ void Bind(Object& object, engine::Ref<Controller> controller, std::function<void
   });
 }
 
-Object& IconButton(engine::World& world, Object& parent, const char* name, const char* artKey, engine::Vec2 anchor,
-                   engine::Vec2 position, float size) {
+Object& IconButton(engine::World& world, Object& parent, const char* name, const char* artKey,
+                   engine::Vec2 anchor, engine::Vec2 position, float size) {
   Object& icon = world.Create(name, &parent);
   Place(icon, anchor, kCenter, position, {size, size});
   AddPicture(icon, artKey);
@@ -77,7 +78,8 @@ void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> 
   AddPicture(soundOff, art::kSoundOff).raycastTarget = false;
   // The switch shows its "on" half while the sound is on; tapping it switches off.
   Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, -20}, 200);
-  Object& toggleOff = IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, -20}, 200);
+  Object& toggleOff =
+      IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, -20}, 200);
   // The switch art is a pill with its knob at one end; a square would make it a ring.
   toggleOn.rect.sizeDelta = toggleOff.rect.sizeDelta = {220, 120};
   Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -230}, {360, 110});
@@ -150,9 +152,11 @@ void BuildMenuScene(engine::World& world) {
   engine::Ref<Menu> menu(&menuController);
   Object& play = TextButton(world, screen, "PlayButton", "شروع", {0, -60}, {600, 160});
   Bind<Menu>(play, menu, [](Menu& m) { m.LoadLevelsScene(); });
-  Object& settingsButton = IconButton(world, screen, "SettingsButton", art::kSettings, {1, 1}, {-110, -110}, 130);
+  Object& settingsButton =
+      IconButton(world, screen, "SettingsButton", art::kSettings, {1, 1}, {-110, -110}, 130);
   Bind<Menu>(settingsButton, menu, [](Menu& m) { m.ShowSettings(); });
-  Object& coinButton = IconButton(world, screen, "CoinButton", art::kCoin, {0, 1}, {110, -110}, 130);
+  Object& coinButton =
+      IconButton(world, screen, "CoinButton", art::kCoin, {0, 1}, {110, -110}, 130);
   Bind<Menu>(coinButton, menu, [](Menu& m) { m.ShowBuyCoin(); });
   Object& link = TextButton(world, screen, "LinkButton", "کانال ما", {0, -260}, {420, 120});
   Bind<Menu>(link, menu, [](Menu& m) { m.OpenLink(build::kChannelUrl); });

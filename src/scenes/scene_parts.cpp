@@ -23,7 +23,8 @@ engine::Picture& AddPicture(engine::Object& object, const char* artKey) {
   return picture;
 }
 
-engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize, engine::Color color) {
+engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize,
+                        engine::Color color) {
   auto& label = object.AddComponent<engine::Label>();
   label.text = text;
   label.fontSize = fontSize;
@@ -31,7 +32,8 @@ engine::Label& AddLabel(engine::Object& object, const std::string& text, float f
   return label;
 }
 
-engine::Button& AddTextButton(engine::World& world, engine::Object& object, const std::string& text) {
+engine::Button& AddTextButton(engine::World& world, engine::Object& object,
+                              const std::string& text) {
   AddPicture(object, art::kButton);
   auto& button = object.AddComponent<engine::Button>();
   engine::Object& caption = world.Create("Text", &object);

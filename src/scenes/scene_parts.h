@@ -22,7 +22,8 @@ engine::Picture& AddPicture(engine::Object& object, const char* artKey);
 engine::Label& AddLabel(engine::Object& object, const std::string& text, float fontSize,
                         engine::Color color);
 // A button with an accent picture and a centred label child named "Text".
-engine::Button& AddTextButton(engine::World& world, engine::Object& object, const std::string& text);
+engine::Button& AddTextButton(engine::World& world, engine::Object& object,
+                              const std::string& text);
 
 // The scene's copy of the sound-effect player with the three clips from the
 // content folder's sounds/; only the first copy of a run stays.

@@ -1,9 +1,9 @@
 #include "screens/channel_panel.h"
 
+#include "core/services/link_opener.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
-#include "core/services/link_opener.h"
 
 namespace vajeh {
 

@@ -36,7 +36,8 @@ void Levels::Start() {
   totalPages = (buttonCount + itemsPerPage - 1) / itemsPerPage;
   CreateDots();
   // Widened: a stored value near the ends of the int range must not overflow.
-  const std::int64_t page = (static_cast<std::int64_t>(HighestUnlockedLevel(world())) - 1) / itemsPerPage;
+  const std::int64_t page =
+      (static_cast<std::int64_t>(HighestUnlockedLevel(world())) - 1) / itemsPerPage;
   if (page < 0)
     currentPage = 0;
   else if (page > totalPages - 1)
@@ -129,7 +130,8 @@ void Levels::UpdateUI() {
   for (size_t i = 0; i < levels.size(); ++i)
     if (levels[i]) levels[i]->SetActive(static_cast<std::int32_t>(i) / itemsPerPage == currentPage);
   for (size_t p = 0; p < dots.size(); ++p)
-    if (dots[p]) dots[p]->color.a = static_cast<std::int32_t>(p) == currentPage ? 1.0f : kOtherPageDotAlpha;
+    if (dots[p])
+      dots[p]->color.a = static_cast<std::int32_t>(p) == currentPage ? 1.0f : kOtherPageDotAlpha;
 }
 
 void Levels::PlayButtonSound() {

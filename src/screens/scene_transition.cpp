@@ -9,11 +9,13 @@ namespace vajeh {
 engine::Animator* FindTransitionAnimator(const engine::World& world, MissingTransition missing) {
   engine::Object* transition = world.FindWithTag(kTransitionTag);
   if (transition) return transition->GetComponent<engine::Animator>();
-  if (missing == MissingTransition::Warn) world.log().Warning("Transition object with tag 'Transition' not found!");
+  if (missing == MissingTransition::Warn)
+    world.log().Warning("Transition object with tag 'Transition' not found!");
   return nullptr;
 }
 
-engine::Routine LoadSceneWithTransition(engine::World& world, engine::Ref<engine::Animator> transitionAnimator,
+engine::Routine LoadSceneWithTransition(engine::World& world,
+                                        engine::Ref<engine::Animator> transitionAnimator,
                                         std::string sceneName) {
   if (transitionAnimator) {
     transitionAnimator->SetTrigger(kCloseTrigger);

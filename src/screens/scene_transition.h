@@ -33,7 +33,8 @@ engine::Animator* FindTransitionAnimator(const engine::World& world, MissingTran
 // happens at the end of that frame (World::LoadScene). Every call is its own
 // routine; nothing merges two requests. Start it with
 // owner.StartRoutine(LoadSceneWithTransition(...)).
-engine::Routine LoadSceneWithTransition(engine::World& world, engine::Ref<engine::Animator> transitionAnimator,
+engine::Routine LoadSceneWithTransition(engine::World& world,
+                                        engine::Ref<engine::Animator> transitionAnimator,
                                         std::string sceneName);
 
 }  // namespace vajeh

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/services/link_opener.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "core/services/link_opener.h"
 #include "vajeh_build_settings.h"
 
 namespace vajeh {
@@ -25,7 +25,8 @@ AndroidIntent MyketReviewIntent(const std::string& packageName) {
 }
 
 AndroidIntent BazaarReviewIntent(const std::string& packageName) {
-  return {"android.intent.action.EDIT", "bazaar://details?id=" + packageName, "com.farsitel.bazaar"};
+  return {"android.intent.action.EDIT", "bazaar://details?id=" + packageName,
+          "com.farsitel.bazaar"};
 }
 
 void StarPanel::Awake() {
@@ -89,16 +90,17 @@ void StarPanel::FillStars(std::int32_t index) {
 }
 
 void StarPanel::OpenMyketReview() {
-  OpenReview(MyketReviewIntent(build::kPackageName), "Myket Review Error: ",
-             std::string(build::kMyketWebPrefix) + build::kPackageName);
+  OpenReview(MyketReviewIntent(build::kPackageName),
+             "Myket Review Error: ", std::string(build::kMyketWebPrefix) + build::kPackageName);
 }
 
 void StarPanel::OpenBazaarReview() {
-  OpenReview(BazaarReviewIntent(build::kPackageName), "Bazaar Review Error: ",
-             std::string(build::kBazaarWebPrefix) + build::kPackageName);
+  OpenReview(BazaarReviewIntent(build::kPackageName),
+             "Bazaar Review Error: ", std::string(build::kBazaarWebPrefix) + build::kPackageName);
 }
 
-void StarPanel::OpenReview(const AndroidIntent& intent, const char* errorPrefix, const std::string& webPage) {
+void StarPanel::OpenReview(const AndroidIntent& intent, const char* errorPrefix,
+                           const std::string& webPage) {
   std::string failure;
   if (IntentLauncher* launcher = world().Service<IntentLauncher>()) {
     try {

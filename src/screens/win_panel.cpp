@@ -18,7 +18,8 @@ void WinPanel::NextLevel() {
   PlayButtonSound();
   const std::string next = NextLevelSceneName(world().activeSceneName());
   if (next.empty())
-    world().log().Warning("Scene '" + world().activeSceneName() + "' is not a level; going to Levels");
+    world().log().Warning("Scene '" + world().activeSceneName() +
+                          "' is not a level; going to Levels");
   LoadSceneWithTransition(!next.empty() && world().HasScene(next) ? next : "Levels");
 }
 

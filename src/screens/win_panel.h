@@ -27,7 +27,9 @@ class WinPanel : public engine::Cloneable<WinPanel, engine::Behaviour> {
   // Clicks, then changes to "Levels".
   void GoToLevels();
 
-  void RemapReferences(const engine::InstantiateMap& map) override { map.Remap(transitionAnimator); }
+  void RemapReferences(const engine::InstantiateMap& map) override {
+    map.Remap(transitionAnimator);
+  }
 
  private:
   void PlayButtonSound();

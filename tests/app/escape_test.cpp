@@ -54,7 +54,8 @@ TEST_F(EscapeTest, TypedLettersDoNotReachThroughAnOpenPanel) {
   int placed = 0;
   engine::Object& answer = Named("Answer");
   for (int r = 0; r < answer.childCount(); ++r)
-    for (int i = 0; i < answer.child(r).childCount(); ++i) placed += answer.child(r).child(i).tag == "LetterFill";
+    for (int i = 0; i < answer.child(r).childCount(); ++i)
+      placed += answer.child(r).child(i).tag == "LetterFill";
   EXPECT_EQ(placed, 0);
 }
 

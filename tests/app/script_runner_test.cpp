@@ -11,7 +11,8 @@ namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
-  ScriptRunnerTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 11, std::nullopt}) {
+  ScriptRunnerTest()
+      : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 11, std::nullopt}) {
     game.world().LoadSceneNow("2");
     for (int i = 0; i < 3; ++i) game.Step();
   }
@@ -51,7 +52,8 @@ TEST_F(ScriptRunnerTest, FirstFailureEndsTheRunNamingItsLine) {
   const Case cases[] = {
       {"frames 1\nexpect log \"WIN 🎉\"\nframes 1\n", "play.vjs:2: the log has no line \"WIN 🎉\""},
       {"expect active WinPanel true\n", "play.vjs:1: WinPanel is hidden, not true"},
-      {"expect pref HighestUnlockedLevel 3\n", "play.vjs:1: pref HighestUnlockedLevel is none, not 3"},
+      {"expect pref HighestUnlockedLevel 3\n",
+       "play.vjs:1: pref HighestUnlockedLevel is none, not 3"},
       {"tap NextButton\n", "play.vjs:1: NextButton cannot be tapped: it is hidden or covered"},
       {"tap-placed 0\n", "play.vjs:1: answer position 0 holds no placed letter"},
       {"tap-letter #99\n", "play.vjs:1: no letter button at position 99"},
@@ -73,7 +75,8 @@ TEST_F(ScriptRunnerTest, DumpAndLogPrint) {
 }
 
 TEST(AppOptions, ReadsTheCommandLine) {
-  auto parsed = vajeh::ParseOptions({"--headless", "--data-dir", "d", "--scene", "3", "--script", "-", "--seed", "42"});
+  auto parsed = vajeh::ParseOptions(
+      {"--headless", "--data-dir", "d", "--scene", "3", "--script", "-", "--seed", "42"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
   EXPECT_EQ(parsed.options.dataDir, "d");

@@ -29,7 +29,8 @@ class FakeAds : public RewardAds {
 
   // Raises the closed event for the shown advertisement.
   void Close(bool earned) {
-    if (listener && listener->onRewardedClosed) listener->onRewardedClosed({shown.empty() ? "" : shown.back(), earned});
+    if (listener && listener->onRewardedClosed)
+      listener->onRewardedClosed({shown.empty() ? "" : shown.back(), earned});
   }
 
   bool loaded = false;

@@ -63,13 +63,15 @@ TEST_F(FreeCoinLimiterTest, FirstRewardOpensAWindowEnding24HoursLater) {
   Limiter().AddReward();
   EXPECT_EQ(prefs().GetInt("RewardCount"), 1);
   EXPECT_EQ(prefs().GetString("ResetTime"), "2026-01-02T12:30:00.0000000+03:30");
-  EXPECT_EQ(ParseWindowEnd(prefs().GetString("ResetTime")), kTestStartTime.unixMicros + 24 * kHourMicros);
+  EXPECT_EQ(ParseWindowEnd(prefs().GetString("ResetTime")),
+            kTestStartTime.unixMicros + 24 * kHourMicros);
   EXPECT_TRUE(Limiter().timerRunning());
   EXPECT_TRUE(Limiter().CanClaimReward());
   ExpectNormalButton();
 }
 
-TEST_F(FreeCoinLimiterTest, FifthRewardLocksTheButtonWithASecondlyCountdownUntilTheFixedWindowEnds) {
+TEST_F(FreeCoinLimiterTest,
+       FifthRewardLocksTheButtonWithASecondlyCountdownUntilTheFixedWindowEnds) {
   Load("Menu");
   RewardsHourly(4);
   ExpectNormalButton();
@@ -129,7 +131,10 @@ TEST_F(FreeCoinLimiterTest, UnreadableWindowEndClosesTheWindowWithAWarning) {
   prefs().SetString("ResetTime", "2026-13-01T00:00:00.0000000+03:30");
   Load("Menu");
   ExpectNoWindow();
-  EXPECT_EQ(log().Count("ResetTime \"2026-13-01T00:00:00.0000000+03:30\" cannot be read - free-coin window closed."), 1);
+  EXPECT_EQ(
+      log().Count(
+          "ResetTime \"2026-13-01T00:00:00.0000000+03:30\" cannot be read - free-coin window closed."),
+      1);
 }
 
 TEST_F(FreeCoinLimiterTest, SceneWithoutButtonWarnsOncePerLoadAndKeepsTheStoredWindow) {
@@ -153,8 +158,9 @@ TEST_F(FreeCoinLimiterTest, ButtonWithoutSomeOfItsPartsStillCountsAndClosesTheWi
     const char* what;
     Missing missing;
   };
-  for (const Case& c : {Case{"no Timer child", Missing::Timer}, Case{"Timer without Text", Missing::Text},
-                        Case{"button without image", Missing::Image}}) {
+  for (const Case& c :
+       {Case{"no Timer child", Missing::Timer}, Case{"Timer without Text", Missing::Text},
+        Case{"button without image", Missing::Image}}) {
     SCOPED_TRACE(c.what);
     Relaunch(kTestStartTime);
     world().RegisterScene("Authored", [missing = c.missing](engine::World& w) {
@@ -163,11 +169,13 @@ TEST_F(FreeCoinLimiterTest, ButtonWithoutSomeOfItsPartsStillCountsAndClosesTheWi
       flow.AddComponent<FreeCoinLimitManager>();
       engine::Object& button = w.Create("FreeCoinButton");
       button.tag = "FreeCoinButton";
-      if (missing != Missing::Image) button.AddComponent<engine::Picture>().sprite = art::Builtin(art::kFreeCoin);
+      if (missing != Missing::Image)
+        button.AddComponent<engine::Picture>().sprite = art::Builtin(art::kFreeCoin);
       if (missing == Missing::Timer) return;
       engine::Object& timer = w.Create("Timer", &button);
       timer.SetActive(false);
-      if (missing != Missing::Text) w.Create("Text", &timer).AddComponent<engine::Label>().rightToLeft = true;
+      if (missing != Missing::Text)
+        w.Create("Text", &timer).AddComponent<engine::Label>().rightToLeft = true;
     });
     Load("Authored");
     RewardsHourly(5);

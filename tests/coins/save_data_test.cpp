@@ -90,7 +90,8 @@ TEST(CoinFile, EditedRecordIsTampered) {
 
 TEST(CoinFile, AnyJsonObjectWithMatchingHashIsAccepted) {
   const auto secrets = FixtureSecrets();
-  const std::string record = "{ \"extra\": [1, 2], \"hash\" : \"" + GenerateHash(77, secrets) + "\", \"coins\": 77 }";
+  const std::string record =
+      "{ \"extra\": [1, 2], \"hash\" : \"" + GenerateHash(77, secrets) + "\", \"coins\": 77 }";
   const DecodedCoins decoded = DecodeCoinFile(EncryptRecord(record, secrets), secrets);
   EXPECT_EQ(decoded.status, CoinFileStatus::Ok);
   EXPECT_EQ(decoded.coins, 77);
@@ -150,7 +151,8 @@ TEST(CoinFile, InvalidSecretsEncodeNothingAndReadNothing) {
   for (const auto& secrets : {longKey, shortIv}) {
     EXPECT_FALSE(secrets.IsValid());
     EXPECT_EQ(EncodeCoinFile(5, secrets), "");
-    EXPECT_EQ(DecodeCoinFile(EncodeCoinFile(5, FixtureSecrets()), secrets).status, CoinFileStatus::Unreadable);
+    EXPECT_EQ(DecodeCoinFile(EncodeCoinFile(5, FixtureSecrets()), secrets).status,
+              CoinFileStatus::Unreadable);
   }
   EXPECT_TRUE(CoinSecrets::FromBuildSettings().IsValid());
 }

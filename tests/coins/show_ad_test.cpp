@@ -120,7 +120,8 @@ TEST_F(ShowAdTest, RefusalsExplainThemselvesAndShowNothing) {
     int rewards;
     Alert alert;
   };
-  for (const Case& c : {Case{"offline", false, 0, kNoInternet}, Case{"used up", true, 5, kUsedUp}}) {
+  for (const Case& c :
+       {Case{"offline", false, 0, kNoInternet}, Case{"used up", true, 5, kUsedUp}}) {
     SCOPED_TRACE(c.name);
     Relaunch(kTestStartTime);
     reachability.SetReachable(c.reachable);
@@ -157,7 +158,8 @@ TEST_F(ShowAdTest, SecondTapDuringAWaitStartsAnIndependentWait) {
 }
 
 TEST_F(ShowAdTest, FreeCoinButtonClicksBeforeStartingTheFlow) {
-  EXPECT_EQ(log().Count("SoundPlayer not found in scene!"), 1) << "the panel's start without a player";
+  EXPECT_EQ(log().Count("SoundPlayer not found in scene!"), 1)
+      << "the panel's start without a player";
   world().RegisterScene("WithSound", [](engine::World& w) {
     auto& player = w.Create("Sound").AddComponent<SoundPlayer>();
     player.buttonClick = {"click", "sounds/click.wav"};

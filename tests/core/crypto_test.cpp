@@ -17,8 +17,14 @@ std::string Hex(std::string_view bytes) {
 
 TEST(Base64, MatchesRfc4648Vectors) {
   const std::pair<std::string, std::string> vectors[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xFB\xFF\0", 3), "+/8A"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string("\xFB\xFF\0", 3), "+/8A"},
   };
   for (const auto& [bytes, text] : vectors) {
     EXPECT_EQ(Base64Encode(bytes), text);
@@ -43,9 +49,9 @@ TEST(Base64, RefusesAnythingButTheStandardAlphabet) {
       "Z===",
       "Zg==Zm9v",  // padding before the end
       "Zm=v",
-      "Zh==",      // unused bits set
+      "Zh==",  // unused bits set
       "Zm9=",
-      "Zm-_",      // URL-safe alphabet
+      "Zm-_",  // URL-safe alphabet
   };
   for (const char* text : cases) EXPECT_EQ(Base64Decode(text), std::nullopt) << text;
   EXPECT_EQ(Base64Decode(std::string_view("Zm9\0", 4)), std::nullopt);
@@ -59,11 +65,13 @@ TEST(Sha256, MatchesKnownDigests) {
 TEST(Aes256Cbc, MatchesNistVectorAndRoundTrips) {
   // NIST SP 800-38A F.2.5, first block; PKCS#7 then appends one whole block.
   std::string key, iv, plain;
-  for (unsigned char b : {0x60, 0x3d, 0xeb, 0x10, 0x15, 0xca, 0x71, 0xbe, 0x2b, 0x73, 0xae, 0xf0, 0x85, 0x7d, 0x77, 0x81,
-                          0x1f, 0x35, 0x2c, 0x07, 0x3b, 0x61, 0x08, 0xd7, 0x2d, 0x98, 0x10, 0xa3, 0x09, 0x14, 0xdf, 0xf4})
+  for (unsigned char b : {0x60, 0x3d, 0xeb, 0x10, 0x15, 0xca, 0x71, 0xbe, 0x2b, 0x73, 0xae,
+                          0xf0, 0x85, 0x7d, 0x77, 0x81, 0x1f, 0x35, 0x2c, 0x07, 0x3b, 0x61,
+                          0x08, 0xd7, 0x2d, 0x98, 0x10, 0xa3, 0x09, 0x14, 0xdf, 0xf4})
     key += static_cast<char>(b);
   for (int i = 0; i < 16; ++i) iv += static_cast<char>(i);
-  for (unsigned char b : {0x6b, 0xc1, 0xbe, 0xe2, 0x2e, 0x40, 0x9f, 0x96, 0xe9, 0x3d, 0x7e, 0x11, 0x73, 0x93, 0x17, 0x2a})
+  for (unsigned char b : {0x6b, 0xc1, 0xbe, 0xe2, 0x2e, 0x40, 0x9f, 0x96, 0xe9, 0x3d, 0x7e, 0x11,
+                          0x73, 0x93, 0x17, 0x2a})
     plain += static_cast<char>(b);
   const auto cipher = Aes256CbcEncrypt(plain, key, iv);
   ASSERT_TRUE(cipher.has_value());
@@ -84,7 +92,8 @@ TEST(Aes256Cbc, RefusesBadSizesPaddingAndKeys) {
   std::string lastByteFlipped = cipher;
   lastByteFlipped.back() ^= 0x5A;
   EXPECT_EQ(Aes256CbcDecrypt(lastByteFlipped, key, iv), std::nullopt);
-  EXPECT_NE(Aes256CbcDecrypt(cipher, std::string(32, 'K'), iv), std::optional<std::string>("{\"coins\":500}"));
+  EXPECT_NE(Aes256CbcDecrypt(cipher, std::string(32, 'K'), iv),
+            std::optional<std::string>("{\"coins\":500}"));
 }
 
 }  // namespace

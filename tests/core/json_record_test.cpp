@@ -62,7 +62,8 @@ TEST(FolderList, ReadsFoldersInOrder) {
 }
 
 TEST(FolderList, RefusesTextWithoutAFolderArray) {
-  for (const char* json : {"", "{", "[]", "{}", R"({"folders":"07"})", R"({"folders":null})", R"({"folders":["a",3]})"})
+  for (const char* json : {"", "{", "[]", "{}", R"({"folders":"07"})", R"({"folders":null})",
+                           R"({"folders":["a",3]})"})
     EXPECT_EQ(ReadFolderList(json), std::nullopt) << json;
 }
 

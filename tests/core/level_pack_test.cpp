@@ -16,7 +16,8 @@ const char* kFile = "content/levels.json";
 
 // A pack of a good first level followed by `level` (a JSON object text).
 std::string PackWith(const std::string& level) {
-  return R"({"levels":[{"clue":"چیست؟","answer":"آب","reason":"چون.","letterButtons":12},)" + level + "]}";
+  return R"({"levels":[{"clue":"چیست؟","answer":"آب","reason":"چون.","letterButtons":12},)" +
+         level + "]}";
 }
 
 std::string Level(const std::string& answerJson, int buttons = 12) {
@@ -42,7 +43,8 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
        "content/levels.json: level 2: answer has 13 letters but only 12 letter buttons"},
       {PackWith(Level("\" ماه\"")), "content/levels.json: level 2: answer begins with a space"},
       {PackWith(Level("\"ماه \"")), "content/levels.json: level 2: answer ends with a space"},
-      {PackWith(Level("\"شب  یلدا\"")), "content/levels.json: level 2: answer has two spaces in a row"},
+      {PackWith(Level("\"شب  یلدا\"")),
+       "content/levels.json: level 2: answer has two spaces in a row"},
       {PackWith(Level("\"سيب\"")),
        "content/levels.json: level 2: answer holds Arabic yeh \"ي\" (U+064A); write Persian yeh \"ی\" (U+06CC)"},
       {PackWith(Level("\"كتاب\"")),
@@ -57,8 +59,10 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
        "content/levels.json: level 2: answer holds \"\u00A0\" (U+00A0), which the hints drop"},
       {PackWith(Level("\"\u0627\u0653ش\"")),  // alef and a combining madda: one letter to the hints
        "content/levels.json: level 2: answer's letters \"\u0627\u0653ش\" read as \"آش\" to the hints"},
-      {PackWith(Level("\"آب\"")), "content/levels.json: level 2: answer \"آب\" is the same as level 1's"},
-      {PackWith(Level("\"ماه\"", 0)), "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 0"},
+      {PackWith(Level("\"آب\"")),
+       "content/levels.json: level 2: answer \"آب\" is the same as level 1's"},
+      {PackWith(Level("\"ماه\"", 0)),
+       "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 0"},
       {PackWith(R"({"answer":"ماه","letterButtons":12.5})"),
        "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 12.5"},
       {PackWith(R"({"answer":"ماه","clue":5})"), "content/levels.json: level 2: clue is not text"},
@@ -76,8 +80,9 @@ TEST(LevelPackCheck, LettersOutsideTheAlphabetOnlyWarn) {
   vajeh::PackReport report = CheckLevelPack(PackWith(Level("\"ماءه\"")), kFile);
   EXPECT_TRUE(report.ok()) << vajeh::FormatReport(report);
   ASSERT_EQ(report.warnings.size(), 1u);
-  EXPECT_EQ(report.warnings[0],
-            "content/levels.json: level 2: answer letter \"ء\" (U+0621) is not one of the 33 alphabet letters");
+  EXPECT_EQ(
+      report.warnings[0],
+      "content/levels.json: level 2: answer letter \"ء\" (U+0621) is not one of the 33 alphabet letters");
 }
 
 TEST(LevelPackCheck, ReadsLevelsInOrderWithTheirNumbers) {

@@ -74,7 +74,8 @@ TEST_F(ModalAlertsTest, PressesBehindAnOpenDialogDoNothing) {
   int clicks = 0;
   SceneButton(&clicks);
   ShowNativeAlert(world(), "", "پیام");
-  const engine::Vec2 onPanel = alerts.TopDialog()->FindChild("Panel")->FindChild("Message")->WorldCenter();
+  const engine::Vec2 onPanel =
+      alerts.TopDialog()->FindChild("Panel")->FindChild("Message")->WorldCenter();
   for (engine::Vec2 point : {engine::Vec2{40, 40}, onPanel, engine::Vec2{1040, 1880}}) {
     world().QueuePress(point);
     Frame();

@@ -11,8 +11,8 @@ struct TextCase {
   std::string expected;
 };
 
-const std::string kAb = "\u0622\u0628";                    // آب
-const std::string kAbDecomposed = "\u0627\u0653\u0628";    // ا + madda above + ب
+const std::string kAb = "\u0622\u0628";                  // آب
+const std::string kAbDecomposed = "\u0627\u0653\u0628";  // ا + madda above + ب
 
 TEST(Normalize, FollowsCompatibilityDecompositionAndStripsMarks) {
   const TextCase cases[] = {
@@ -20,7 +20,8 @@ TEST(Normalize, FollowsCompatibilityDecompositionAndStripsMarks) {
       {"alef madda decomposes", kAb, kAbDecomposed},
       {"spaces, trailing ZWNJ and space", "  " + kAb + "\u200C ", kAbDecomposed},
       {"RLM inside a word", "\u0633\u200F\u0644\u0627\u0645", "\u0633\u0644\u0627\u0645"},
-      {"LRM and ZWNJ between letters", "\u0645\u200E\u06CC\u200C\u0631\u0648\u062F", "\u0645\u06CC\u0631\u0648\u062F"},
+      {"LRM and ZWNJ between letters", "\u0645\u200E\u06CC\u200C\u0631\u0648\u062F",
+       "\u0645\u06CC\u0631\u0648\u062F"},
       {"lam-alef ligature splits", "\uFEFB", "\u0644\u0627"},
       {"no-break and ideographic spaces trimmed", "\u00A0\u3000\u0628\u2028\u0085", "\u0628"},
       {"inner space kept", "\u0633\u0644\u0627\u0645 \u062F\u0646\u06CC\u0627",
@@ -45,7 +46,8 @@ TEST(NormalizeChar, ComposesAndMapsArabicLettersToPersian) {
       {"alef madda stays composed", "\u0627\u0653", "\u0622"},
       {"ZWNJ between two letters joins them", "\u0645\u06CC\u200C\u0631", "\u0645\u06CC\u0631"},
       {"marks and white space around a letter", " \u200F\u0628\u200E\t", "\u0628"},
-      {"whole answer", " \u0643\u062A\u0627\u0628 \u064A\u0627\u0631 ", "\u06A9\u062A\u0627\u0628 \u06CC\u0627\u0631"},
+      {"whole answer", " \u0643\u062A\u0627\u0628 \u064A\u0627\u0631 ",
+       "\u06A9\u062A\u0627\u0628 \u06CC\u0627\u0631"},
   };
   for (const auto& c : cases) EXPECT_EQ(NormalizeChar(c.input), c.expected) << c.what;
 }
@@ -57,7 +59,8 @@ TEST(NormalizeChar, DiffersFromLevelNormalize) {
 
 TEST(Letters, OneEntryPerCodePoint) {
   const std::string text = "\u0633\u0644\u0627\u0645 a\U0001F389";
-  const std::vector<std::string> expected = {"\u0633", "\u0644", "\u0627", "\u0645", " ", "a", "\U0001F389"};
+  const std::vector<std::string> expected = {"\u0633", "\u0644", "\u0627",    "\u0645",
+                                             " ",      "a",      "\U0001F389"};
   EXPECT_EQ(SplitLetters(text), expected);
   EXPECT_EQ(LetterCount(text), 7u);
   EXPECT_EQ(ToCodePoints(text), U"\u0633\u0644\u0627\u0645 a\U0001F389");
@@ -66,7 +69,9 @@ TEST(Letters, OneEntryPerCodePoint) {
 }
 
 TEST(Letters, InvalidUtf8BecomesReplacementCharacters) {
-  const std::string bad = "a\xFF\xD8" "b\xE2\x82";  // stray byte, cut two-byte and cut three-byte sequences
+  const std::string bad =
+      "a\xFF\xD8"
+      "b\xE2\x82";  // stray byte, cut two-byte and cut three-byte sequences
   const std::u32string expected = U"a\uFFFD\uFFFDb\uFFFD\uFFFD";
   EXPECT_EQ(ToCodePoints(bad), expected);
   EXPECT_EQ(LetterCount(bad), expected.size());

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-
 int FilesIn(const std::filesystem::path& folder) {
   int count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;

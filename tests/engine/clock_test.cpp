@@ -37,7 +37,8 @@ TEST(Clock, LocalFieldsApplyTheOffsetAcrossDateBoundaries) {
 
 TEST(Clock, FromLocalFieldsCarriesOverflowingFields) {
   LocalFields newYearsEve{2025, 12, 31, 23, 59, 60, 0};
-  EXPECT_EQ(ToLocalFields(FromLocalFields(newYearsEve, 210)), (LocalFields{2026, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(ToLocalFields(FromLocalFields(newYearsEve, 210)),
+            (LocalFields{2026, 1, 1, 0, 0, 0, 0}));
   LocalFields month13{2025, 13, 1, 0, 0, 0, 0};
   EXPECT_EQ(ToLocalFields(FromLocalFields(month13, 0)), (LocalFields{2026, 1, 1, 0, 0, 0, 0}));
 }
@@ -58,7 +59,8 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
 TEST(Clock, SystemClockReadsTheCurrentInstant) {
   SystemClock clock;
   int64_t before = std::chrono::duration_cast<std::chrono::microseconds>(
-                       std::chrono::system_clock::now().time_since_epoch()).count();
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
   WallTime now = clock.Now();
   EXPECT_GE(now.unixMicros, before);
   EXPECT_LT(now.unixMicros - before, 60 * kSecond);

@@ -12,7 +12,8 @@
 // A bare world with a log and silent audio, for engine tests.
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() : world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio}) {}
+  EngineTest()
+      : world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio}) {}
   void Frame(float dt = 1.0f / 60) { world.Step(dt); }
   void Frames(int n, float dt = 1.0f / 60) {
     for (int i = 0; i < n; ++i) world.Step(dt);

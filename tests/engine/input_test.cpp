@@ -1,11 +1,12 @@
-#include "engine_fixture.h"
 #include "engine/ui.h"
+#include "engine_fixture.h"
 
 using engine::Object;
 
 class InputTest : public EngineTest {
  protected:
-  Object& Box(const std::string& name, engine::Vec2 center, engine::Vec2 size, Object* parent = nullptr) {
+  Object& Box(const std::string& name, engine::Vec2 center, engine::Vec2 size,
+              Object* parent = nullptr) {
     Object& o = world.Create(name, parent);
     o.rect.anchorMin = o.rect.anchorMax = {0, 0};
     o.rect.anchoredPosition = center;

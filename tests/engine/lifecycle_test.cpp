@@ -56,7 +56,8 @@ TEST_F(LifecycleTest, SceneObjectsWakeAfterTheSceneIsBuiltThenTheLoadNoticeRuns)
     w.Create("x").AddComponent<Probe>(&journal, "x");
     journal.push_back("built");
   });
-  world.AddSceneLoadedListener([this](const std::string& name) { journal.push_back("loaded " + name); });
+  world.AddSceneLoadedListener(
+      [this](const std::string& name) { journal.push_back("loaded " + name); });
   world.LoadSceneNow("s");
   EXPECT_EQ(journal, (Journal{"built", "x:awake", "x:enable", "loaded s"}));
 }
@@ -68,7 +69,8 @@ struct LoadsAtOnce : engine::Cloneable<LoadsAtOnce, engine::Behaviour> {
 }  // namespace
 
 TEST_F(LifecycleTest, LoadingAtOnceFromInsideAFrameWaitsForTheFrameEnd) {
-  world.RegisterScene("A", [](engine::World& w) { w.Create("loader").AddComponent<LoadsAtOnce>(); });
+  world.RegisterScene("A",
+                      [](engine::World& w) { w.Create("loader").AddComponent<LoadsAtOnce>(); });
   world.RegisterScene("B", [](engine::World& w) { w.Create("fromB"); });
   world.LoadSceneNow("A");
   Frame();  // the loader's Update asks for B

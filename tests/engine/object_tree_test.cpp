@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
 #include "engine/ui.h"
+#include "engine_fixture.h"
 
 using engine::Object;
 

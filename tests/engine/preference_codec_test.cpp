@@ -21,7 +21,8 @@ TEST(PreferenceCodec, RefusesEveryTruncation) {
   std::string text = EncodePreferences(Sample());
   for (size_t length = 0; length < text.size(); ++length) {
     std::string error;
-    EXPECT_FALSE(DecodePreferences(text.substr(0, length), &error).has_value()) << "length " << length;
+    EXPECT_FALSE(DecodePreferences(text.substr(0, length), &error).has_value())
+        << "length " << length;
     EXPECT_FALSE(error.empty());
   }
 }

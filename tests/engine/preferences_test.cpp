@@ -10,12 +10,13 @@
 namespace engine {
 namespace {
 
-
 class PreferencesTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return folder_ / "prefs.txt"; }
   std::filesystem::path Backup() const { return folder_ / "prefs.txt.bak"; }
-  std::unique_ptr<PreferenceStore> Open() { return std::make_unique<PreferenceStore>(File(), &log_); }
+  std::unique_ptr<PreferenceStore> Open() {
+    return std::make_unique<PreferenceStore>(File(), &log_);
+  }
   void Overwrite(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }

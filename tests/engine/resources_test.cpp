@@ -11,13 +11,13 @@
 namespace engine {
 namespace {
 
-
 void Put(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
 }
 
-const char* const kEscapingNames[] = {"../secret", "a/../../secret", "/etc/hostname", "LevelsData/../../secret"};
+const char* const kEscapingNames[] = {"../secret", "a/../../secret", "/etc/hostname",
+                                      "LevelsData/../../secret"};
 
 TEST(Resources, LoadTextTriesNameThenJsonThenTxt) {
   TempDir root;
@@ -50,7 +50,8 @@ TEST(Resources, NamesLeavingTheRootAreRefused) {
 
 TEST(Resources, PicturesAreThePngsDirectlyInTheFolderInByteOrder) {
   TempDir root;
-  for (const char* name : {"b.png", "a.png", "B.PNG", "10.png", "2.png", "notes.txt", "sub/deep.png"}) {
+  for (const char* name :
+       {"b.png", "a.png", "B.PNG", "10.png", "2.png", "notes.txt", "sub/deep.png"}) {
     Put(root / "LevelsData" / "1" / name, "png");
   }
   std::filesystem::create_directories(root / "LevelsData" / "1" / "folder.png");

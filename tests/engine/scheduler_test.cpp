@@ -43,7 +43,8 @@ TEST_F(SchedulerTest, RoutineFirstPassRunsAtOnceThenResumesNextFrame) {
   EXPECT_EQ(t.events, (std::vector<std::string>{"first pass", "frame 1"}));
 }
 
-TEST_F(SchedulerTest, RoutinesEndWithTheirOwnerAndOnDeactivationButDelayedCallsSurviveDeactivation) {
+TEST_F(SchedulerTest,
+       RoutinesEndWithTheirOwnerAndOnDeactivationButDelayedCallsSurviveDeactivation) {
   Object& o = world.Create("o");
   auto& t = o.AddComponent<Timed>();
   t.StartRoutine(t.Ticker(1.0f));

@@ -63,10 +63,12 @@ class HintSceneTest : public ServiceWorldTest {
   ModalAlerts& alerts() { return *alerts_; }
   int coins() { return CoinManager::Instance()->GetCoins(); }
   std::string Pref(const std::string& suffix) {
-    return world().prefs().GetString(HintKey(kHintLevelPrefix, world().activeSceneName(), suffix), "<none>");
+    return world().prefs().GetString(HintKey(kHintLevelPrefix, world().activeSceneName(), suffix),
+                                     "<none>");
   }
   int PrefInt(const std::string& suffix) {
-    return world().prefs().GetInt(HintKey(kHintLevelPrefix, world().activeSceneName(), suffix), -99);
+    return world().prefs().GetInt(HintKey(kHintLevelPrefix, world().activeSceneName(), suffix),
+                                  -99);
   }
   bool HasPref(const std::string& suffix) {
     return world().prefs().HasKey(HintKey(kHintLevelPrefix, world().activeSceneName(), suffix));
@@ -109,13 +111,15 @@ class HintSceneTest : public ServiceWorldTest {
   }
   // The player taps the shown button at pool position p.
   void Place(int p) {
-    level().OnLetterClicked(*hints::LiveChildren(*level().GetLettersParent()).at(static_cast<size_t>(p)));
+    level().OnLetterClicked(
+        *hints::LiveChildren(*level().GetLettersParent()).at(static_cast<size_t>(p)));
     Frame();
   }
   // The player taps the first shown button showing `letter`.
   void PlaceLetter(const std::string& letter) {
     for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent()))
-      if (child->activeSelf() && child->name == "LetterButton" && hints::FirstLabelAnyState(*child)->text == letter) {
+      if (child->activeSelf() && child->name == "LetterButton" &&
+          hints::FirstLabelAnyState(*child)->text == letter) {
         level().OnLetterClicked(*child);
         Frame();
         return;

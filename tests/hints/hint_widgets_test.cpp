@@ -23,7 +23,8 @@ TEST_F(HintButtonTest, RotationFiresEveryDelayFromStartNeverAtOnce) {
   for (int frame = 1; frame <= 95 * 20; ++frame) {
     size_t before = animator.firedTriggers().size();
     Frame(dt);
-    if (animator.firedTriggers().size() > before) fired.push_back(static_cast<int>(std::lround(frame * dt)));
+    if (animator.firedTriggers().size() > before)
+      fired.push_back(static_cast<int>(std::lround(frame * dt)));
   }
   EXPECT_THAT(fired, ElementsAre(30, 60, 90));
   EXPECT_THAT(animator.firedTriggers(), ElementsAre("Rotation", "Rotation", "Rotation"));
@@ -52,16 +53,24 @@ TEST_F(HintPanelTest, ALevelWonBeforeShowsFreePicturesAndCostsNothing) {
     level().ShowHintPanel();
     Frame();
     auto& panel = *level().hintPanel->GetComponent<HintPanel>();
-    EXPECT_EQ(panel.ImageItem1->sprite.path, std::string(c.free ? art::kHintRemoveFree : art::kHintRemove));
-    EXPECT_EQ(panel.ImageItem2->sprite.path, std::string(c.free ? art::kHintRevealFree : art::kHintReveal));
-    EXPECT_EQ(panel.ImageItem3->sprite.path, std::string(c.free ? art::kHintAllFree : art::kHintAll));
+    EXPECT_EQ(panel.ImageItem1->sprite.path,
+              std::string(c.free ? art::kHintRemoveFree : art::kHintRemove));
+    EXPECT_EQ(panel.ImageItem2->sprite.path,
+              std::string(c.free ? art::kHintRevealFree : art::kHintReveal));
+    EXPECT_EQ(panel.ImageItem3->sprite.path,
+              std::string(c.free ? art::kHintAllFree : art::kHintAll));
     EXPECT_EQ(hint().removeLettersCost, c.free ? 0 : 80);
     EXPECT_EQ(hint().revealRandomCost, c.free ? 0 : 30);
     EXPECT_EQ(hint().revealAllCost, c.free ? 0 : 100);
-    EXPECT_EQ(panel.ImageItem1->object().parent()->FindChild("Cost")->GetComponent<engine::Label>()->text, c.free ? "0" : "80");
+    EXPECT_EQ(
+        panel.ImageItem1->object().parent()->FindChild("Cost")->GetComponent<engine::Label>()->text,
+        c.free ? "0" : "80");
 
     int balance = coins();
-    panel.ImageItem1->object().parent()->GetComponent<engine::Button>()->Click();  // remove extra letters
+    panel.ImageItem1->object()
+        .parent()
+        ->GetComponent<engine::Button>()
+        ->Click();  // remove extra letters
     Frames(2);
     EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
     EXPECT_EQ(coins(), balance - (c.free ? 0 : 80));

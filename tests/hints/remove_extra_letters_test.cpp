@@ -14,17 +14,18 @@ TEST_F(RemoveExtraLettersTest, SalamLosesItsSecondLamAndBehOnceAndASecondPurchas
   LoadLevel("5", "سلام", "سالملب");
   EXPECT_THAT(hint().GetRemovableIndexes(), ElementsAre(2, 5));
   std::vector<engine::Vec2> places;
-  for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent())) places.push_back(child->WorldCenter());
+  for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent()))
+    places.push_back(child->WorldCenter());
   Place(5);  // a letter in the answer goes back before the removal
   EXPECT_THAT(Answer(), ElementsAre("ب", "", "", ""));
-
 
   hint().RemoveExtraLetters();
   EXPECT_EQ(coins(), 500) << "paid only when the removal is done";
   Frames(4);  // the layout follows a frame after the placeholder goes
   std::vector<engine::Object*> children = hints::LiveChildren(*level().GetLettersParent());
   ASSERT_EQ(children.size(), places.size());
-  for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->WorldCenter(), places[i]) << "keeps its place: " << i;
+  for (size_t i = 0; i < children.size(); ++i)
+    EXPECT_EQ(children[i]->WorldCenter(), places[i]) << "keeps its place: " << i;
   EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
   EXPECT_THAT(Answer(), ElementsAre("", "", "", ""));
   EXPECT_EQ(Pref("_RemovedIndexes"), "2,5");
@@ -69,7 +70,8 @@ TEST_F(RemoveExtraLettersTest, SeededOrderIsPinned) {
   // checked against an independent MT19937), so it is the same with every
   // compiler and library; a change here reshuffles which letters every
   // player's levels lose first.
-  EXPECT_THAT(Hint::SeededOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1234), ElementsAre(0, 4, 1, 5, 2, 7, 8, 6, 3, 9));
+  EXPECT_THAT(Hint::SeededOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1234),
+              ElementsAre(0, 4, 1, 5, 2, 7, 8, 6, 3, 9));
   EXPECT_TRUE(Hint::SeededOrder({}, 5).empty());
 }
 
@@ -83,7 +85,8 @@ std::set<int> Gaps(const std::vector<std::string>& pool) {
   return gaps;
 }
 
-TEST_F(RemoveExtraLettersTest, ManyExtraLettersGoInTheSeededOrderOverTwoPurchasesAndAgainOnAReplay) {
+TEST_F(RemoveExtraLettersTest,
+       ManyExtraLettersGoInTheSeededOrderOverTwoPurchasesAndAgainOnAReplay) {
   world().prefs().SetInt(HintKey(kHintLevelPrefix, "5", kHintRemovalSeed), 1234);
   LoadLevel("5", "اب", kLongPool);
   std::vector<int> removable = hint().GetRemovableIndexes();
@@ -126,9 +129,10 @@ TEST_F(RemoveExtraLettersTest, DamagedRecordKeepsItsReadablePositionsWithAWarnin
   world().prefs().SetInt(HintKey(kHintLevelPrefix, "5", kHintRemovedTotal), 2);
   LoadLevel("5", "سلام", "سالملب");
   EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
-  bool warned = std::any_of(log().Lines().begin(), log().Lines().end(), [](const engine::LogLine& l) {
-    return l.level == engine::LogLevel::Warning && l.text.find("\"x\"") != std::string::npos;
-  });
+  bool warned =
+      std::any_of(log().Lines().begin(), log().Lines().end(), [](const engine::LogLine& l) {
+        return l.level == engine::LogLevel::Warning && l.text.find("\"x\"") != std::string::npos;
+      });
   EXPECT_TRUE(warned);
 }
 
@@ -150,7 +154,8 @@ TEST_F(RemoveExtraLettersTest, ReturningALetterBehindAnotherPlaceholderKeepsTheR
   ASSERT_THAT(Answer(), ElementsAre("م", "ل", "", ""));
   hints::ReadAnswer(*level().GetAnswerParent()).positions[1]->GetComponent<LetterFill>()->OnClick();
   Frames(2);
-  EXPECT_EQ(Pref("_RemovedIndexes"), "2,5") << "the lam's button was never at the removed position 5";
+  EXPECT_EQ(Pref("_RemovedIndexes"), "2,5")
+      << "the lam's button was never at the removed position 5";
   EXPECT_EQ(PrefInt("_RemovedTotal"), 2);
 
   Relaunch();

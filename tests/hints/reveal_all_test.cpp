@@ -18,11 +18,13 @@ TEST_F(RevealAllTest, PlayersLettersGoBackAndEveryOpenPositionIsFilledWhichWinsT
   EXPECT_EQ(PrefInt("_All"), 1);
   EXPECT_EQ(coins(), 500 - 30 - 100);
   hint().RevealAllLetters();
-  EXPECT_THAT(Shown(), ElementsAre(Alert{"ℹ️ راهنمایی", "نمایش همه حروف قبلاً استفاده شده!"}));
+  EXPECT_THAT(Shown(),
+              ElementsAre(Alert{"ℹ️ راهنمایی", "نمایش همه حروف قبلاً استفاده شده!"}));
   EXPECT_EQ(coins(), 370);
   Frame();
   EXPECT_THAT(Answer(), ElementsAre("", "", "*ا", "")) << "the letters arrive 0.02 s after the tap";
-  EXPECT_THAT(Pool(), ElementsAre("س", "_", "ل", "م", "ل", "ب")) << "both returned, the revealed alef's button stays out";
+  EXPECT_THAT(Pool(), ElementsAre("س", "_", "ل", "م", "ل", "ب"))
+      << "both returned, the revealed alef's button stays out";
 
   Frame();
   EXPECT_THAT(Answer(), ElementsAre("*س", "*ل", "*ا", "*م"));

@@ -13,7 +13,8 @@ TEST_F(RevealLetterTest, PositionsThreeThenOneAreStoredInBuyingOrderAndComeBackO
   hint().RevealLetter(3);
   hint().RevealLetter(1);
   EXPECT_THAT(Answer(), ElementsAre("", "*ل", "", "*م"));
-  EXPECT_THAT(Pool(), ElementsAre("س", "ا", "_", "_", "ل", "ب")) << "the first shown lam and the mim give way";
+  EXPECT_THAT(Pool(), ElementsAre("س", "ا", "_", "_", "ل", "ب"))
+      << "the first shown lam and the mim give way";
   EXPECT_EQ(Pref("_RevealedIndexes"), "3,1");
   EXPECT_EQ(PrefInt("_RevealedTotal"), 2);
   EXPECT_TRUE(log().Contains("revealedIndexes: [3]"));
@@ -22,7 +23,8 @@ TEST_F(RevealLetterTest, PositionsThreeThenOneAreStoredInBuyingOrderAndComeBackO
   EXPECT_FALSE(level().hintPanel->activeSelf());
 
   hint().RevealLetter(1);
-  EXPECT_THAT(Shown(), ElementsAre(Alert{"ℹ️ راهنمایی", "این حرف قبلاً نمایش داده شده یا پر است!"}));
+  EXPECT_THAT(Shown(), ElementsAre(Alert{"ℹ️ راهنمایی",
+                                         "این حرف قبلاً نمایش داده شده یا پر است!"}));
   EXPECT_EQ(coins(), 440);
 
   Relaunch();
@@ -84,7 +86,8 @@ TEST_F(RevealLetterTest, AWinKeepsTheSeedAndAnOpenPickerFlagAndDeletesTheRest) {
   ASSERT_TRUE(level().isWin);
   Frames(7);
   EXPECT_TRUE(log().Contains("Hints Reset for level: 5"));
-  for (const char* gone : {"_RemovedTotal", "_RevealedTotal", "_RemovedIndexes", "_RevealedIndexes", "_All"})
+  for (const char* gone :
+       {"_RemovedTotal", "_RevealedTotal", "_RemovedIndexes", "_RevealedIndexes", "_All"})
     EXPECT_FALSE(HasPref(gone)) << gone;
   EXPECT_EQ(PrefInt("_RemovalSeed"), seed);
   EXPECT_EQ(PrefInt("_LetterSelectOpen"), 1);
@@ -104,16 +107,19 @@ TEST_F(RevealLetterTest, AnIndexWithoutAnAnswerPositionIsRefusedAndChangesNothin
   LoadLevel("5", "بﻻ", "بﻻد");
   ASSERT_EQ(Answer().size(), 2u);
   for (int index : {-1, 2, 3}) hint().RevealLetter(index);
-  EXPECT_THAT(Shown(), ElementsAre(Alert{"خطا", "ایندکس نامعتبر است!"}, Alert{"خطا", "ایندکس نامعتبر است!"},
-                                   Alert{"خطا", "ایندکس نامعتبر است!"}));
+  EXPECT_THAT(Shown(),
+              ElementsAre(Alert{"خطا", "ایندکس نامعتبر است!"}, Alert{"خطا", "ایندکس نامعتبر است!"},
+                          Alert{"خطا", "ایندکس نامعتبر است!"}));
   EXPECT_THAT(Answer(), ElementsAre("", ""));
   EXPECT_FALSE(HasPref("_RevealedIndexes"));
   EXPECT_EQ(coins(), 500);
 }
 
 TEST_F(RevealLetterTest, TooFewCoinsForAnyHintShowsTheAlertAndTheCoinPanel) {
-  for (auto [which, message] : std::vector<std::pair<int, std::string>>{
-           {0, "برای حذف حروف 80 سکه لازمه!"}, {1, "برای نمایش حرف 30 سکه لازمه!"}, {2, "برای نمایش همه 100 سکه لازمه!"}}) {
+  for (auto [which, message] :
+       std::vector<std::pair<int, std::string>>{{0, "برای حذف حروف 80 سکه لازمه!"},
+                                                {1, "برای نمایش حرف 30 سکه لازمه!"},
+                                                {2, "برای نمایش همه 100 سکه لازمه!"}}) {
     SCOPED_TRACE(message);
     LoadLevel("5", "سلام", "سالملب");
     CoinManager::Instance()->SpendCoins(coins() - 29);

@@ -73,14 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Boxes x -50..50, y -20..20 and x 60..160, y -40..0.
         FitCase{"TwoBoxes", {{{0, 0}, {100, 40}}, {{110, -20}, {100, 40}}}, 0, 1, {210, 60}},
-        FitCase{"RotatedChildGivesBoxOfItsCorners", {{{30, 30}, {100, 40}, 45}}, 0, 1,
+        FitCase{"RotatedChildGivesBoxOfItsCorners",
+                {{{30, 30}, {100, 40}, 45}},
+                0,
+                1,
                 {kDiagonal, kDiagonal}},
         FitCase{"ScaledChildCountsScaled", {{{0, 0}, {100, 40}, 0, 2}}, 0, 1, {200, 80}},
         FitCase{"InactiveChildIgnored",
-                {{{0, 0}, {100, 40}}, {{500, 500}, {100, 40}, 0, 1, false}}, 0, 1, {100, 40}},
+                {{{0, 0}, {100, 40}}, {{500, 500}, {100, 40}, 0, 1, false}},
+                0,
+                1,
+                {100, 40}},
         // The container's own turn and scale do not enter its own space.
-        FitCase{"ContainerPlacementIsUndone", {{{0, 0}, {100, 40}}, {{110, -20}, {100, 40}}}, 30,
-                0.5f, {210, 60}}),
+        FitCase{"ContainerPlacementIsUndone",
+                {{{0, 0}, {100, 40}}, {{110, -20}, {100, 40}}},
+                30,
+                0.5f,
+                {210, 60}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FitParentTest, FollowsChildrenEveryFrame) {

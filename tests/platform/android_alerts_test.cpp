@@ -57,7 +57,9 @@ class FakeBuilder : public AndroidAlertDialogBuilder {
  public:
   explicit FakeBuilder(FakeBridge& bridge) : bridge_(bridge) {}
   void SetTitle(const std::string& title) override { bridge_.calls.push_back("setTitle:" + title); }
-  void SetMessage(const std::string& message) override { bridge_.calls.push_back("setMessage:" + message); }
+  void SetMessage(const std::string& message) override {
+    bridge_.calls.push_back("setMessage:" + message);
+  }
   void SetPositiveButton(const std::string& label) override {
     bridge_.calls.push_back("setPositiveButton:" + label);
   }
@@ -83,10 +85,10 @@ TEST(AndroidAlerts, BuildsTheDialogOnTheUiThreadInOrder) {
   EXPECT_EQ(bridge.calls, (std::vector<std::string>{"currentActivity", "runOnUiThread"}))
       << "the call returns before the dialog is built";
   bridge.RunUiThread();
-  EXPECT_EQ(bridge.calls, (std::vector<std::string>{"currentActivity", "runOnUiThread",
-                                                    "new AlertDialog$Builder", "setTitle:تبریک 🎉",
-                                                    "setMessage:۲۰ سکه اضافه شد!", "setPositiveButton:باشه",
-                                                    "create", "show"}));
+  EXPECT_EQ(bridge.calls,
+            (std::vector<std::string>{"currentActivity", "runOnUiThread", "new AlertDialog$Builder",
+                                      "setTitle:تبریک 🎉", "setMessage:۲۰ سکه اضافه شد!",
+                                      "setPositiveButton:باشه", "create", "show"}));
   EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -99,9 +101,10 @@ TEST(AndroidAlerts, TwoCallsBuildTwoDialogs) {
   bridge.RunUiThread();
   std::vector<std::string> messages;
   for (const auto& call : bridge.calls)
-    if (call.starts_with("setMessage:") || call == "show" || call == "setTitle:") messages.push_back(call);
-  EXPECT_EQ(messages, (std::vector<std::string>{"setTitle:", "setMessage:یک", "show", "setTitle:",
-                                                "setMessage:دو", "show"}));
+    if (call.starts_with("setMessage:") || call == "show" || call == "setTitle:")
+      messages.push_back(call);
+  EXPECT_EQ(messages, (std::vector<std::string>{"setTitle:", "setMessage:یک", "show",
+                                                "setTitle:", "setMessage:دو", "show"}));
 }
 
 TEST(AndroidAlerts, FailureOnTheCallingThreadIsLoggedAndShowsNothing) {
@@ -112,7 +115,8 @@ TEST(AndroidAlerts, FailureOnTheCallingThreadIsLoggedAndShowsNothing) {
     std::string line;
   };
   const Case cases[] = {
-      {"no activity", false, true, "ANDROID ALERT ERROR: java.lang.NullPointerException: no current activity"},
+      {"no activity", false, true,
+       "ANDROID ALERT ERROR: java.lang.NullPointerException: no current activity"},
       {"bridge error", true, false, "ANDROID ALERT ERROR: bridge error"},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,8 @@ namespace {
 
 class SdlInputTest : public ::testing::Test {
  protected:
-  SdlInputTest() : world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio}) {
+  SdlInputTest()
+      : world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio}) {
     engine::Object& button = world.Create("Button");
     button.rect.anchorMin = button.rect.anchorMax = {0, 0};
     button.rect.pivot = {0, 0};
@@ -93,8 +94,8 @@ TEST_F(SdlInputTest, TypedTextAndEditingKeysReachTheListeners) {
   EXPECT_FALSE(Send(Key(SDLK_ESCAPE, 1)));  // a held Escape closes one panel, not all
   EXPECT_TRUE(Send(Key(SDLK_RETURN)));
   EXPECT_FALSE(Send(Key(SDLK_a)));
-  std::vector<engine::Key> expected{engine::Key::Backspace, engine::Key::Backspace, engine::Key::Escape,
-                                    engine::Key::Enter};
+  std::vector<engine::Key> expected{engine::Key::Backspace, engine::Key::Backspace,
+                                    engine::Key::Escape, engine::Key::Enter};
   EXPECT_EQ(keys, expected);
 }
 

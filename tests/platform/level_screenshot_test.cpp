@@ -20,14 +20,16 @@ using render_probe::Probe;
 
 class LevelScreenshotTest : public ::testing::Test {
  protected:
-  LevelScreenshotTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt}) {
+  LevelScreenshotTest()
+      : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt}) {
     game.world().LoadSceneNow("1");
     for (int i = 0; i < 3; ++i) game.Step();
     labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
   }
   PixelImage Render(int w, int h) {
     view = CanvasView::Fit(game.world().canvasSize(), w, h);
-    return vajeh::sdl::RenderWorldImage(game.world(), w, h, {VAJEH_SOURCE_DIR "/content", labels.get()});
+    return vajeh::sdl::RenderWorldImage(game.world(), w, h,
+                                        {VAJEH_SOURCE_DIR "/content", labels.get()});
   }
   std::vector<engine::Object*> Named(const std::string& name) {
     std::vector<engine::Object*> found;

@@ -24,8 +24,9 @@ namespace render_probe {
 
 // The pixel at a point given as fractions of the object's rectangle
 // (0,0 bottom-left, 1,1 top-right).
-inline vajeh::sdl::Rgba Probe(const vajeh::sdl::PixelImage& image, const vajeh::sdl::CanvasView& view,
-                              const engine::Object& object, float fx, float fy) {
+inline vajeh::sdl::Rgba Probe(const vajeh::sdl::PixelImage& image,
+                              const vajeh::sdl::CanvasView& view, const engine::Object& object,
+                              float fx, float fy) {
   auto c = object.WorldCorners();
   engine::Vec2 p = c[0] + (c[3] - c[0]) * fx + (c[1] - c[0]) * fy;
   engine::Vec2 px = view.ToPixels(p);
@@ -33,13 +34,14 @@ inline vajeh::sdl::Rgba Probe(const vajeh::sdl::PixelImage& image, const vajeh::
 }
 
 inline bool Near(vajeh::sdl::Rgba a, vajeh::sdl::Rgba b, int tolerance = 6) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 
 // Pixels close to `ink` within the object's (unrotated) rectangle grown by
 // `grow` pixels on every side.
-inline int Ink(const vajeh::sdl::PixelImage& image, const vajeh::sdl::CanvasView& view, const engine::Object& object,
-               vajeh::sdl::Rgba ink, float grow = 0) {
+inline int Ink(const vajeh::sdl::PixelImage& image, const vajeh::sdl::CanvasView& view,
+               const engine::Object& object, vajeh::sdl::Rgba ink, float grow = 0) {
   auto c = object.WorldCorners();
   engine::Vec2 a = view.ToPixels(c[1]), b = view.ToPixels(c[3]);
   int count = 0;
@@ -54,7 +56,8 @@ inline int Ink(const vajeh::sdl::PixelImage& image, const vajeh::sdl::CanvasView
 // A bare world with a log and silent audio to build screens in.
 class RenderTest : public ::testing::Test {
  protected:
-  RenderTest() : world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio}) {}
+  RenderTest()
+      : world(engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio}) {}
   engine::Log log;
   engine::SilentAudioOutput audio;
   engine::World world;

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "platform/render_test_support.h"
+#include "platform/sample_screen.h"
 #include "platform/sdl/art_palette.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/shaped_label_painter.h"
-#include "platform/render_test_support.h"
-#include "platform/sample_screen.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST_F(ScreenshotTest, TilesAndSlotsAreDrawnInsideTheirRectangles) {
     for (auto* tile : screen.tiles) {
       SCOPED_TRACE(tile->name);
       // Face away from the letter, then the lower edge that gives the tile its thickness.
-      EXPECT_TRUE(Near(Probe(image, view, *tile, 0.12f, 0.5f), palette::kLetterTile)) << Probe(image, view, *tile, 0.12f, 0.5f);
+      EXPECT_TRUE(Near(Probe(image, view, *tile, 0.12f, 0.5f), palette::kLetterTile))
+          << Probe(image, view, *tile, 0.12f, 0.5f);
       EXPECT_TRUE(Near(Probe(image, view, *tile, 0.5f, 0.003f), palette::kLetterTileEdge))
           << Probe(image, view, *tile, 0.5f, 0.003f);
       // Just outside the tile the background shows.
@@ -94,7 +95,8 @@ TEST_F(ScreenshotTest, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
   world.Step(1.0f / 60);
   PixelImage image = Render(540, 960);
   EXPECT_TRUE(Near(Probe(image, view, below, 0.1f, 0.1f), Rgba{0, 0, 255, 255}));
-  EXPECT_TRUE(Near(Probe(image, view, above, 0.5f, 0.5f), Rgba{128, 0, 127, 255}, 3)) << Probe(image, view, above, 0.5f, 0.5f);
+  EXPECT_TRUE(Near(Probe(image, view, above, 0.5f, 0.5f), Rgba{128, 0, 127, 255}, 3))
+      << Probe(image, view, above, 0.5f, 0.5f);
 }
 
 TEST_F(ScreenshotTest, RotatedPictureCoversItsTurnedRectangle) {

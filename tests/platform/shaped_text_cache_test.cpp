@@ -30,7 +30,8 @@ TEST(ShapedTextCacheTest, MakesOnceAndRemakesWhenTextOrStyleChanges) {
   red.g = 0;
   TextStyle narrower = style;
   narrower.wrapWidthPx = 100;
-  for (const TextStyle& changed : {bigger, red, narrower}) cache.GetOrMake("سکه", changed, std::ref(maker));
+  for (const TextStyle& changed : {bigger, red, narrower})
+    cache.GetOrMake("سکه", changed, std::ref(maker));
   cache.GetOrMake("سکه ها", style, std::ref(maker));
   EXPECT_EQ(maker.made, 5);
   EXPECT_EQ(cache.Size(), 5u);

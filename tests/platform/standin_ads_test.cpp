@@ -74,8 +74,9 @@ TEST_F(StandinAdsTest, AWorldSteppedOnlyAtItsTimersStillLoadsAndCountsDown) {
     stepToNextTimer();
     seen.push_back(Countdown());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"پاداش تا 5 ثانیه دیگر", "پاداش تا 4 ثانیه دیگر", "پاداش تا 3 ثانیه دیگر",
-                                            "پاداش تا 2 ثانیه دیگر", "پاداش تا 1 ثانیه دیگر", "پاداش شما آماده است!"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"پاداش تا 5 ثانیه دیگر", "پاداش تا 4 ثانیه دیگر",
+                                            "پاداش تا 3 ثانیه دیگر", "پاداش تا 2 ثانیه دیگر",
+                                            "پاداش تا 1 ثانیه دیگر", "پاداش شما آماده است!"}));
 }
 
 TEST_F(StandinAdsTest, ShowsACountdownPanelAboveTheScenesThatSurvivesALoad) {
@@ -91,7 +92,8 @@ TEST_F(StandinAdsTest, ShowsACountdownPanelAboveTheScenesThatSurvivesALoad) {
   EXPECT_EQ(Countdown(), "پاداش تا 3 ثانیه دیگر");
   world().LoadSceneNow("A");
   ASSERT_NE(ads.panel(), nullptr);
-  EXPECT_EQ(world().HitTest(world().sceneRoot().WorldCenter()), ads.panel()) << "the game below takes no presses";
+  EXPECT_EQ(world().HitTest(world().sceneRoot().WorldCenter()), ads.panel())
+      << "the game below takes no presses";
   Frames(12, 0.25f);
   EXPECT_EQ(Countdown(), "پاداش شما آماده است!");
 }

@@ -58,7 +58,8 @@ TEST_F(TextLayoutTest, DigitsInsidePersianKeepTheirReadingOrder) {
   const auto last = XSpan(layout, lastWordBegin, text.size());
   EXPECT_GE(first.first, last.second);
   // The number sits between its neighbours "حروف" (right) and "سکه" (left).
-  const auto before = XSpan(layout, text.find("حروف"), text.find("حروف") + std::string("حروف").size());
+  const auto before =
+      XSpan(layout, text.find("حروف"), text.find("حروف") + std::string("حروف").size());
   const auto after = XSpan(layout, text.find("سکه"), text.find("سکه") + std::string("سکه").size());
   EXPECT_GT(before.first, zero->x);
   EXPECT_LT(after.second, eight->x + eight->advance);
@@ -123,7 +124,8 @@ TEST_F(TextLayoutTest, WrapsLongExplanationWithinWidthKeepingWordOrder) {
     EXPECT_NEAR(first->x + first->advance, span.second, 0.01f);
   }
   EXPECT_EQ(layout.lines.back().endByte, text.size());
-  EXPECT_FLOAT_EQ(layout.height, static_cast<float>(layout.lines.size()) * style.sizePx * style.lineSpacing);
+  EXPECT_FLOAT_EQ(layout.height,
+                  static_cast<float>(layout.lines.size()) * style.sizePx * style.lineSpacing);
   // Every glyph lies inside its own line's vertical box, lines top to bottom.
   for (size_t i = 1; i < layout.lines.size(); ++i) {
     EXPECT_GT(layout.lines[i].baseline, layout.lines[i - 1].baseline);
@@ -133,7 +135,8 @@ TEST_F(TextLayoutTest, WrapsLongExplanationWithinWidthKeepingWordOrder) {
 TEST_F(TextLayoutTest, WordWiderThanTheWrapWidthKeepsItsOwnLine) {
   TextStyle style = PersianStyle();
   style.wrapWidthPx = 40;
-  const TextLayout layout = LayoutText(Fonts(), "سه کلمه‌ی خیلی‌خیلی‌طولانی", style);
+  const TextLayout layout =
+      LayoutText(Fonts(), "سه کلمه‌ی خیلی‌خیلی‌طولانی", style);
   ASSERT_EQ(layout.lines.size(), 3u);
   EXPECT_GT(layout.lines[2].width, style.wrapWidthPx);
   EXPECT_GE(layout.width, layout.lines[2].width);
@@ -178,7 +181,8 @@ TEST_F(TextLayoutTest, EmojiComeFromTheEmojiFontWithoutVariationSelectorBoxes) {
     const PositionedGlyph* glyph = GlyphAt(layout, text.find(emoji));
     ASSERT_NE(glyph, nullptr) << emoji;
     EXPECT_EQ(glyph->fontIndex, Fonts().EmojiFace()) << emoji;
-    for (const PositionedGlyph& g : layout.glyphs) EXPECT_NE(g.glyphId, 0u) << emoji << " draws a missing-glyph box";
+    for (const PositionedGlyph& g : layout.glyphs)
+      EXPECT_NE(g.glyphId, 0u) << emoji << " draws a missing-glyph box";
   }
 }
 

@@ -21,7 +21,8 @@ struct PixelStats {
 PixelStats Survey(const RgbaImage& image) {
   PixelStats stats;
   for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-    const uint8_t r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2], a = image.pixels[i + 3];
+    const uint8_t r = image.pixels[i], g = image.pixels[i + 1], b = image.pixels[i + 2],
+                  a = image.pixels[i + 3];
     if (a == 0) continue;
     ++stats.inked;
     if (r != g || g != b) ++stats.coloured;
@@ -42,7 +43,8 @@ TEST_F(TextRasterTest, PlainTextIsTintedWithTheStyleColour) {
   const TextLayout layout = LayoutText(Fonts(), "سلام دنیا", style);
   const RgbaImage image = RasterizeText(Fonts(), layout, style);
   ASSERT_FALSE(image.Empty());
-  ASSERT_EQ(image.pixels.size(), static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+  ASSERT_EQ(image.pixels.size(),
+            static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
   EXPECT_GE(image.width, static_cast<int>(layout.width));
   EXPECT_GE(image.height, static_cast<int>(layout.height));
   int inked = 0;

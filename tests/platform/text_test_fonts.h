@@ -27,7 +27,8 @@ class TextFontsTest : public ::testing::Test {
   }
 
   void RequireEmojiFont() {
-    if (fonts_->EmojiFace() < 0) GTEST_SKIP() << "Noto Color Emoji not installed (fonts-noto-color-emoji)";
+    if (fonts_->EmojiFace() < 0)
+      GTEST_SKIP() << "Noto Color Emoji not installed (fonts-noto-color-emoji)";
   }
 
   FontSet& Fonts() { return *fonts_; }

@@ -44,10 +44,12 @@ TEST_F(WindowAppTest, AClickIsRoutedAndOnlyChangesAreRedrawn) {
     click.button.y = static_cast<int>((1920 - centre.y) / 2);
     SDL_PushEvent(&click);
   };
-  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0) << (log.Lines().empty() ? "" : log.Lines().back().text);
+  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0)
+      << (log.Lines().empty() ? "" : log.Lines().back().text);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(stats.framesDrawn, 2);  // the first frame, and the one with the new balance
-  // A few settling frames after each change, then sleep: far fewer than 0.6 s at 60 frames a second.
+  // A few settling frames after each change, then sleep: far fewer than 0.6 s at 60 frames a
+  // second.
   EXPECT_LT(stats.framesStepped, 15);
 }
 

@@ -1,8 +1,8 @@
 // Placing and returning letters, clear-all and the win.
-#include "core/services/sound_player.h"
-#include "level_fixture.h"
 #include "coins/coin_manager.h"
 #include "coins/coin_wallet_view.h"
+#include "core/services/sound_player.h"
+#include "level_fixture.h"
 #include "puzzle/hint_hooks.h"
 
 using vajeh::kHighestUnlockedLevel;
@@ -11,7 +11,8 @@ using vajeh::UnlockedLevelKey;
 namespace {
 
 // Stands in for the hint controller: records what the level tells it.
-class RecordingHints : public engine::Cloneable<RecordingHints, engine::Behaviour>, public vajeh::LevelHintHooks {
+class RecordingHints : public engine::Cloneable<RecordingHints, engine::Behaviour>,
+                       public vajeh::LevelHintHooks {
  public:
   void OnLetterReturned(int letterIndex) override { returned.push_back(letterIndex); }
   void ResetHints() override { resetAt.push_back(world().time()); }
@@ -174,7 +175,8 @@ TEST_F(LevelTest, ClearAllReturnsPlayerLettersLastFirstAndKeepsRevealedOnes) {
   EXPECT_TRUE(Button("س").activeSelf());
   EXPECT_TRUE(Button("ل").activeSelf());
   Frames(2);
-  EXPECT_FALSE(Named("ClearButton").activeSelf()) << "a revealed letter does not show the clear button";
+  EXPECT_FALSE(Named("ClearButton").activeSelf())
+      << "a revealed letter does not show the clear button";
 }
 
 TEST_F(LevelTest, ZeroWidthNonJoinerSlotNeedsNoLetter) {

@@ -62,7 +62,8 @@ TEST_F(LevelTest, LaterVisitsRestoreThePoolExactlyWithoutWriting) {
   Restart();  // and after the app restarts, from the file
   Open(Data("آب"), "5");
   EXPECT_EQ(Pool(), first);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(LabelOf(letters().child(i)), level().finalLetters[static_cast<size_t>(i)]);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(LabelOf(letters().child(i)), level().finalLetters[static_cast<size_t>(i)]);
   EXPECT_EQ(prefs->WriteCount(), 0);
   EXPECT_FALSE(log.Contains("SoundPlayer not found in scene!"));
 }
@@ -92,7 +93,8 @@ TEST_F(LevelTest, AnswerLongerThanTheButtonsIsThePoolAlone) {
   Open(Data("خورشید خانم", 4));
   auto answerLetters = SplitLetters("خورشیدخانم");
   EXPECT_EQ(Counts(level().finalLetters), Counts(answerLetters));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(LabelOf(letters().child(i)), level().finalLetters[static_cast<size_t>(i)]);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(LabelOf(letters().child(i)), level().finalLetters[static_cast<size_t>(i)]);
 
   world->LoadSceneNow("1");  // a fitting stored pool, even this long one, is kept
   Frames(3);

@@ -35,7 +35,8 @@ class LevelTest : public ::testing::Test {
         engine::WorldServices{&log, &random, prefs.get(), &resources, &data, &clock, &audio});
   }
 
-  static vajeh::LevelData Data(const std::string& answer, int buttons = 12, const std::string& reason = "دلیل") {
+  static vajeh::LevelData Data(const std::string& answer, int buttons = 12,
+                               const std::string& reason = "دلیل") {
     vajeh::LevelData data;
     data.clue = "چیستان";
     data.answer = answer;
@@ -72,7 +73,8 @@ class LevelTest : public ::testing::Test {
   engine::Object& Button(const std::string& letter) {
     for (int i = 0; i < letters().childCount(); ++i) {
       engine::Object& child = letters().child(i);
-      if (child.activeSelf() && child.GetComponent<engine::Button>() && LabelOf(child) == letter) return child;
+      if (child.activeSelf() && child.GetComponent<engine::Button>() && LabelOf(child) == letter)
+        return child;
     }
     ADD_FAILURE() << "no shown letter button " << letter;
     return letters();
@@ -115,7 +117,8 @@ class LevelTest : public ::testing::Test {
   void ClickPlacedAll() {
     for (int r = answerParent().childCount() - 1; r >= 0; --r)
       for (int i = answerParent().child(r).childCount() - 1; i >= 0; --i)
-        if (answerParent().child(r).child(i).GetComponent<vajeh::LetterFill>()) Tap(answerParent().child(r).child(i));
+        if (answerParent().child(r).child(i).GetComponent<vajeh::LetterFill>())
+          Tap(answerParent().child(r).child(i));
   }
   engine::Object& Placed(int row, int index) { return answerParent().child(row).child(index); }
   engine::Object& Named(const std::string& name) {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/art.h"
-#include "engine/ui.h"
 #include "engine/engine_fixture.h"
+#include "engine/ui.h"
 
 namespace {
 

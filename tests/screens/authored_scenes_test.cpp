@@ -24,7 +24,8 @@ class AuthoredScenesTest : public testing::ScreenTest {
     size_t from = 0;
     while (at && from <= path.size()) {
       size_t slash = path.find('/', from);
-      at = at->FindChild(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+      at = at->FindChild(
+          path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
       if (slash == std::string::npos) break;
       from = slash + 1;
     }

@@ -40,11 +40,11 @@ TEST_P(FolderForms, FirstBelongingNameInListOrderWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, FolderForms,
-    ::testing::Values(FormCase{7, {"17-a", "70", "7-b"}, "7-b"},    // try 3 after two near misses
-                      FormCase{7, {"007", "7x", "07"}, "07"},       // try 2
-                      FormCase{1, {"1-x", "01-y"}, "1-x"},          // list order beats the form order
-                      FormCase{12, {"112", "12-a"}, "12-a"},        // tries 1 and 3 coincide
-                      FormCase{12, {"120", "12"}, "12"},            // tries 2 and 4 coincide
+    ::testing::Values(FormCase{7, {"17-a", "70", "7-b"}, "7-b"},  // try 3 after two near misses
+                      FormCase{7, {"007", "7x", "07"}, "07"},     // try 2
+                      FormCase{1, {"1-x", "01-y"}, "1-x"},        // list order beats the form order
+                      FormCase{12, {"112", "12-a"}, "12-a"},      // tries 1 and 3 coincide
+                      FormCase{12, {"120", "12"}, "12"},          // tries 2 and 4 coincide
                       FormCase{123, {"23", "123-long-name"}, "123-long-name"}));
 
 TEST_F(LevelPicturesTest, AnEmptyMatchingFolderIsSkippedForALaterOne) {
@@ -89,9 +89,10 @@ TEST_F(LevelPicturesTest, AListThatIsNotAFolderListIsReportedAndGivesNoPicture) 
 }
 
 TEST_F(LevelPicturesTest, LevelOfFolderAgreesWithTheFourNameForms) {
-  const std::vector<std::string> names{"7",   "07",  "007", "7-",  "07-a", "7-b", "70",  "17-a", "",
-                                       "-7",  "7a",  "x7",  "12",  "120",  "12-", "100", "100-1", "99999999999",
-                                       "0",   "00",  "01",  "1-x", "2147483647", "07-../../secret"};
+  const std::vector<std::string> names{"7",  "07",   "007", "7-",  "07-a",       "7-b",
+                                       "70", "17-a", "",    "-7",  "7a",         "x7",
+                                       "12", "120",  "12-", "100", "100-1",      "99999999999",
+                                       "0",  "00",   "01",  "1-x", "2147483647", "07-../../secret"};
   for (const std::string& name : names) {
     std::optional<int> level = LevelOfFolder(name);
     for (int n = 1; n <= 130; ++n)
@@ -123,14 +124,17 @@ class LevelSelectPictures : public LevelPicturesTest {
     Frame();
   }
   engine::Sprite ButtonSprite(int level) const {
-    return controller->levels[static_cast<size_t>(level - 1)]->GetComponent<engine::Picture>()->sprite;
+    return controller->levels[static_cast<size_t>(level - 1)]
+        ->GetComponent<engine::Picture>()
+        ->sprite;
   }
   engine::Ref<Levels> controller;
 };
 
 TEST_F(LevelSelectPictures, UnlockedButtonsShowTheirPictureLockedOnesTheTemplate) {
   PutFolderList({"01-ab", "02-mah", "3-sib"});
-  for (const char* folder : {"01-ab", "02-mah", "3-sib"}) PutPng(std::string("LevelsData/") + folder + "/Picture.png");
+  for (const char* folder : {"01-ab", "02-mah", "3-sib"})
+    PutPng(std::string("LevelsData/") + folder + "/Picture.png");
   OpenWithHighest(2, 3);
   EXPECT_EQ(ButtonSprite(1).path, PathOf("LevelsData/01-ab/Picture.png"));
   EXPECT_EQ(ButtonSprite(2).path, PathOf("LevelsData/02-mah/Picture.png"));

@@ -15,7 +15,8 @@ class LevelsTest : public testing::ScreenTest {
  protected:
   // A level-select scene authored the plain way: one button template, one
   // dot template, the controller, a transition and a sound player.
-  void RegisterLevelSelect(int levelCount, bool withDotTemplate = true, bool withTransition = true) {
+  void RegisterLevelSelect(int levelCount, bool withDotTemplate = true,
+                           bool withTransition = true) {
     RegisterGame(levelCount, [=, this](engine::World& w, const std::string& name) {
       if (name != "Levels") return;
       AddSoundPlayer(w);
@@ -25,7 +26,8 @@ class LevelsTest : public testing::ScreenTest {
       button.AddComponent<engine::Picture>().sprite = kLockSprite;
       button.AddComponent<engine::Button>();
       engine::Object& dotsParent = w.Create("dotsParent");
-      if (withDotTemplate) w.Create("Dot", &dotsParent).AddComponent<engine::Picture>().color = kDotColor;
+      if (withDotTemplate)
+        w.Create("Dot", &dotsParent).AddComponent<engine::Picture>().color = kDotColor;
       auto& levels = w.Create("Levels").AddComponent<Levels>();
       levels.levelsParent = &levelsParent;
       levels.dotsParent = &dotsParent;
@@ -104,8 +106,9 @@ TEST_P(LevelsOpeningPage, OpensOnThePageOfTheHighestUnlockedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirtyLevels, LevelsOpeningPage,
-                         ::testing::Values(OpeningCase{0, 0}, OpeningCase{12, 0}, OpeningCase{13, 1},
-                                           OpeningCase{25, 2}, OpeningCase{31, 2}, OpeningCase{500, 2},
+                         ::testing::Values(OpeningCase{0, 0}, OpeningCase{12, 0},
+                                           OpeningCase{13, 1}, OpeningCase{25, 2},
+                                           OpeningCase{31, 2}, OpeningCase{500, 2},
                                            OpeningCase{-5, 0}, OpeningCase{INT32_MIN, 0}));
 
 TEST_F(LevelsTest, UnlockedButtonsAreScaledAndBoundLockedOnesStayAsTheTemplate) {
@@ -133,9 +136,11 @@ TEST_F(LevelsTest, EveryButtonLogsItsNumberAndTheHighestLevelInLevelOrder) {
   OpenLevelSelect();
   std::vector<std::string> lines;
   for (const auto& line : log.Lines())
-    if (line.text.starts_with("sceneNumber = ") || line.text.starts_with("highestLevel = ")) lines.push_back(line.text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"sceneNumber = 1", "highestLevel = 2", "sceneNumber = 2",
-                                             "highestLevel = 2", "sceneNumber = 3", "highestLevel = 2"}));
+    if (line.text.starts_with("sceneNumber = ") || line.text.starts_with("highestLevel = "))
+      lines.push_back(line.text);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"sceneNumber = 1", "highestLevel = 2", "sceneNumber = 2",
+                                      "highestLevel = 2", "sceneNumber = 3", "highestLevel = 2"}));
 }
 
 TEST_F(LevelsTest, AnUnlockedButtonOpensItsLevelAfterTheClosingAnimation) {

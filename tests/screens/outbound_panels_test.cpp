@@ -29,14 +29,17 @@ class StarPanelTest : public testing::ScreenTest {
   }
   static engine::Object& Row(engine::World& w, engine::Object& panel, const char* name) {
     engine::Object& row = w.Create(name, &panel);
-    for (int i = 0; i < 5; ++i) w.Create("Star" + std::to_string(i + 1), &row).AddComponent<engine::Picture>().sprite = kEmptyStar;
+    for (int i = 0; i < 5; ++i)
+      w.Create("Star" + std::to_string(i + 1), &row).AddComponent<engine::Picture>().sprite =
+          kEmptyStar;
     return row;
   }
   // Which stars of the row in use are filled, first child first.
   std::vector<bool> Filled() const {
     std::vector<bool> filled;
     for (int i = 0; i < starPanel->stars->childCount(); ++i)
-      filled.push_back(starPanel->stars->child(i).GetComponent<engine::Picture>()->sprite == kFilledStar);
+      filled.push_back(starPanel->stars->child(i).GetComponent<engine::Picture>()->sprite ==
+                       kFilledStar);
     return filled;
   }
   bool PanelShown() const { return starPanel->object().activeSelf(); }
@@ -60,8 +63,9 @@ TEST_P(StarPanelHours, ShowsOnlyOutsideTheDayHoursAndThenForGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LocalClock, StarPanelHours,
-                         ::testing::Values(HourCase{8, 59, true}, HourCase{9, 0, false}, HourCase{20, 59, false},
-                                           HourCase{21, 0, true}, HourCase{0, 0, true}));
+                         ::testing::Values(HourCase{8, 59, true}, HourCase{9, 0, false},
+                                           HourCase{20, 59, false}, HourCase{21, 0, true},
+                                           HourCase{0, 0, true}));
 
 TEST_F(StarPanelTest, OnceShownItNeverShowsAgain) {
   SetLocalTime(21, 30);
@@ -99,12 +103,12 @@ TEST_P(StarRatings, UpToThreeStarsFillAndCloseHalfASecondLaterWithoutAStore) {
   EXPECT_TRUE(links.opened.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, StarRatings,
-    ::testing::Values(RatingCase{true, 3, {true, true, true, false, false}},
-                      RatingCase{false, 3, {false, false, true, true, true}},
-                      RatingCase{true, 1, {true, false, false, false, false}},
-                      RatingCase{false, 0, {false, false, false, false, false}}));
+INSTANTIATE_TEST_SUITE_P(Stores, StarRatings,
+                         ::testing::Values(RatingCase{true, 3, {true, true, true, false, false}},
+                                           RatingCase{false, 3, {false, false, true, true, true}},
+                                           RatingCase{true, 1, {true, false, false, false, false}},
+                                           RatingCase{
+                                               false, 0, {false, false, false, false, false}}));
 
 TEST_F(StarPanelTest, FourStarsOnBazaarStartTheReviewIntentAtOnce) {
   OpenMenu(false);
@@ -113,7 +117,8 @@ TEST_F(StarPanelTest, FourStarsOnBazaarStartTheReviewIntentAtOnce) {
   EXPECT_EQ(Filled(), (std::vector<bool>{false, true, true, true, true}));
   const std::string id = build::kPackageName;
   EXPECT_EQ(intents.started,
-            (std::vector<AndroidIntent>{{"android.intent.action.EDIT", "bazaar://details?id=" + id, "com.farsitel.bazaar"}}));
+            (std::vector<AndroidIntent>{{"android.intent.action.EDIT", "bazaar://details?id=" + id,
+                                         "com.farsitel.bazaar"}}));
   EXPECT_TRUE(links.opened.empty());
 }
 
@@ -121,8 +126,10 @@ TEST_F(StarPanelTest, FourStarsOnMyketStartItsReviewIntent) {
   OpenMenu(true);
   starPanel->StarFiller(4);
   EXPECT_EQ(Filled(), (std::vector<bool>{true, true, true, true, false}));
-  EXPECT_EQ(intents.started, (std::vector<AndroidIntent>{{"android.intent.action.VIEW",
-                                                          std::string("myket://comment?id=") + build::kPackageName, ""}}));
+  EXPECT_EQ(
+      intents.started,
+      (std::vector<AndroidIntent>{{"android.intent.action.VIEW",
+                                   std::string("myket://comment?id=") + build::kPackageName, ""}}));
 }
 
 struct DesktopCase {

@@ -21,18 +21,18 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
-#include "support/temp_dir.h"
 #include "engine/world.h"
+#include "support/temp_dir.h"
 
 namespace vajeh::testing {
 
 // A valid 1x1 PNG: the loader lists files by extension, the renderer decodes them.
 inline const unsigned char kTinyPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
-    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00,
-    0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05,
-    0x00, 0x01, 0xff, 0x89, 0x99, 0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42,
-    0x60, 0x82};
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+    0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
+    0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x00, 0x05, 0x00, 0x01, 0xff, 0x89, 0x99,
+    0x3d, 0x1d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 inline constexpr const char* kClickClip = "button-click";
 
@@ -56,8 +56,10 @@ class ScreenTest : public ::testing::Test {
   }
 
   // Registers a scene per name; `build` authors the scene of that name.
-  void RegisterScenes(const std::vector<std::string>& names, std::function<void(engine::World&, const std::string&)> build) {
-    for (const std::string& name : names) world.RegisterScene(name, [build, name](engine::World& w) { build(w, name); });
+  void RegisterScenes(const std::vector<std::string>& names,
+                      std::function<void(engine::World&, const std::string&)> build) {
+    for (const std::string& name : names)
+      world.RegisterScene(name, [build, name](engine::World& w) { build(w, name); });
   }
   // "Menu", "Levels" and the level scenes "1" .. levelCount, each built by `build`.
   void RegisterGame(int levelCount, std::function<void(engine::World&, const std::string&)> build) {
@@ -71,7 +73,9 @@ class ScreenTest : public ::testing::Test {
     player.buttonClick = engine::AudioClip{kClickClip, "sounds/click.wav"};
     return player;
   }
-  int Clicks() const { return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), kClickClip)); }
+  int Clicks() const {
+    return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), kClickClip));
+  }
 
   // A transition object with an animator that knows "Close".
   static engine::Animator& AddTransition(engine::World& w) {
@@ -82,9 +86,13 @@ class ScreenTest : public ::testing::Test {
     return animator;
   }
 
-  void SetLocalTime(int hour, int minute) { clock.Set(engine::FromLocalFields({2026, 12, 23, hour, minute, 0, 0}, 210)); }
+  void SetLocalTime(int hour, int minute) {
+    clock.Set(engine::FromLocalFields({2026, 12, 23, hour, minute, 0, 0}, 210));
+  }
 
-  std::filesystem::path ContentPath(const std::string& relative) const { return temp / "content" / relative; }
+  std::filesystem::path ContentPath(const std::string& relative) const {
+    return temp / "content" / relative;
+  }
   void PutText(const std::string& relative, const std::string& text) const {
     std::filesystem::create_directories(ContentPath(relative).parent_path());
     std::ofstream(ContentPath(relative), std::ios::binary) << text;

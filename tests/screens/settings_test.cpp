@@ -32,7 +32,8 @@ class SettingsTest : public testing::ScreenTest {
     EXPECT_EQ(settings->toggleOn->activeSelf(), isOn);
     EXPECT_EQ(settings->toggleOff->activeSelf(), !isOn);
     EXPECT_EQ(settings->soundOnIcon->GetComponent<engine::Picture>()->color, isOn ? kWhite : kGrey);
-    EXPECT_EQ(settings->soundOffIcon->GetComponent<engine::Picture>()->color, isOn ? kGrey : kWhite);
+    EXPECT_EQ(settings->soundOffIcon->GetComponent<engine::Picture>()->color,
+              isOn ? kGrey : kWhite);
   }
   engine::Ref<Settings> settings;
 };

@@ -13,7 +13,8 @@ inline constexpr engine::WallTime kNoonInTehran{1766478600LL * 1000000, 210};
 
 class GameTest : public ::testing::Test {
  protected:
-  GameTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran}) {}
+  GameTest()
+      : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran}) {}
 
   // The first object of that name, in draw order over every root.
   engine::Object& Named(const std::string& name) {

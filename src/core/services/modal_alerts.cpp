@@ -108,9 +108,11 @@ engine::Object& ModalAlerts::BuildDialog(engine::Object& holder, const std::stri
   const float textWidth = kPanelWidth - 2 * kPadding;
   const float titleHeight =
       title.empty() ? 0 : EstimatedLines(title, kTitleSize, textWidth) * kTitleSize * kLineHeight;
-  const float messageHeight = EstimatedLines(message, kMessageSize, textWidth) * kMessageSize * kLineHeight;
+  const float messageHeight =
+      EstimatedLines(message, kMessageSize, textWidth) * kMessageSize * kLineHeight;
   const float titleGap = title.empty() ? 0 : kPadding / 2;
-  const float panelHeight = kPadding + titleHeight + titleGap + messageHeight + kPadding + kButtonSize.y + kPadding;
+  const float panelHeight =
+      kPadding + titleHeight + titleGap + messageHeight + kPadding + kButtonSize.y + kPadding;
 
   engine::Object& panel = world_.Create("Panel", &dialog);
   panel.rect.sizeDelta = {kPanelWidth, std::min(panelHeight, world_.canvasSize().y - 2 * kPadding)};
@@ -148,7 +150,8 @@ engine::Object& ModalAlerts::BuildDialog(engine::Object& holder, const std::stri
 
 void ModalAlerts::Close(const engine::Object* dialog) {
   if (!dialog) return;
-  auto it = std::find_if(open_.begin(), open_.end(), [&](const Dialog& d) { return d.root == dialog; });
+  auto it =
+      std::find_if(open_.begin(), open_.end(), [&](const Dialog& d) { return d.root == dialog; });
   if (it == open_.end()) return;
   engine::Object& root = *it->root;
   open_.erase(it);

@@ -49,7 +49,8 @@ class ModalAlerts : public AlertService {
   };
 
   engine::Object& Holder();
-  engine::Object& BuildDialog(engine::Object& holder, const std::string& title, const std::string& message);
+  engine::Object& BuildDialog(engine::Object& holder, const std::string& title,
+                              const std::string& message);
   void Close(const engine::Object* dialog);
   void PruneGone();
   void ShowOnlyTop();

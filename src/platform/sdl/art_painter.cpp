@@ -19,8 +19,8 @@ struct Canvas {
   PixelImage& image;
   float w, h;
   float unit;
-  float edge;        // height of the lower edge that gives tiles and buttons thickness
-  float radius;      // requested corner radius, 0 for the art's own
+  float edge;    // height of the lower edge that gives tiles and buttons thickness
+  float radius;  // requested corner radius, 0 for the art's own
   float Radius(float own) const { return radius > 0 ? radius : own; }
 };
 
@@ -79,7 +79,9 @@ void LockGlyph(PixelImage& image, float cx, float cy, float size, Rgba color, Rg
   FillSdf(image, arc, color);
   FillSdf(image, s::Segment(cx - shackleR, shackleCy, cx - shackleR, bodyTop + 1, thick), color);
   FillSdf(image, s::Segment(cx + shackleR, shackleCy, cx + shackleR, bodyTop + 1, thick), color);
-  FillSdf(image, s::RoundRect(cx - bodyW / 2, bodyTop, cx + bodyW / 2, bodyTop + bodyH, size * 0.07f), color);
+  FillSdf(image,
+          s::RoundRect(cx - bodyW / 2, bodyTop, cx + bodyW / 2, bodyTop + bodyH, size * 0.07f),
+          color);
   float holeY = bodyTop + bodyH * 0.42f;
   FillSdf(image, s::Circle(cx, holeY, size * 0.06f), hole);
   FillSdf(image, s::Segment(cx, holeY, cx, holeY + size * 0.12f, size * 0.05f), hole);
@@ -87,7 +89,10 @@ void LockGlyph(PixelImage& image, float cx, float cy, float size, Rgba color, Rg
 
 // A small rounded letter tile drawn as an outline, for the hint icons.
 void TileOutline(PixelImage& image, float cx, float cy, float side, float stroke, Rgba color) {
-  FillSdf(image, s::Outline(s::RoundRect(cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2, side * 0.22f), stroke),
+  FillSdf(image,
+          s::Outline(s::RoundRect(cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2,
+                                  side * 0.22f),
+                     stroke),
           color);
 }
 
@@ -96,10 +101,13 @@ void Cross(PixelImage& image, float cx, float cy, float half, float stroke, Rgba
   FillSdf(image, s::Segment(cx - half, cy + half, cx + half, cy - half, stroke), color);
 }
 
-void Eye(PixelImage& image, float cx, float cy, float width, float stroke, Rgba color, Rgba pupilHole) {
+void Eye(PixelImage& image, float cx, float cy, float width, float stroke, Rgba color,
+         Rgba pupilHole) {
   float r = width * 0.62f, off = r - width * 0.22f;
   auto almond = s::Intersect(s::Circle(cx, cy - off, r), s::Circle(cx, cy + off, r));
-  FillSdf(image, s::Intersect(s::Outline(almond, stroke), s::RoundRect(cx - width / 2, cy - width, cx + width / 2, cy + width, 0)),
+  FillSdf(image,
+          s::Intersect(s::Outline(almond, stroke),
+                       s::RoundRect(cx - width / 2, cy - width, cx + width / 2, cy + width, 0)),
           color);
   FillSdf(image, s::Circle(cx, cy, width * 0.17f), color);
   FillSdf(image, s::Circle(cx, cy, width * 0.06f), pupilHole);
@@ -119,12 +127,16 @@ void HintIcon(Canvas& c, std::string_view key, bool free) {
     float side = f.size * 0.22f, gap = f.size * 0.05f;
     for (int i = -1; i <= 1; ++i) {
       float x = f.cx + i * (side + gap);
-      FillSdf(c.image, s::RoundRect(x - side / 2, f.cy - side / 2, x + side / 2, f.cy + side / 2, side * 0.22f), kOnAccent);
+      FillSdf(
+          c.image,
+          s::RoundRect(x - side / 2, f.cy - side / 2, x + side / 2, f.cy + side / 2, side * 0.22f),
+          kOnAccent);
     }
   }
 }
 
-void Chevron(PixelImage& image, float cx, float cy, float half, float stroke, bool pointsLeft, Rgba color) {
+void Chevron(PixelImage& image, float cx, float cy, float half, float stroke, bool pointsLeft,
+             Rgba color) {
   float tip = pointsLeft ? cx - half * 0.5f : cx + half * 0.5f;
   float tail = pointsLeft ? cx + half * 0.5f : cx - half * 0.5f;
   FillSdf(image, s::Segment(tail, cy - half, tip, cy, stroke), color);
@@ -133,9 +145,10 @@ void Chevron(PixelImage& image, float cx, float cy, float half, float stroke, bo
 
 void Speaker(PixelImage& image, float cx, float cy, float size, Rgba color) {
   float x0 = cx - size * 0.3f;
-  s::Polygon body{{x0, x0 + size * 0.14f, x0 + size * 0.32f, x0 + size * 0.32f, x0 + size * 0.14f, x0},
-                  {cy - size * 0.12f, cy - size * 0.12f, cy - size * 0.28f, cy + size * 0.28f, cy + size * 0.12f,
-                   cy + size * 0.12f}};
+  s::Polygon body{
+      {x0, x0 + size * 0.14f, x0 + size * 0.32f, x0 + size * 0.32f, x0 + size * 0.14f, x0},
+      {cy - size * 0.12f, cy - size * 0.12f, cy - size * 0.28f, cy + size * 0.28f,
+       cy + size * 0.12f, cy + size * 0.12f}};
   FillSdf(image, body, color);
 }
 
@@ -146,8 +159,10 @@ void Gear(PixelImage& image, float cx, float cy, float size, Rgba color) {
   for (int i = 0; i < teeth; ++i) {
     float a = i * 2 * kPi / teeth;
     float half = kPi / teeth;
-    std::array<std::pair<float, float>, 4> pts{{{a - half * 0.95f, inner}, {a - half * 0.45f, outer},
-                                                {a + half * 0.45f, outer}, {a + half * 0.95f, inner}}};
+    std::array<std::pair<float, float>, 4> pts{{{a - half * 0.95f, inner},
+                                                {a - half * 0.45f, outer},
+                                                {a + half * 0.45f, outer},
+                                                {a + half * 0.95f, inner}}};
     for (auto [angle, r] : pts) {
       gear.xs.push_back(cx + r * std::cos(angle));
       gear.ys.push_back(cy + r * std::sin(angle));
@@ -165,16 +180,14 @@ bool IsBuiltinArt(std::string_view key) {
   return false;
 }
 
-bool ArtStretches(std::string_view key) {
-  return key == art::kOverlay || key == art::kFade;
-}
+bool ArtStretches(std::string_view key) { return key == art::kOverlay || key == art::kFade; }
 
 PixelImage PaintArt(std::string_view key, const ArtSize& size) {
   if (!IsBuiltinArt(key) || size.width <= 0 || size.height <= 0) return {};
   PixelImage image(size.width, size.height);
   float unit = size.unit > 0 ? size.unit : 1;
-  Canvas c{image, static_cast<float>(size.width), static_cast<float>(size.height), unit,
-           std::max(1.0f, std::round(3 * unit)), size.cornerRadius};
+  Canvas c{image, static_cast<float>(size.width),       static_cast<float>(size.height),
+           unit,  std::max(1.0f, std::round(3 * unit)), size.cornerRadius};
   float side = std::min(c.w, c.h);
   float uiRadius = c.Radius(18 * unit);
   auto fillAll = [&](Rgba color) { FillSdf(image, s::RoundRect(0, 0, c.w, c.h, 0), color); };
@@ -192,7 +205,9 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
   } else if (key == art::kBackground) {
     for (int y = 0; y < size.height; ++y) {
       float t = size.height > 1 ? static_cast<float>(y) / (size.height - 1) : 0;
-      auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
+      auto mix = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+      };
       Rgba row{mix(kBackground.r, kBackgroundDeep.r), mix(kBackground.g, kBackgroundDeep.g),
                mix(kBackground.b, kBackgroundDeep.b), 255};
       for (int x = 0; x < size.width; ++x) image.Blend(x, y, row, 1);
@@ -205,7 +220,8 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
     float r = c.Radius(side * 0.22f);
     Raised(c, r, kAnswerSlotBorder, kLetterTileEdge);
     float b = std::max(1.0f, std::round(2 * unit));
-    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - c.edge - b, std::max(0.0f, r - b)), kAnswerSlot);
+    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - c.edge - b, std::max(0.0f, r - b)),
+            kAnswerSlot);
   } else if (key == art::kButton) {
     Raised(c, uiRadius, kAccent, kAccentDark);
   } else if (key == art::kHintButton) {
@@ -214,7 +230,8 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
     Raised(c, uiRadius, kAccentLight, kAccent);
   } else if (key == art::kLock) {
     Raised(c, uiRadius, kLockedTile, kDisabled);
-    LockGlyph(image, c.w / 2, (c.h - c.edge) / 2, std::min(c.w, c.h - c.edge) * 0.6f, kLock, kLockedTile);
+    LockGlyph(image, c.w / 2, (c.h - c.edge) / 2, std::min(c.w, c.h - c.edge) * 0.6f, kLock,
+              kLockedTile);
   } else if (key == art::kCoin) {
     Coin(image, c.w / 2, c.h / 2, side / 2);
   } else if (key == art::kStarEmpty) {
@@ -225,14 +242,16 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
     FillSdf(image, s::Grow(star, -std::max(1.5f, side * 0.05f)), kStar);
   } else if (key == art::kHintRemove || key == art::kHintReveal || key == art::kHintAll) {
     HintIcon(c, key, false);
-  } else if (key == art::kHintRemoveFree || key == art::kHintRevealFree || key == art::kHintAllFree) {
+  } else if (key == art::kHintRemoveFree || key == art::kHintRevealFree ||
+             key == art::kHintAllFree) {
     HintIcon(c, key, true);
   } else if (key == art::kDot) {
     FillSdf(image, s::Circle(c.w / 2, c.h / 2, side / 2), kLetterTile);
   } else if (key == art::kArrowNext || key == art::kArrowPrev) {
     Face f = RaisedDisc(c, kAccent, kAccentDark);
     // Persian reads right to left: "next" points left.
-    Chevron(image, f.cx, f.cy, f.size * 0.2f, std::max(2.0f, f.size * 0.09f), key == art::kArrowNext, kOnAccent);
+    Chevron(image, f.cx, f.cy, f.size * 0.2f, std::max(2.0f, f.size * 0.09f),
+            key == art::kArrowNext, kOnAccent);
   } else if (key == art::kBack) {
     Face f = RaisedDisc(c, kAccent, kAccentDark);
     float stroke = std::max(2.0f, f.size * 0.09f), half = f.size * 0.2f;
@@ -251,8 +270,11 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
     if (on) {
       float x0 = f.cx - f.size * 0.06f;
       for (float r : {0.2f, 0.32f}) {
-        auto wave = s::Intersect(s::Outline(s::Circle(x0, f.cy, f.size * r + stroke / 2), stroke),
-                                 [=](float x, float y) { return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0)); });
+        auto wave =
+            s::Intersect(s::Outline(s::Circle(x0, f.cy, f.size * r + stroke / 2), stroke),
+                         [=](float x, float y) {
+                           return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0));
+                         });
         FillSdf(image, wave, kOnAccent);
       }
     } else {
@@ -287,7 +309,8 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
       float a = -kPi / 2 + i * kPi / 4;
       Rgba color = kAccent;
       color.a = static_cast<uint8_t>(60 + 195 * i / 7);
-      FillSdf(image, s::Circle(c.w / 2 + ring * std::cos(a), c.h / 2 + ring * std::sin(a), dot), color);
+      FillSdf(image, s::Circle(c.w / 2 + ring * std::cos(a), c.h / 2 + ring * std::sin(a), dot),
+              color);
     }
   }
   return image;

@@ -11,7 +11,8 @@ namespace vajeh::sdl {
 
 SdlAudioOutput::SdlAudioOutput(engine::Log& log, std::filesystem::path contentRoot)
     : log_(log), contentRoot_(std::move(contentRoot)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log_.Warning(std::string("Audio: no sound device, playing silently (") + SDL_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -55,7 +56,8 @@ void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
   // dropped rather than cutting one that plays.
   for (int channel = 0; channel < kChannels; ++channel) {
     if (Mix_Playing(channel)) continue;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     Mix_PlayChannel(channel, chunk, 0);
     return;
   }

@@ -25,14 +25,13 @@ struct Signature {
     Int(static_cast<std::int64_t>(s.size()));
     Bytes(s.data(), s.size());
   }
-  void Colour(const engine::Color& c) {
-    Float(c.r), Float(c.g), Float(c.b), Float(c.a);
-  }
+  void Colour(const engine::Color& c) { Float(c.r), Float(c.g), Float(c.b), Float(c.a); }
 };
 
 bool Place(const engine::Object& object, const CanvasView& view, DrawItem& item) {
   auto c = object.WorldCorners();  // bl, tl, tr, br in canvas units
-  item.corners = {view.ToPixels(c[1]), view.ToPixels(c[2]), view.ToPixels(c[3]), view.ToPixels(c[0])};
+  item.corners = {view.ToPixels(c[1]), view.ToPixels(c[2]), view.ToPixels(c[3]),
+                  view.ToPixels(c[0])};
   engine::Vec2 across = item.corners[1] - item.corners[0], down = item.corners[3] - item.corners[0];
   item.width = std::hypot(across.x, across.y);
   item.height = std::hypot(down.x, down.y);
@@ -70,7 +69,8 @@ void Collect(const engine::Object& object, const CanvasView& view, DrawList& lis
         sig.Text(label->text);
         sig.Colour(label->color);
         sig.Float(label->fontSize);
-        sig.Int(label->bold | label->rightToLeft << 1 | label->wrap << 2 | static_cast<int>(label->align) << 3);
+        sig.Int(label->bold | label->rightToLeft << 1 | label->wrap << 2 |
+                static_cast<int>(label->align) << 3);
       }
     }
   }

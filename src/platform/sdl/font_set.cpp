@@ -82,7 +82,8 @@ struct FontSet::Impl {
                  face.ftFace->num_fixed_sizes > 0;
     if (face.color) {
       face.strikeIndex = PickStrike(face.ftFace);
-      face.strikePpem = static_cast<float>(face.ftFace->available_sizes[face.strikeIndex].y_ppem) / 64.0f;
+      face.strikePpem =
+          static_cast<float>(face.ftFace->available_sizes[face.strikeIndex].y_ppem) / 64.0f;
     }
     faces.push_back(face);
     return static_cast<int>(faces.size()) - 1;
@@ -115,7 +116,9 @@ FontSet::~FontSet() = default;
 
 int FontSet::FaceCount() const { return static_cast<int>(impl_->faces.size()); }
 
-const FontFace& FontSet::Face(int index) const { return impl_->faces.at(static_cast<size_t>(index)); }
+const FontFace& FontSet::Face(int index) const {
+  return impl_->faces.at(static_cast<size_t>(index));
+}
 
 std::span<const int> FontSet::Chain(bool bold) const {
   return bold ? impl_->boldChain : impl_->regularChain;

@@ -27,8 +27,10 @@ bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMappi
   engine::Vec2 point;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-      if (!mapping.WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y), point))
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+        return false;
+      if (!mapping.WindowToCanvas(static_cast<float>(event.button.x),
+                                  static_cast<float>(event.button.y), point))
         return false;
       world.QueuePress(point);
       return true;
@@ -43,13 +45,26 @@ bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMappi
     case SDL_KEYDOWN: {
       bool repeat = event.key.repeat != 0;
       switch (event.key.keysym.sym) {
-        case SDLK_BACKSPACE: world.QueueKey(engine::Key::Backspace); return true;
-        case SDLK_ESCAPE: if (repeat) return false; world.QueueKey(engine::Key::Escape); return true;
+        case SDLK_BACKSPACE:
+          world.QueueKey(engine::Key::Backspace);
+          return true;
+        case SDLK_ESCAPE:
+          if (repeat) return false;
+          world.QueueKey(engine::Key::Escape);
+          return true;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: if (repeat) return false; world.QueueKey(engine::Key::Enter); return true;
-        case SDLK_LEFT: world.QueueKey(engine::Key::Left); return true;
-        case SDLK_RIGHT: world.QueueKey(engine::Key::Right); return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+          if (repeat) return false;
+          world.QueueKey(engine::Key::Enter);
+          return true;
+        case SDLK_LEFT:
+          world.QueueKey(engine::Key::Left);
+          return true;
+        case SDLK_RIGHT:
+          world.QueueKey(engine::Key::Right);
+          return true;
+        default:
+          return false;
       }
     }
     default:

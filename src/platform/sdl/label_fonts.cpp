@@ -10,7 +10,8 @@ namespace {
 // The painter and the fonts it draws with, kept together.
 class OwningShapedPainter : public LabelPainter {
  public:
-  explicit OwningShapedPainter(std::unique_ptr<FontSet> fonts) : fonts_(std::move(fonts)), painter_(*fonts_) {}
+  explicit OwningShapedPainter(std::unique_ptr<FontSet> fonts)
+      : fonts_(std::move(fonts)), painter_(*fonts_) {}
   LabelImage Paint(const LabelLook& look) override { return painter_.Paint(look); }
 
  private:
@@ -20,9 +21,11 @@ class OwningShapedPainter : public LabelPainter {
 
 }  // namespace
 
-std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot, engine::Log& log) {
+std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
+                                               engine::Log& log) {
   try {
-    return std::make_unique<OwningShapedPainter>(std::make_unique<FontSet>(FontPaths::Default(sourceRoot)));
+    return std::make_unique<OwningShapedPainter>(
+        std::make_unique<FontSet>(FontPaths::Default(sourceRoot)));
   } catch (const FontLoadError& e) {
     log.Error(std::string("Text: ") + e.what());
     return std::make_unique<PlaceholderLabelPainter>();

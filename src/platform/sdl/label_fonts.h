@@ -14,6 +14,7 @@ class Log;
 namespace vajeh::sdl {
 
 // `sourceRoot` holds third_party/fonts (see FontPaths::Default).
-std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot, engine::Log& log);
+std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
+                                               engine::Log& log);
 
 }  // namespace vajeh::sdl

@@ -6,7 +6,9 @@
 namespace vajeh::sdl {
 
 LabelLook LookOf(const engine::Label& label, float pixelsPerUnit, float boxWidthPx) {
-  auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto channel = [](float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   LabelLook look;
   look.text = label.text;
   look.sizePx = std::max(1.0f, label.fontSize * pixelsPerUnit);
@@ -14,7 +16,8 @@ LabelLook LookOf(const engine::Label& label, float pixelsPerUnit, float boxWidth
   look.bold = label.bold;
   look.rightToLeft = label.rightToLeft;
   look.align = label.align;
-  look.color = {channel(label.color.r), channel(label.color.g), channel(label.color.b), channel(label.color.a)};
+  look.color = {channel(label.color.r), channel(label.color.g), channel(label.color.b),
+                channel(label.color.a)};
   return look;
 }
 
@@ -39,10 +42,11 @@ LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
   for (int i = 0; i < lines; ++i) {
     float top = i * lineHeight + lineHeight * 0.25f, bottom = top + lineHeight * 0.5f;
     float lineWidth = i == lines - 1 && lines > 1 ? natural - (lines - 1) * width : width;
-    float left = look.align == engine::TextAlign::Left ? 0
+    float left = look.align == engine::TextAlign::Left    ? 0
                  : look.align == engine::TextAlign::Right ? width - lineWidth
                                                           : (width - lineWidth) / 2;
-    FillSdf(out.image, shape::RoundRect(left, top, left + lineWidth, bottom, lineHeight * 0.2f), look.color);
+    FillSdf(out.image, shape::RoundRect(left, top, left + lineWidth, bottom, lineHeight * 0.2f),
+            look.color);
   }
   return out;
 }

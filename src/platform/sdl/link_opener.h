@@ -13,7 +13,8 @@ class SdlLinkOpener : public LinkOpener {
   using UrlHandler = int (*)(const char* url);
 
   // `log` must outlive the opener; `handler` null means SDL_OpenURL.
-  explicit SdlLinkOpener(engine::Log& log, UrlHandler handler = nullptr) : log_(log), handler_(handler) {}
+  explicit SdlLinkOpener(engine::Log& log, UrlHandler handler = nullptr)
+      : log_(log), handler_(handler) {}
   // Logs the address, then hands it to the handler; a failure is logged,
   // never shown.
   void Open(const std::string& url) override;

@@ -13,7 +13,8 @@ namespace vajeh::sdl {
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 255;
   static constexpr Rgba Hex(uint32_t rgb, uint8_t alpha = 255) {
-    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), alpha};
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+            static_cast<uint8_t>(rgb), alpha};
   }
   bool operator==(const Rgba&) const = default;
 };
@@ -52,7 +53,8 @@ void FillSdf(PixelImage& image, float x0, float y0, float x1, float y1, Sdf&& sd
 }
 template <class Sdf>
 void FillSdf(PixelImage& image, Sdf&& sdf, Rgba color) {
-  FillSdf(image, 0, 0, static_cast<float>(image.width), static_cast<float>(image.height), sdf, color);
+  FillSdf(image, 0, 0, static_cast<float>(image.width), static_cast<float>(image.height), sdf,
+          color);
 }
 
 // Distance functions of the shapes the art is made of.
@@ -97,7 +99,8 @@ struct Polygon {
       float len2 = ex * ex + ey * ey;
       float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
       best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
-      if (((ys[i] > y) != (ys[j] > y)) && (x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i]))
+      if (((ys[i] > y) != (ys[j] > y)) &&
+          (x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i]))
         inside = !inside;
     }
     return inside ? -best : best;

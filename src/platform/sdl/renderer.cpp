@@ -16,7 +16,10 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options)
-    : renderer_(renderer), log_(log), options_(std::move(options)), textures_(renderer, log, options_.contentRoot) {}
+    : renderer_(renderer),
+      log_(log),
+      options_(std::move(options)),
+      textures_(renderer, log, options_.contentRoot) {}
 
 CanvasView Renderer::View(const engine::World& world) const {
   int w = 0, h = 0;
@@ -28,16 +31,19 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   // One pass for the canvas colour, then the bars over it (a software
   // renderer pays per pass over the screen).
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g, palette::kBackground.b, 255);
+  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g,
+                         palette::kBackground.b, 255);
   SDL_RenderClear(renderer_);
-  SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale, view.canvas.y * view.scale};
+  SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale,
+                   view.canvas.y * view.scale};
   SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
                          palette::kBackgroundDeep.b, 255);
   float right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
-  SDL_FRect bars[4] = {{0, 0, canvas.x, static_cast<float>(view.outputHeight)},
-                       {right, 0, view.outputWidth - right, static_cast<float>(view.outputHeight)},
-                       {0, 0, static_cast<float>(view.outputWidth), canvas.y},
-                       {0, bottom, static_cast<float>(view.outputWidth), view.outputHeight - bottom}};
+  SDL_FRect bars[4] = {
+      {0, 0, canvas.x, static_cast<float>(view.outputHeight)},
+      {right, 0, view.outputWidth - right, static_cast<float>(view.outputHeight)},
+      {0, 0, static_cast<float>(view.outputWidth), canvas.y},
+      {0, bottom, static_cast<float>(view.outputWidth), view.outputHeight - bottom}};
   for (const SDL_FRect& bar : bars)
     if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(renderer_, &bar);
   // Nothing is drawn on the bars.
@@ -57,14 +63,16 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   const std::string& path = picture.sprite.path;
   SDL_Texture* texture = nullptr;
   if (IsBuiltinArt(path)) {
-    ArtSize size{static_cast<int>(std::lround(item.width)), static_cast<int>(std::lround(item.height)), view.scale,
+    ArtSize size{static_cast<int>(std::lround(item.width)),
+                 static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
     texture = textures_.Art(path, size);
   } else {
     texture = textures_.File(path);
   }
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g), Channel(picture.color.b));
+  SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g),
+                         Channel(picture.color.b));
   SDL_SetTextureAlphaMod(texture, Channel(picture.color.a));
   bool opaque = textures_.IsOpaque(texture) && picture.color.a >= 1;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -94,15 +102,17 @@ void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
   if (!entry.texture) return;
   int w = 0, h = 0;
   SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
-  float blockX = label.align == engine::TextAlign::Left    ? 0
-                 : label.align == engine::TextAlign::Right ? item.width - entry.meta.layoutWidth
-                                                           : (item.width - entry.meta.layoutWidth) / 2;
+  float blockX = label.align == engine::TextAlign::Left ? 0
+                 : label.align == engine::TextAlign::Right
+                     ? item.width - entry.meta.layoutWidth
+                     : (item.width - entry.meta.layoutWidth) / 2;
   float blockY = (item.height - entry.meta.layoutHeight) / 2;
-  CopyInto(entry.texture.get(), item, std::round(blockX - entry.meta.originX), std::round(blockY - entry.meta.originY),
-           static_cast<float>(w), static_cast<float>(h));
+  CopyInto(entry.texture.get(), item, std::round(blockX - entry.meta.originX),
+           std::round(blockY - entry.meta.originY), static_cast<float>(w), static_cast<float>(h));
 }
 
-void Renderer::CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w, float h) {
+void Renderer::CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w,
+                        float h) {
   engine::Vec2 origin = item.corners[0];
   engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
   engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);

@@ -10,7 +10,8 @@
 
 namespace vajeh::sdl {
 
-PixelImage RenderWorldImage(engine::World& world, int width, int height, const RendererOptions& options) {
+PixelImage RenderWorldImage(engine::World& world, int width, int height,
+                            const RendererOptions& options) {
   if (width <= 0 || height <= 0) {
     world.log().Error("Screenshot: size must be positive");
     return {};
@@ -32,20 +33,22 @@ PixelImage RenderWorldImage(engine::World& world, int width, int height, const R
   PixelImage image(width, height);
   SDL_LockSurface(surface.get());
   for (int y = 0; y < height; ++y)
-    std::memcpy(&image.pixels[static_cast<size_t>(y) * width * 4],
-                static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                static_cast<size_t>(width) * 4);
+    std::memcpy(
+        &image.pixels[static_cast<size_t>(y) * width * 4],
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+        static_cast<size_t>(width) * 4);
   SDL_UnlockSurface(surface.get());
   return image;
 }
 
 int RenderScreenshot(engine::World& world, const ScreenshotOptions& options) {
-  int frames = std::max(0, options.steps) + static_cast<int>(std::ceil(std::max(0.0f, options.seconds) * 60));
+  int frames = std::max(0, options.steps) +
+               static_cast<int>(std::ceil(std::max(0.0f, options.seconds) * 60));
   for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
   PixelImage image = RenderWorldImage(world, options.width, options.height, options.renderer);
   if (image.Empty()) return 1;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!surface || IMG_SavePNG(surface.get(), options.path.string().c_str()) != 0) {
     world.log().Error("Screenshot: cannot write " + options.path.string() + ": " + IMG_GetError());
     return 1;

@@ -23,7 +23,8 @@ struct ScreenshotOptions {
 
 // Draws the world as it is now at width x height pixels. Empty when the
 // software renderer cannot be made (the reason goes to the world's log).
-PixelImage RenderWorldImage(engine::World& world, int width, int height, const RendererOptions& options);
+PixelImage RenderWorldImage(engine::World& world, int width, int height,
+                            const RendererOptions& options);
 
 // Runs the frames asked for, draws and writes the PNG. 0 on success; 1 with
 // an error in the world's log when drawing or writing fails.

@@ -32,7 +32,8 @@ bool ClingsToPrevious(char32_t cp) {
   if (cp >= 0x1F3FB && cp <= 0x1F3FF) return true;
   if (cp >= 0xE0020 && cp <= 0xE007F) return true;
   if (cp == 0x20E3) return true;  // keycap
-  const hb_unicode_general_category_t gc = hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
+  const hb_unicode_general_category_t gc =
+      hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
   return gc == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
          gc == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
          gc == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
@@ -87,8 +88,10 @@ std::vector<hb_script_t> ResolveScripts(std::span<const char32_t> text) {
   }
   hb_script_t next = HB_SCRIPT_INVALID;
   for (size_t i = text.size(); i-- > 0;) {
-    if (scripts[i] == HB_SCRIPT_INVALID) scripts[i] = next;
-    else next = scripts[i];
+    if (scripts[i] == HB_SCRIPT_INVALID)
+      scripts[i] = next;
+    else
+      next = scripts[i];
   }
   return scripts;
 }
@@ -103,18 +106,21 @@ std::vector<int> ResolveLevels(std::span<const char32_t> text, bool rightToLeft)
   fribidi_get_bracket_types(chars, n, types.data(), brackets.data());
   FriBidiParType base = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   std::vector<int> out(text.size(), rightToLeft ? 1 : 0);
-  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) == 0) {
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) ==
+      0) {
     return out;  // allocation failure inside FriBiDi: fall back to the base direction
   }
   for (size_t i = 0; i < text.size(); ++i) out[i] = levels[i];
   return out;
 }
 
-void ShapeRun(const ScaledFonts& scaled, std::span<const char32_t> text, hb_script_t script, ShapedRun& run) {
+void ShapeRun(const ScaledFonts& scaled, std::span<const char32_t> text, hb_script_t script,
+              ShapedRun& run) {
   hb_buffer_t* buffer = hb_buffer_create();
   // The whole paragraph goes in as context so letters join across a font change.
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
-                      static_cast<unsigned>(run.begin), static_cast<int>(run.end - run.begin));
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()),
+                      static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
+                      static_cast<int>(run.end - run.begin));
   hb_buffer_set_direction(buffer, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   if (script != HB_SCRIPT_INVALID) hb_buffer_set_script(buffer, script);
   if (script == HB_SCRIPT_ARABIC) hb_buffer_set_language(buffer, hb_language_from_string("fa", -1));
@@ -151,7 +157,8 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
     const bool same = i < text.size() && levels[i] == levels[begin] && faces[i] == faces[begin] &&
                       scripts[i] == scripts[begin];
     if (same) continue;
-    ShapedRun run{.begin = begin, .end = i, .level = levels[begin], .face = faces[begin], .glyphs = {}};
+    ShapedRun run{
+        .begin = begin, .end = i, .level = levels[begin], .face = faces[begin], .glyphs = {}};
     ShapeRun(scaled, text, scripts[begin], run);
     for (const RunGlyph& glyph : run.glyphs) out.charAdvance[glyph.cluster] += glyph.xAdvance;
     out.runs.push_back(std::move(run));

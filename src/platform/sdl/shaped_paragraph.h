@@ -29,19 +29,19 @@ class ScaledFonts {
 
 struct RunGlyph {
   uint32_t glyphId = 0;
-  uint32_t cluster = 0;  // code point index within the paragraph
+  uint32_t cluster = 0;                          // code point index within the paragraph
   float xAdvance = 0, xOffset = 0, yOffset = 0;  // pixels, y up as HarfBuzz gives it
 };
 
 struct ShapedRun {
   size_t begin = 0, end = 0;  // code point range within the paragraph
-  int level = 0;  // bidi embedding level; odd is right to left
+  int level = 0;              // bidi embedding level; odd is right to left
   int face = 0;
   std::vector<RunGlyph> glyphs;  // visual order within the run
 };
 
 struct ShapedParagraph {
-  std::vector<ShapedRun> runs;  // logical order
+  std::vector<ShapedRun> runs;     // logical order
   std::vector<float> charAdvance;  // per code point: advance of the glyphs it starts
 };
 

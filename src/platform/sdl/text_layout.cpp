@@ -70,7 +70,8 @@ void ReorderRuns(std::vector<const ShapedRun*>& runs) {
       }
       size_t j = i;
       while (j < runs.size() && runs[j]->level >= level) ++j;
-      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
+      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                   runs.begin() + static_cast<std::ptrdiff_t>(j));
       i = j;
     }
   }
@@ -107,7 +108,8 @@ TextLayout LayoutText(const FontSet& fonts, std::string_view utf8, const TextSty
     size_t contentEnd = paragraphEnd;
     if (contentEnd > paragraphBegin && all[contentEnd - 1] == U'\r') --contentEnd;
     const std::span<const char32_t> text = all.subspan(paragraphBegin, contentEnd - paragraphBegin);
-    const ShapedParagraph shaped = ShapeParagraph(fonts, scaled, text, style.rightToLeft, style.bold);
+    const ShapedParagraph shaped =
+        ShapeParagraph(fonts, scaled, text, style.rightToLeft, style.bold);
 
     for (const LineRange& range : BreakLines(text, shaped.charAdvance, style.wrapWidthPx)) {
       std::vector<const ShapedRun*> runs;
@@ -150,11 +152,18 @@ TextLayout LayoutText(const FontSet& fonts, std::string_view utf8, const TextSty
   for (LineBox& line : layout.lines) {
     const float free = layout.width - line.width;
     switch (style.align) {
-      case TextStyle::Align::Left: line.x = 0; break;
-      case TextStyle::Align::Center: line.x = free / 2.0f; break;
-      case TextStyle::Align::Right: line.x = free; break;
+      case TextStyle::Align::Left:
+        line.x = 0;
+        break;
+      case TextStyle::Align::Center:
+        line.x = free / 2.0f;
+        break;
+      case TextStyle::Align::Right:
+        line.x = free;
+        break;
     }
-    for (size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) layout.glyphs[g].x += line.x;
+    for (size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g)
+      layout.glyphs[g].x += line.x;
   }
   return layout;
 }

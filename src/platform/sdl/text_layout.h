@@ -27,9 +27,9 @@ struct PositionedGlyph {
 struct LineBox {
   float x = 0, y = 0;  // top-left of the line's content after alignment
   float width = 0, height = 0;
-  float baseline = 0;  // y of the baseline
+  float baseline = 0;                     // y of the baseline
   size_t firstGlyph = 0, glyphCount = 0;  // glyphs of this line, in visual order (left to right)
-  size_t beginByte = 0, endByte = 0;  // logical byte range, trailing spaces excluded
+  size_t beginByte = 0, endByte = 0;      // logical byte range, trailing spaces excluded
 };
 
 struct TextLayout {

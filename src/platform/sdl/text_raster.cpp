@@ -27,8 +27,11 @@ void Tint(const FT_Bitmap& bitmap, const TextStyle& style, GlyphPixels& out) {
     const uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < out.width; ++x) {
       const float coverage = row[x] / 255.0f * alpha;
-      float* px = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) * 4];
-      px[0] = colour[0] * coverage, px[1] = colour[1] * coverage, px[2] = colour[2] * coverage, px[3] = coverage;
+      float* px = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) +
+                             static_cast<size_t>(x)) *
+                            4];
+      px[0] = colour[0] * coverage, px[1] = colour[1] * coverage, px[2] = colour[2] * coverage,
+      px[3] = coverage;
     }
   }
 }
@@ -57,13 +60,16 @@ void ScaleBgra(const FT_Bitmap& bitmap, float scale, const TextStyle& style, Gly
         }
       }
       const float norm = alpha / (255.0f * static_cast<float>((sy1 - sy0) * (sx1 - sx0)));
-      float* px = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) * 4];
+      float* px = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) +
+                             static_cast<size_t>(x)) *
+                            4];
       for (int c = 0; c < 4; ++c) px[c] = sum[c] * norm;
     }
   }
 }
 
-bool RenderGlyph(const FontFace& face, const PositionedGlyph& glyph, const TextStyle& style, GlyphPixels& out) {
+bool RenderGlyph(const FontFace& face, const PositionedGlyph& glyph, const TextStyle& style,
+                 GlyphPixels& out) {
   FT_Face ft = face.ftFace;
   const float penX = std::floor(glyph.x);
   const float baseline = std::round(glyph.y);
@@ -78,7 +84,9 @@ bool RenderGlyph(const FontFace& face, const PositionedGlyph& glyph, const TextS
     out.top = static_cast<int>(std::lround(glyph.y - ft->glyph->bitmap_top * scale));
     return true;
   }
-  if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(std::lround(style.sizePx * 64.0f)), 72, 72) != 0) return false;
+  if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(std::lround(style.sizePx * 64.0f)), 72, 72) !=
+      0)
+    return false;
   // Shaping is unhinted with fractional advances; keep the fraction here too.
   FT_Vector delta{static_cast<FT_Pos>(std::lround((glyph.x - penX) * 64.0f)), 0};
   FT_Set_Transform(ft, nullptr, &delta);
@@ -86,7 +94,8 @@ bool RenderGlyph(const FontFace& face, const PositionedGlyph& glyph, const TextS
                       FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) == 0;
   FT_Set_Transform(ft, nullptr, nullptr);
   const FT_Bitmap& bitmap = ft->glyph->bitmap;
-  if (!loaded || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return false;
+  if (!loaded || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0)
+    return false;
   Tint(bitmap, style, out);
   out.left = static_cast<int>(penX) + ft->glyph->bitmap_left;
   out.top = static_cast<int>(baseline) - ft->glyph->bitmap_top;
@@ -100,12 +109,14 @@ RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const Te
   if (layout.glyphs.empty() && (layout.width <= 0 || layout.height <= 0)) return image;
   std::vector<GlyphPixels> drawn;
   int minX = 0, minY = 0;
-  int maxX = static_cast<int>(std::ceil(layout.width)), maxY = static_cast<int>(std::ceil(layout.height));
+  int maxX = static_cast<int>(std::ceil(layout.width)),
+      maxY = static_cast<int>(std::ceil(layout.height));
   for (const PositionedGlyph& glyph : layout.glyphs) {
     GlyphPixels pixels;
     if (!RenderGlyph(fonts.Face(glyph.fontIndex), glyph, style, pixels)) continue;
     minX = std::min(minX, pixels.left), minY = std::min(minY, pixels.top);
-    maxX = std::max(maxX, pixels.left + pixels.width), maxY = std::max(maxY, pixels.top + pixels.height);
+    maxX = std::max(maxX, pixels.left + pixels.width),
+    maxY = std::max(maxY, pixels.top + pixels.height);
     drawn.push_back(std::move(pixels));
   }
   image.width = maxX - minX;
@@ -117,9 +128,12 @@ RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const Te
   for (const GlyphPixels& g : drawn) {
     for (int y = 0; y < g.height; ++y) {
       for (int x = 0; x < g.width; ++x) {
-        const float* src = &g.rgba[(static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)) * 4];
-        const size_t at = static_cast<size_t>(g.top + y + image.originY) * static_cast<size_t>(image.width) +
-                          static_cast<size_t>(g.left + x + image.originX);
+        const float* src = &g.rgba[(static_cast<size_t>(y) * static_cast<size_t>(g.width) +
+                                    static_cast<size_t>(x)) *
+                                   4];
+        const size_t at =
+            static_cast<size_t>(g.top + y + image.originY) * static_cast<size_t>(image.width) +
+            static_cast<size_t>(g.left + x + image.originX);
         float* dst = &canvas[at * 4];
         const float keep = 1.0f - src[3];
         for (int c = 0; c < 4; ++c) dst[c] = src[c] + dst[c] * keep;
@@ -130,8 +144,10 @@ RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const Te
   for (size_t i = 0; i < count; ++i) {
     const float a = std::min(1.0f, canvas[i * 4 + 3]);
     for (int c = 0; c < 3; ++c) {
-      const float straight = a > 0 ? std::min(1.0f, canvas[i * 4 + static_cast<size_t>(c)] / a) : 0.0f;
-      image.pixels[i * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(std::lround(straight * 255.0f));
+      const float straight =
+          a > 0 ? std::min(1.0f, canvas[i * 4 + static_cast<size_t>(c)] / a) : 0.0f;
+      image.pixels[i * 4 + static_cast<size_t>(c)] =
+          static_cast<uint8_t>(std::lround(straight * 255.0f));
     }
     image.pixels[i * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255.0f));
   }

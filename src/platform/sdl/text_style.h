@@ -14,7 +14,7 @@ struct TextStyle {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   float wrapWidthPx = 0.0f;  // <= 0: no wrapping, one line per paragraph
   Align align = Align::Right;
-  bool rightToLeft = true;  // paragraph base direction; true for Persian labels
+  bool rightToLeft = true;   // paragraph base direction; true for Persian labels
   float lineSpacing = 1.2f;  // line pitch as a multiple of sizePx
 
   bool operator==(const TextStyle&) const = default;

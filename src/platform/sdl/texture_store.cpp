@@ -9,7 +9,8 @@
 
 namespace vajeh::sdl {
 
-TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot)
+TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
+                           std::filesystem::path contentRoot)
     : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
@@ -23,8 +24,8 @@ SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
     size.unit = std::round(size.unit * 64) / 64;
     size.cornerRadius = std::round(size.cornerRadius);
   }
-  std::string id = key + '|' + std::to_string(size.width) + 'x' + std::to_string(size.height) + '|' +
-                   std::to_string(size.unit) + '|' + std::to_string(size.cornerRadius);
+  std::string id = key + '|' + std::to_string(size.width) + 'x' + std::to_string(size.height) +
+                   '|' + std::to_string(size.unit) + '|' + std::to_string(size.cornerRadius);
   auto found = art_.find(id);
   if (found != art_.end()) return found->second.get();
   PixelImage image = PaintArt(key, size);

@@ -24,7 +24,9 @@ namespace {
 // layouts and the last frame of an animation all reach the screen.
 constexpr int kSettleFrames = 3;
 
-double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Seconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 struct VideoSession {
   bool ok = false;
@@ -48,21 +50,25 @@ bool DisplayAvailable() {
 
 int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options) {
   bool accelerated = options.accelerated || std::getenv("SDL_RENDER_DRIVER");
-  if (!accelerated) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (!accelerated)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   VideoSession video;
   if (!video.ok) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
     return 1;
   }
-  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
   RendererPtr sdlRenderer;
-  if (accelerated) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (accelerated)
+    sdlRenderer.reset(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!sdlRenderer) {
     log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
@@ -86,9 +92,11 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
   while (running) {
     double untilTimer = world.NextTimerDue() - world.time();
     bool busy = redraw || settle > 0 || world.NeedsFrameNow();
-    double wait = FramePacer::WaitSeconds(busy, Seconds(SDL_GetPerformanceCounter() - lastFrame), untilTimer);
+    double wait =
+        FramePacer::WaitSeconds(busy, Seconds(SDL_GetPerformanceCounter() - lastFrame), untilTimer);
     if (options.closeAfterSeconds > 0)
-      wait = std::min(wait, std::max(0.0, options.closeAfterSeconds - Seconds(SDL_GetPerformanceCounter() - opened)));
+      wait = std::min(wait, std::max(0.0, options.closeAfterSeconds -
+                                              Seconds(SDL_GetPerformanceCounter() - opened)));
     SDL_Event event;
     bool have;
     if (std::isinf(wait)) {
@@ -102,8 +110,10 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
     while (have) {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(sdlWindow) &&
-          (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-           event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED))
+          (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+           event.window.event == SDL_WINDOWEVENT_SHOWN ||
+           event.window.event == SDL_WINDOWEVENT_RESTORED))
         redraw = true;
       PointerMapping mapping;
       mapping.view = renderer.View(world);
@@ -111,7 +121,8 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
       if (QueueInput(event, world, mapping)) activity = true;
       have = SDL_PollEvent(&event) == 1;
     }
-    if (options.closeAfterSeconds > 0 && Seconds(SDL_GetPerformanceCounter() - opened) >= options.closeAfterSeconds)
+    if (options.closeAfterSeconds > 0 &&
+        Seconds(SDL_GetPerformanceCounter() - opened) >= options.closeAfterSeconds)
       running = false;
     if (!running) break;
 

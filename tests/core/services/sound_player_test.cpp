@@ -11,7 +11,8 @@ namespace {
 
 class SoundPlayerTest : public ::testing::Test {
  protected:
-  SoundPlayerTest() : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, std::nullopt}) {}
+  SoundPlayerTest()
+      : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, std::nullopt}) {}
   size_t Players() { return game.world().FindComponents<vajeh::SoundPlayer>(true).size(); }
   TempDir dir;
   vajeh::HeadlessGame game;
@@ -77,6 +78,7 @@ TEST_F(SoundPlayerTest, LevelWithoutAPlayerWarnsAndPlaysOnSilently) {
   EXPECT_GE(atStart, 1);
   auto* level = world.FindComponent<vajeh::Level>();
   level->OnLetterClicked(level->GetLettersParent()->child(0));
-  EXPECT_EQ(game.log().Count("SoundPlayer not found in scene!"), atStart + 1) << "the placed letter looks it up too";
+  EXPECT_EQ(game.log().Count("SoundPlayer not found in scene!"), atStart + 1)
+      << "the placed letter looks it up too";
   EXPECT_TRUE(game.audioOutput().played.empty());
 }
