@@ -1,4 +1,4 @@
-#include "platform/sdl/draw_list.h"
+#include "render/draw_list.h"
 
 #include <cmath>
 #include <cstring>

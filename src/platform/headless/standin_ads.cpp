@@ -1,4 +1,4 @@
-#include "platform/standin_ads.h"
+#include "platform/headless/standin_ads.h"
 
 #include <cmath>
 
