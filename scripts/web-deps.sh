@@ -77,11 +77,13 @@ for name in "${sources[@]}"; do
   folder[$name]="$d"
 done
 
-# The prefix is keyed by the compiler, every version and this script.
+# The prefix is keyed by the compiler, every version and the recipes' revision
+# (raise it when a recipe below changes what gets built).
+recipes=1
 key="$({
-  emcc --version | head -1
+  emcc --version 2>/dev/null | sed -n 1p
   for name in "${sources[@]}"; do echo "$name ${version[$name]}"; done
-  cat "${BASH_SOURCE[0]}"
+  echo "recipes $recipes"
 } | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [[ -f $prefix/.complete ]]; then
@@ -90,7 +92,8 @@ if [[ -f $prefix/.complete ]]; then
   exit 0
 fi
 
-rm -rf "$prefix" "$cache/work"
+# A build cut off half way resumes after the last library it finished.
+rm -rf "$cache/work"
 mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$cache/work"
 work="$cache/work"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
@@ -116,10 +119,16 @@ workdir() {
   echo "$work/$1"
 }
 
+# begin NAME: false (skip the recipe) when NAME is already in the prefix.
 begin() {
   step=$((step + 1))
+  if [[ -f $prefix/.built-$1 ]]; then
+    say "[$step/${#sources[@]}] $1 ${version[$1]} already built"
+    return 1
+  fi
   say "[$step/${#sources[@]}] $1 ${version[$1]} ($((SECONDS - started)) s so far)"
 }
+done_with() { touch "$prefix/.built-$1"; }
 
 cmake_build() {
   local name="$1" src="$2"
@@ -132,74 +141,94 @@ cmake_build() {
   run "$log" cmake --install "$work/$name-build"
 }
 
-begin zlib
-src="$(workdir zlib)"
-log="$work/zlib.log"
-# Its own configure: Debian's tree lacks the Windows files its CMake lists.
-(cd "$src" && run "$log" emconfigure ./configure --static --prefix="$prefix")
-run "$log" emmake make -C "$src" -j "$jobs" libz.a
-run "$log" emmake make -C "$src" install
+if begin zlib; then
+  src="$(workdir zlib)"
+  log="$work/zlib.log"
+  # Its own configure: Debian's tree lacks the Windows files its CMake lists.
+  (cd "$src" && run "$log" emconfigure ./configure --static --prefix="$prefix")
+  run "$log" emmake make -C "$src" -j "$jobs" libz.a
+  run "$log" emmake make -C "$src" install
+  done_with zlib
+fi
 
-begin libpng1.6
-src="$(workdir libpng1.6)"
-cmake_build libpng "$src" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DM_LIBRARY="" -DSKIP_INSTALL_PROGRAMS=ON
+if begin libpng1.6; then
+  src="$(workdir libpng1.6)"
+  cmake_build libpng "$src" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DM_LIBRARY="" -DSKIP_INSTALL_PROGRAMS=ON
+  done_with libpng1.6
+fi
 
-begin freetype
-src="$(workdir freetype)"
-cmake_build freetype "$src" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
+if begin freetype; then
+  src="$(workdir freetype)"
+  cmake_build freetype "$src" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
+  done_with freetype
+fi
 
-begin harfbuzz
-src="$(workdir harfbuzz)"
-cmake_build harfbuzz "$src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
-  -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
+if begin harfbuzz; then
+  src="$(workdir harfbuzz)"
+  cmake_build harfbuzz "$src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+    -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
+  done_with harfbuzz
+fi
 
-begin fribidi
-src="$(workdir fribidi)"
-log="$work/fribidi.log"
-(cd "$src" && run "$log" emconfigure ./configure --host=wasm32-unknown-emscripten \
-  --prefix="$prefix" --disable-shared --enable-static --disable-docs)
-run "$log" emmake make -C "$src/lib" -j "$jobs" install
-run "$log" emmake make -C "$src" install-pkgconfigDATA
+if begin fribidi; then
+  src="$(workdir fribidi)"
+  log="$work/fribidi.log"
+  (cd "$src" && run "$log" emconfigure ./configure \
+    --prefix="$prefix" --disable-shared --enable-static --disable-docs)
+  run "$log" emmake make -C "$src/lib" -j "$jobs" install
+  run "$log" emmake make -C "$src" install-pkgconfigDATA
+  done_with fribidi
+fi
 
-begin utf8proc
-src="$(workdir utf8proc)"
-cmake_build utf8proc "$src" -DUTF8PROC_ENABLE_TESTING=OFF
+if begin utf8proc; then
+  src="$(workdir utf8proc)"
+  cmake_build utf8proc "$src" -DUTF8PROC_ENABLE_TESTING=OFF
+  done_with utf8proc
+fi
 
-begin openssl
-src="$(workdir openssl)"
-log="$work/openssl.log"
-# Only libcrypto: the coin file's cipher and hash. Plain C, one thread.
-(cd "$src" && run "$log" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
-  no-dso no-engine no-tests no-apps no-ui-console no-sock no-afalgeng no-async \
-  --prefix="$prefix" --libdir=lib)
-run "$log" emmake make -C "$src" -j "$jobs" build_generated
-run "$log" emmake make -C "$src" -j "$jobs" libcrypto.a
-cp -a "$src/include/openssl" "$prefix/include/"
-cp "$src/libcrypto.a" "$prefix/lib/"
-run "$log" emmake make -C "$src" libcrypto.pc
-cp "$src/libcrypto.pc" "$prefix/lib/pkgconfig/"
+if begin openssl; then
+  src="$(workdir openssl)"
+  log="$work/openssl.log"
+  # Only libcrypto: the coin file's cipher and hash. Plain C, one thread.
+  (cd "$src" && run "$log" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
+    no-dso no-engine no-tests no-apps no-ui-console no-sock no-afalgeng no-async \
+    --prefix="$prefix" --libdir=lib)
+  run "$log" emmake make -C "$src" -j "$jobs" build_generated
+  run "$log" emmake make -C "$src" -j "$jobs" libcrypto.a
+  cp -a "$src/include/openssl" "$prefix/include/"
+  cp "$src/libcrypto.a" "$prefix/lib/"
+  run "$log" emmake make -C "$src" libcrypto.pc
+  cp "$src/libcrypto.pc" "$prefix/lib/pkgconfig/"
+  done_with openssl
+fi
 
-begin libsdl2
-src="$(workdir libsdl2)"
-cmake_build libsdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+if begin libsdl2; then
+  src="$(workdir libsdl2)"
+  cmake_build libsdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  done_with libsdl2
+fi
 
-begin libsdl2-image
-src="$(workdir libsdl2-image)"
-cmake_build libsdl2-image "$src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
-  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
-  -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
-  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+if begin libsdl2-image; then
+  src="$(workdir libsdl2-image)"
+  cmake_build libsdl2-image "$src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF \
+    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+  done_with libsdl2-image
+fi
 
-begin libsdl2-mixer
-src="$(workdir libsdl2-mixer)"
-cmake_build libsdl2-mixer "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
-  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-  -DSDL2MIXER_MP3=OFF
+if begin libsdl2-mixer; then
+  src="$(workdir libsdl2-mixer)"
+  cmake_build libsdl2-mixer "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
+    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+    -DSDL2MIXER_MP3=OFF
+  done_with libsdl2-mixer
+fi
 
 # nlohmann/json is header-only: the system's copy serves as it is.
 mkdir -p "$prefix/include/nlohmann"
