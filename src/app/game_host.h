@@ -35,7 +35,7 @@ struct GameOptions {
   bool offline = false;                        // the internet reads as unreachable
   // eSpeak's data folder for the voice that reads aloud; the system's when
   // not given.
-  std::optional<std::filesystem::path> voiceDataDir;
+  std::optional<std::filesystem::path> voiceDataDir = std::nullopt;
 };
 
 class GameHost {
