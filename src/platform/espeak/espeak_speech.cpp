@@ -61,7 +61,8 @@ void Load(SharedVoice& voice, const std::optional<std::filesystem::path>& dataDi
   status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
   if (status == ENS_OK) status = espeak_ng_SetVoiceByName(EspeakSpeech::kVoice);
   if (status != ENS_OK) {
-    voice.fault = std::string("no \"") + EspeakSpeech::kVoice + "\" voice (" + Message(status) + ")";
+    voice.fault =
+        std::string("no \"") + EspeakSpeech::kVoice + "\" voice (" + Message(status) + ")";
     return;
   }
   espeak_SetSynthCallback(CollectSamples);
@@ -89,8 +90,8 @@ std::optional<engine::PcmSound> EspeakSpeech::Synthesize(std::string_view text) 
   engine::PcmSound sound;
   sound.sampleRate = voice.sampleRate;
   const std::string said(text);
-  espeak_ng_STATUS status = espeak_ng_Synthesize(said.c_str(), said.size() + 1, 0, POS_CHARACTER,
-                                                 0, espeakCHARS_UTF8, nullptr, &sound.samples);
+  espeak_ng_STATUS status = espeak_ng_Synthesize(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0,
+                                                 espeakCHARS_UTF8, nullptr, &sound.samples);
   if (status != ENS_OK) return std::nullopt;
   espeak_ng_Synchronize();
   if (sound.samples.empty()) return std::nullopt;

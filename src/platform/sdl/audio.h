@@ -6,9 +6,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio.h"
 
@@ -42,7 +42,7 @@ class SdlAudioOutput : public engine::AudioOutput {
   std::filesystem::path contentRoot_;
   bool open_ = false;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null remembers a clip that failed
-  Mix_Chunk* voice_ = nullptr;                           // the voice's samples, owned
+  Mix_Chunk* voice_ = nullptr;                          // the voice's samples, owned
 };
 
 }  // namespace vajeh::sdl
