@@ -14,6 +14,7 @@ packages=(
   libssl-dev nlohmann-json3-dev libutf8proc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev
+  libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji
 )
 for group in "$@"; do
