@@ -175,8 +175,10 @@ fi
 if begin fribidi; then
   src="$(workdir fribidi)"
   log="$work/fribidi.log"
-  (cd "$src" && run "$log" emconfigure ./configure \
-    --prefix="$prefix" --disable-shared --enable-static --disable-docs)
+  # Its config.sub predates Emscripten; any cross host stops configure from
+  # running what it compiles.
+  (cd "$src" && run "$log" emconfigure ./configure --host=wasm32-unknown-linux \
+    --prefix="$prefix" --disable-shared --enable-static)
   run "$log" emmake make -C "$src/lib" -j "$jobs" install
   run "$log" emmake make -C "$src" install-pkgconfigDATA
   done_with fribidi
