@@ -22,6 +22,7 @@ struct AppOptions {
   bool offline = false;                   // the internet reads as unreachable
   std::string screenshot;                 // a PNG to write instead of opening the window
   int width = 540, height = 960;          // --size WxH: the window, or the screenshot
+  bool exitAfterFirstFrame = false;       // close the window right after its first present
 };
 
 // Reads the arguments after the program name. Unknown options, missing values

@@ -3,31 +3,102 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 #include "engine/log.h"
 
 namespace vajeh::sdl {
+namespace {
 
-SdlAudioOutput::SdlAudioOutput(engine::Log& log, std::filesystem::path contentRoot)
-    : log_(log), contentRoot_(std::move(contentRoot)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log_.Warning(std::string("Audio: no sound device, playing silently (") + SDL_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+// SDL's audio subsystem is opened and closed by one thread at a time, even
+// when a closing still runs in the background as the next window opens.
+std::mutex& DeviceMutex() {
+  static auto* mutex = new std::mutex;  // never destroyed: a closing may outlive main()
+  return *mutex;
+}
+
+}  // namespace
+
+// What the opening thread and the window share: the outcome, and whether the
+// output went away before the opening finished (the thread then closes the
+// device itself).
+struct SdlAudioOutput::Device {
+  std::mutex mutex;
+  bool finished = false;
+  bool ok = false;
+  bool abandoned = false;
+  std::string error;
+
+  // SDL_AudioInit rather than SDL_InitSubSystem: the subsystem count is
+  // shared with the video the main thread starts and stops, the driver is not.
+  void Open() {
+    std::lock_guard<std::mutex> device(DeviceMutex());
+    bool opened = SDL_AudioInit(nullptr) == 0;
+    if (!opened) {
+      error = SDL_GetError();
+    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      error = SDL_GetError();
+      SDL_AudioQuit();
+      opened = false;
+    } else {
+      Mix_AllocateChannels(kChannels);
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    ok = opened;
   }
-  open_ = true;
-  Mix_AllocateChannels(kChannels);
+  static void Close() {
+    std::lock_guard<std::mutex> device(DeviceMutex());
+    Mix_CloseAudio();
+    SDL_AudioQuit();
+  }
+};
+
+SdlAudioOutput::SdlAudioOutput(engine::Log& log, std::filesystem::path contentRoot, Opening opening)
+    : log_(log), contentRoot_(std::move(contentRoot)), device_(std::make_shared<Device>()) {
+  if (opening == Opening::Now) {
+    device_->Open();
+    open();
+  }
+}
+
+void SdlAudioOutput::BeginOpening() {
+  if (settled_ || device_->finished) return;
+  std::thread([device = device_] {
+    device->Open();
+    std::lock_guard<std::mutex> lock(device->mutex);
+    if (device->abandoned && device->ok) std::thread(Device::Close).detach();
+  }).detach();
+}
+
+bool SdlAudioOutput::open() {
+  if (settled_) return open_;
+  std::lock_guard<std::mutex> lock(device_->mutex);
+  if (!device_->finished) return false;
+  settled_ = true;
+  open_ = device_->ok;
+  if (!open_) log_.Warning("Audio: no sound device, playing silently (" + device_->error + ")");
+  return open_;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (!open_) return;
+  {
+    std::lock_guard<std::mutex> lock(device_->mutex);
+    if (!device_->finished) {
+      device_->abandoned = true;  // the opening thread closes what it opens
+      return;
+    }
+  }
+  if (!device_->ok) return;
   Mix_HaltChannel(-1);
   for (auto& [path, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Closing waits for the mixing thread (and SDL's device watch): the quit
+  // does not wait for it.
+  std::thread(Device::Close).detach();
 }
 
 int SdlAudioOutput::loadedClips() const {
@@ -48,7 +119,7 @@ Mix_Chunk* SdlAudioOutput::Load(const engine::AudioClip& clip) {
 }
 
 void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
-  if (!open_ || clip.path.empty()) return;
+  if (!open() || clip.path.empty()) return;
   Mix_Chunk* chunk = Load(clip);
   if (!chunk) return;
   // The volume is set before the channel starts, so no sample plays at the
