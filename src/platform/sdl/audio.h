@@ -1,7 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: each clip loaded once from its file, one-shots on
-// any free channel of 16 so they overlap. Without an audio device the game
-// stays silent and says so once.
+// any free channel of 16 so they overlap, and the voice on a 17th channel of
+// its own. Without an audio device the game stays silent and says so once.
 //
 // Opening a sound device takes tens of milliseconds (and, with no device,
 // closing waits for SDL's device-watch thread), so the window opens it in the
@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio.h"
 
@@ -36,11 +37,14 @@ class SdlAudioOutput : public engine::AudioOutput {
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
   // With Opening::InBackground: starts opening the device. Until it is open,
-  // one-shots are dropped.
+  // one-shots and the voice are dropped.
   void BeginOpening();
   void PlayOneShot(const engine::AudioClip& clip, float volume) override;
-  // Whether the device is open; picks up a background opening that finished.
-  bool open();
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
+  void StopVoice() override;
+  bool voicePlaying() const override;
+  // Whether the device is open; takes in a background opening that finished.
+  bool open() const;
   int loadedClips() const;
 
  private:
@@ -50,9 +54,11 @@ class SdlAudioOutput : public engine::AudioOutput {
   engine::Log& log_;
   std::filesystem::path contentRoot_;
   std::shared_ptr<Device> device_;
-  bool open_ = false;
-  bool settled_ = false;                                // the opening's outcome has been taken in
+  bool begun_ = false;  // the background opening has been started
+  mutable bool open_ = false;
+  mutable bool settled_ = false;                        // the opening's outcome has been taken in
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null remembers a clip that failed
+  Mix_Chunk* voice_ = nullptr;                          // the voice's samples, owned
 };
 
 }  // namespace vajeh::sdl
