@@ -58,8 +58,8 @@ struct Session {
     sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdl) return;
     renderer = std::make_unique<vajeh::sdl::Renderer>(
-        sdl.get(), game->log(), vajeh::sdl::RendererOptions{VAJEH_SOURCE_DIR "/content",
-                                                            labels.get()});
+        sdl.get(), game->log(),
+        vajeh::sdl::RendererOptions{VAJEH_SOURCE_DIR "/content", labels.get()});
     for (int i = 0; i < 3; ++i) GameFrame();  // starts, textures and label images made once
     ok = true;
   }
