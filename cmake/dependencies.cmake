@@ -5,9 +5,10 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json 3 REQUIRED)
 # The pack checker decodes the level pictures.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# The text stack draws for every front end, the headless one too.
+pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
 if(VAJEH_BUILD_SDL)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
-  pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
 endif()
 if(VAJEH_BUILD_TESTS)
   find_package(GTest REQUIRED)
