@@ -155,6 +155,7 @@ class Checker {
     std::u32string codePoints = ToCodePoints(answer);
     int letters = 0;
     std::set<char32_t> reported;
+    std::set<std::pair<char32_t, char32_t>> markPlaces;
     size_t faultsBefore = report_.faults.size();
     std::string joined;
     std::u32string sorted;
@@ -164,8 +165,11 @@ class Checker {
       ++letters;
       sorted += c;
       joined += FromCodePoints(std::u32string(1, c));
-      if (!reported.insert(c).second) continue;
-      CheckCharacter(c, i == 0 ? U' ' : codePoints[i - 1], number);
+      char32_t before = i == 0 ? U' ' : codePoints[i - 1];
+      // A mark is judged with the letter it sits on, so each pairing counts.
+      bool fresh = IsCombiningMark(c) && !IsDiacritic(c) ? markPlaces.emplace(before, c).second
+                                                         : reported.insert(c).second;
+      if (fresh) CheckCharacter(c, before, number);
     }
     // Letters that are fine one by one can still compose into another one
     // (alef followed by a combining madda reads as alef madda): the hints
@@ -186,11 +190,11 @@ class Checker {
     }
     // The same letters in another order: a player who met one has the other.
     std::sort(sorted.begin(), sorted.end());
-    auto [twin, fresh] = anagrams_.emplace(sorted, number);
+    auto [twin, fresh] = anagrams_.emplace(sorted, std::make_pair(number, answer));
     if (!fresh)
       Warning(number, "answer \"" + answer + "\" has the same letters as level " +
-                          std::to_string(twin->second) + "'s \"" +
-                          report_.pack.levels[twin->second - 1].answer + "\"");
+                          std::to_string(twin->second.first) + "'s \"" + twin->second.second +
+                          "\"");
   }
 
   // `before` is the code point in front of c in the answer (a space at its start).
@@ -211,7 +215,8 @@ class Checker {
       Fault(number, "answer holds the diacritic " + CodePointName(c) +
                         "; write the bare letters, as the buttons show them");
     } else if (IsCombiningMark(c) &&
-               LetterCount(NormalizeChar(FromCodePoints(std::u32string{before, c}))) != 1) {
+               (before == U' ' ||
+                LetterCount(NormalizeChar(FromCodePoints(std::u32string{before, c}))) != 1)) {
       // A mark that does not merge with the letter before it would get a
       // button of its own, and a blank one.
       Fault(number, "answer holds a lone combining mark (" + CodePointName(c) + ")");
@@ -230,7 +235,7 @@ class Checker {
   std::string fileName_;
   PackReport report_;
   std::map<std::string, int> answers_;
-  std::map<std::u32string, int> anagrams_;
+  std::map<std::u32string, std::pair<int, std::string>> anagrams_;  // by sorted letters
 };
 
 }  // namespace

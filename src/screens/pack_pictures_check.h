@@ -20,7 +20,6 @@ inline constexpr std::uintmax_t kMaxPictureBytes = 40 * 1024;
 // level with no folder name or no picture in its folders; a picture that is
 // not a PNG that decodes. Warnings: a picture over kMaxPictureBytes or not
 // square. Messages name the files as joined to `contentDir`.
-void CheckPackPictures(const std::filesystem::path& contentDir, int levelCount,
-                       PackReport& report);
+void CheckPackPictures(const std::filesystem::path& contentDir, int levelCount, PackReport& report);
 
 }  // namespace vajeh
