@@ -105,6 +105,15 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
       {PackWith(Level("\"ماه \u0301نو\"")),  // an acute accent after a space
        "content/levels.json: level 2: answer holds a lone combining mark (U+0301)"},
       {PackWith("\"ماه\""), "content/levels.json: level 2: is not a JSON object"},
+      {PackWith(R"({"answer":"ماه","title":["ماه"],"clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: title is not text"},
+      {PackWith(R"({"answer":"ماه","alsoClose":"مات","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: alsoClose is not a list of words"},
+      {PackWith(R"({"answer":"ماه","alsoClose":["مات",3],"clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: alsoClose holds 3, which is not text"},
+      {PackWith(
+           R"({"answer":"ماه","alsoClose":["ماه‌"],"clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: alsoClose holds the answer"},
   };
   for (const Case& c : cases) {
     vajeh::PackReport report = CheckLevelPack(c.pack, kFile);
@@ -161,6 +170,22 @@ TEST(LevelPackCheck, ATwinAfterALevelThatIsNoObjectIsNamedRightly) {
   ASSERT_EQ(report.warnings.size(), 1u) << vajeh::FormatReport(report);
   EXPECT_EQ(report.warnings[0],
             "content/levels.json: level 3: answer \"بآ\" has the same letters as level 2's \"آب\"");
+}
+
+TEST(LevelPackCheck, TitleAndNearAnswersAreReadAndUnspellableOnesWarn) {
+  vajeh::PackReport report = CheckLevelPack(
+      PackWith(
+          R"({"clue":"c","reason":"r","answer":"رنگین کمان","title":"رنگین‌کمان","alsoClose":["رنگین کمند","رنگ کمان"]})"),
+      kFile);
+  ASSERT_TRUE(report.ok()) << vajeh::FormatReport(report);
+  const auto& level = report.pack.levels[1];
+  EXPECT_EQ(level.title, "رنگین‌کمان");
+  EXPECT_EQ(level.alsoClose, (std::vector<std::string>{"رنگین کمند", "رنگ کمان"}));
+  EXPECT_TRUE(report.pack.levels[0].title.empty());
+  ASSERT_EQ(report.warnings.size(), 1u) << vajeh::FormatReport(report);
+  EXPECT_EQ(report.warnings[0],
+            "content/levels.json: level 2: alsoClose word \"رنگ کمان\" does not fit the answer's "
+            "slots, so it can never be spelled");
 }
 
 TEST(LevelPackCheck, ReadsLevelsInOrderWithTheirNumbers) {
