@@ -5,14 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include "app/headless_game.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "platform/headless/headless_game.h"
-#include "platform/sdl/draw_list.h"
-#include "platform/sdl/label_fonts.h"
+#include "platform/label_fonts.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "render/draw_list.h"
 
 namespace {
 

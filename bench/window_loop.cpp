@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_game.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "platform/headless/headless_game.h"
-#include "platform/sdl/label_fonts.h"
+#include "platform/label_fonts.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_app.h"
 

@@ -10,9 +10,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/sdl/font_set.h"
-#include "platform/sdl/text_layout.h"
-#include "platform/sdl/text_raster.h"
+#include "text/font_set.h"
+#include "text/text_layout.h"
+#include "text/text_raster.h"
 
 #ifndef VAJEH_SOURCE_DIR
 #define VAJEH_SOURCE_DIR "."

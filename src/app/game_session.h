@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "app/game_host.h"
+#include "app/headless_game.h"
 #include "app/options.h"
-#include "platform/game_host.h"
-#include "platform/headless/headless_game.h"
 
 namespace vajeh {
 

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_game.h"
+#include "app/headless_game.h"
 
 namespace vajeh {
 

@@ -7,7 +7,7 @@
 #include "vajeh_build_settings.h"
 
 #if VAJEH_HAVE_SDL
-#include "platform/sdl/label_fonts.h"
+#include "platform/label_fonts.h"
 #include "platform/sdl/link_opener.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_app.h"

@@ -15,7 +15,7 @@
 // allowance counted) or the player is told it was not watched to the end.
 #include <string>
 
-#include "coins/reward_ads.h"
+#include "core/services/reward_ads.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "coins/reward_ads.h"
+#include "core/services/reward_ads.h"
 
 namespace vajeh::testing {
 

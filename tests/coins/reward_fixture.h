@@ -17,7 +17,7 @@
 #include "core/services/modal_alerts.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
-#include "platform/reachability.h"
+#include "platform/headless/reachability.h"
 #include "support/service_world.h"
 
 namespace vajeh::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/log_link_opener.h"
+#include "platform/headless/log_link_opener.h"
 #include "screen_fixture.h"
 #include "screens/menu.h"
 #include "screens/win_panel.h"

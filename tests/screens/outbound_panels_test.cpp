@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/no_intents.h"
+#include "platform/headless/no_intents.h"
 #include "screen_fixture.h"
 #include "screens/channel_panel.h"
 #include "screens/star_panel.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/headless_game.h"
 #include "engine/world.h"
-#include "platform/headless/headless_game.h"
 #include "support/temp_dir.h"
 
 inline constexpr engine::WallTime kNoonInTehran{1766478600LL * 1000000, 210};

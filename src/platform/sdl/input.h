@@ -3,7 +3,7 @@
 // units, typed text as UTF-8, and the editing keys the game reacts to.
 #include <SDL.h>
 
-#include "platform/sdl/canvas_view.h"
+#include "render/canvas_view.h"
 
 namespace engine {
 class World;

@@ -6,7 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "platform/sdl/art_palette.h"
+#include "render/art_palette.h"
 
 namespace vajeh::sdl {
 namespace {

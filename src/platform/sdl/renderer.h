@@ -10,11 +10,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/sdl/canvas_view.h"
-#include "platform/sdl/draw_list.h"
-#include "platform/sdl/label_painter.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/texture_store.h"
+#include "render/canvas_view.h"
+#include "render/draw_list.h"
+#include "render/label_painter.h"
 
 namespace engine {
 class Log;

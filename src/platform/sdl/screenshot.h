@@ -3,8 +3,8 @@
 // renderer into memory, for PNG screenshots and for tests that probe pixels.
 #include <filesystem>
 
-#include "platform/sdl/pixel_image.h"
 #include "platform/sdl/renderer.h"
+#include "render/pixel_image.h"
 
 namespace engine {
 class World;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/sdl/pixel_image.h"
+#include "render/pixel_image.h"
 
 namespace vajeh::sdl {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/sdl/art_painter.h"
 #include "platform/sdl/sdl_handles.h"
+#include "render/art_painter.h"
 
 namespace engine {
 class Log;

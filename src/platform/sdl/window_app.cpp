@@ -11,11 +11,11 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/sdl/audio.h"
-#include "platform/sdl/draw_list.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "render/draw_list.h"
 
 namespace vajeh::sdl {
 namespace {

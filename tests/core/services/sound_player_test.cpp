@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/headless_game.h"
 #include "engine/world.h"
-#include "platform/headless/headless_game.h"
 #include "puzzle/level.h"
 #include "support/temp_dir.h"
 

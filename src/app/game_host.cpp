@@ -1,0 +1,47 @@
+#include "app/game_host.h"
+
+#include "scenes/game_scenes.h"
+
+namespace vajeh {
+namespace {
+
+engine::Random MakeRandom(const std::optional<std::uint64_t>& seed) {
+  return seed ? engine::Random(*seed) : engine::Random::FromEntropy();
+}
+
+}  // namespace
+
+GameHost::GameHost(GameOptions options)
+    : options_(std::move(options)),
+      random_(MakeRandom(options_.seed)),
+      resources_(options_.contentDir),
+      data_(options_.dataDir) {
+  prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / "prefs.txt", &log_);
+  if (options_.fixedClock) {
+    auto manual = std::make_unique<engine::ManualClock>(*options_.fixedClock);
+    manualClock_ = manual.get();
+    clock_ = std::move(manual);
+  } else {
+    clock_ = std::make_unique<engine::SystemClock>();
+  }
+  std::vector<std::string> warnings;
+  pack_ = LoadLevelPack(resources_, (options_.contentDir / "levels.json").string(), &warnings);
+  for (const auto& warning : warnings) log_.Warning(warning);
+  world_ = std::make_unique<engine::World>(engine::WorldServices{
+      &log_, &random_, prefs_.get(), &resources_, &data_, clock_.get(), &audio_});
+  reachability_.SetReachable(!options_.offline);
+  alerts_ = std::make_unique<ModalAlerts>(*world_);
+  ads_ = std::make_unique<StandinAds>(*world_);
+  world_->Provide<AlertService>(alerts_.get());
+  world_->Provide<LinkOpener>(&logLinkOpener_);
+  world_->Provide<IntentLauncher>(&intents_);
+  world_->Provide<Reachability>(&reachability_);
+  world_->Provide<RewardAds>(ads_.get());
+  RegisterGameScenes(*world_, pack_);
+}
+
+void GameHost::UseLinkOpener(LinkOpener& opener) { world_->Provide<LinkOpener>(&opener); }
+
+GameHost::~GameHost() = default;
+
+}  // namespace vajeh

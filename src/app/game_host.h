@@ -1,0 +1,83 @@
+#pragma once
+// The game put together without a window: the services, the world, the level
+// pack and the scene list. The headless driver and the SDL front end build on
+// it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/level_pack.h"
+#include "core/services/modal_alerts.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/data_folder.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "platform/headless/log_link_opener.h"
+#include "platform/headless/no_intents.h"
+#include "platform/headless/reachability.h"
+#include "platform/headless/standin_ads.h"
+
+namespace vajeh {
+
+struct GameOptions {
+  std::filesystem::path dataDir;               // preferences and coin file; created when missing
+  std::filesystem::path contentDir;            // the level pack and its pictures and sounds
+  std::optional<std::uint64_t> seed;           // fixed draws for tests and scripts
+  std::optional<engine::WallTime> fixedClock;  // a clock that moves only when told
+  bool offline = false;                        // the internet reads as unreachable
+};
+
+class GameHost {
+ public:
+  // Loads the preferences from <dataDir>/prefs.txt and the pack from the
+  // content folder, then registers the scenes. A broken pack throws
+  // PackError; the pack's warnings are logged.
+  explicit GameHost(GameOptions options);
+  virtual ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  engine::World& world() { return *world_; }
+  engine::Log& log() { return log_; }
+  engine::PreferenceStore& prefs() { return *prefs_; }
+  engine::SilentAudioOutput& audioOutput() { return audio_; }
+  engine::Clock& clock() { return *clock_; }
+  // Null unless the host was made with a fixed clock.
+  engine::ManualClock* manualClock() { return manualClock_; }
+  const LevelPack& pack() const { return pack_; }
+  ModalAlerts& alerts() { return *alerts_; }
+  StandinAds& ads() { return *ads_; }
+  FixedReachability& reachability() { return reachability_; }
+  // Where links go; the log by default, the system's browser in the window.
+  void UseLinkOpener(LinkOpener& opener);
+  const GameOptions& options() const { return options_; }
+
+ private:
+  GameOptions options_;
+  engine::Log log_;
+  engine::Random random_;
+  std::unique_ptr<engine::PreferenceStore> prefs_;
+  engine::Resources resources_;
+  engine::DataFolder data_;
+  std::unique_ptr<engine::Clock> clock_;
+  engine::ManualClock* manualClock_ = nullptr;
+  engine::SilentAudioOutput audio_;
+  LevelPack pack_;
+  std::unique_ptr<engine::World> world_;
+  // The services the game reaches through the world; they hold on to the
+  // world, so they go before it.
+  LogLinkOpener logLinkOpener_{log_};
+  NoIntents intents_;
+  FixedReachability reachability_{true};
+  std::unique_ptr<ModalAlerts> alerts_;
+  std::unique_ptr<StandinAds> ads_;
+};
+
+}  // namespace vajeh

@@ -1,0 +1,30 @@
+#pragma once
+// The game without a window, driven frame by frame: for tests, tools and the
+// scripted player. Frames advance only when asked; presses go through the
+// world's input queue like a finger's.
+
+#include <string>
+
+#include "app/game_host.h"
+#include "engine/math.h"
+
+namespace vajeh {
+
+class HeadlessGame : public GameHost {
+ public:
+  using GameHost::GameHost;
+
+  static constexpr float kFrame = 1.0f / 60;
+
+  void Step(float dt = kFrame) { world().Step(dt); }
+  // Frames of kFrame until at least `seconds` of frame time went by.
+  void RunFor(float seconds);
+  // Queues a press at the object's world centre, then runs one frame.
+  void Tap(const engine::Object& object);
+  // Queues a press at a canvas point, then runs one frame.
+  void TapAt(engine::Vec2 point);
+  // The tree of the loaded scene and of every surviving object.
+  std::string Dump();
+};
+
+}  // namespace vajeh

@@ -1,7 +1,0 @@
-#include "coins/reward_ads.h"
-
-namespace vajeh {
-
-RewardAds::~RewardAds() = default;
-
-}  // namespace vajeh

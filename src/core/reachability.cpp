@@ -1,7 +1,0 @@
-#include "core/reachability.h"
-
-namespace vajeh {
-
-Reachability::~Reachability() = default;
-
-}  // namespace vajeh

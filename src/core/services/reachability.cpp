@@ -1,0 +1,7 @@
+#include "core/services/reachability.h"
+
+namespace vajeh {
+
+Reachability::~Reachability() = default;
+
+}  // namespace vajeh

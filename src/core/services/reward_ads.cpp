@@ -1,0 +1,7 @@
+#include "core/services/reward_ads.h"
+
+namespace vajeh {
+
+RewardAds::~RewardAds() = default;
+
+}  // namespace vajeh

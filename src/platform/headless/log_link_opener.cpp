@@ -1,0 +1,7 @@
+#include "platform/headless/log_link_opener.h"
+
+namespace vajeh {
+
+void LogLinkOpener::Open(const std::string& url) { log_.Info("Open link: " + url); }
+
+}  // namespace vajeh

@@ -1,0 +1,7 @@
+#include "platform/headless/no_intents.h"
+
+namespace vajeh {
+
+void NoIntents::StartActivity(const AndroidIntent&) { throw IntentError(kNoIntentsFailure); }
+
+}  // namespace vajeh

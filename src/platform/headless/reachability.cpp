@@ -1,0 +1,7 @@
+#include "platform/headless/reachability.h"
+
+namespace vajeh {
+
+bool FixedReachability::Reachable() const { return reachable_; }
+
+}  // namespace vajeh

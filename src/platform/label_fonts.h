@@ -1,0 +1,20 @@
+#pragma once
+// The label painter the front end draws with: the game's fonts when they
+// load, else placeholder bars after one error in the log (the game stays
+// playable as a layout, and the log says how to get the fonts).
+#include <filesystem>
+#include <memory>
+
+#include "render/label_painter.h"
+
+namespace engine {
+class Log;
+}
+
+namespace vajeh::sdl {
+
+// `sourceRoot` holds third_party/fonts (see FontPaths::Default).
+std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
+                                               engine::Log& log);
+
+}  // namespace vajeh::sdl

@@ -1,7 +1,0 @@
-#include "platform/no_intents.h"
-
-namespace vajeh {
-
-void NoIntents::StartActivity(const AndroidIntent&) { throw IntentError(kNoIntentsFailure); }
-
-}  // namespace vajeh

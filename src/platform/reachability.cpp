@@ -1,7 +1,0 @@
-#include "platform/reachability.h"
-
-namespace vajeh {
-
-bool FixedReachability::Reachable() const { return reachable_; }
-
-}  // namespace vajeh

@@ -1,0 +1,319 @@
+#include "render/art_painter.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/art.h"
+#include "render/art_palette.h"
+
+namespace vajeh::sdl {
+namespace {
+
+using namespace palette;
+namespace s = shape;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+struct Canvas {
+  PixelImage& image;
+  float w, h;
+  float unit;
+  float edge;    // height of the lower edge that gives tiles and buttons thickness
+  float radius;  // requested corner radius, 0 for the art's own
+  float Radius(float own) const { return radius > 0 ? radius : own; }
+};
+
+// A tile or button: the edge colour over the whole rectangle, the face over
+// all but its lower `edge` pixels.
+void Raised(Canvas& c, float radius, Rgba face, Rgba edgeColor) {
+  FillSdf(c.image, s::RoundRect(0, 0, c.w, c.h, radius), edgeColor);
+  FillSdf(c.image, s::RoundRect(0, 0, c.w, c.h - c.edge, radius), face);
+}
+
+// A round (or pill-shaped) button with its lower edge; returns the face's
+// centre and glyph size.
+struct Face {
+  float cx, cy, size;
+};
+Face RaisedDisc(Canvas& c, Rgba face, Rgba edgeColor) {
+  float faceH = c.h - c.edge;
+  Raised(c, std::min(c.w, faceH) / 2, face, edgeColor);
+  return {c.w / 2, faceH / 2, std::min(c.w, faceH)};
+}
+Face FlatDisc(Canvas& c, Rgba face) {
+  FillSdf(c.image, s::RoundRect(0, 0, c.w, c.h, std::min(c.w, c.h) / 2), face);
+  return {c.w / 2, c.h / 2, std::min(c.w, c.h)};
+}
+
+s::Polygon Star(float cx, float cy, float outer, float inner) {
+  s::Polygon p;
+  for (int i = 0; i < 10; ++i) {
+    float r = i % 2 == 0 ? outer : inner;
+    float a = -kPi / 2 + i * kPi / 5;
+    p.xs.push_back(cx + r * std::cos(a));
+    p.ys.push_back(cy + r * std::sin(a));
+  }
+  return p;
+}
+
+void Coin(PixelImage& image, float cx, float cy, float radius) {
+  FillSdf(image, s::Circle(cx, cy, radius), kCoinRim);
+  float face = radius * 0.84f;
+  FillSdf(image, s::Circle(cx, cy, face), kCoinGold);
+  auto crescent = s::Subtract(s::Circle(cx - 0.12f * radius, cy - 0.12f * radius, face * 0.78f),
+                              s::Circle(cx + 0.02f * radius, cy + 0.02f * radius, face * 0.78f));
+  FillSdf(image, s::Intersect(crescent, s::Circle(cx, cy, face)), kCoinShine);
+  float m = radius * 0.34f;
+  s::Polygon mark{{cx, cx + m, cx, cx - m}, {cy - m, cy, cy + m, cy}};
+  FillSdf(image, s::Outline(mark, std::max(1.0f, radius * 0.09f)), kCoinRim);
+}
+
+void LockGlyph(PixelImage& image, float cx, float cy, float size, Rgba color, Rgba hole) {
+  float bodyW = size * 0.62f, bodyH = size * 0.46f;
+  float bodyTop = cy - bodyH * 0.25f;
+  float shackleR = bodyW * 0.32f, thick = size * 0.1f;
+  float shackleCy = bodyTop - shackleR * 0.35f;
+  auto arc = s::Intersect(s::Outline(s::Circle(cx, shackleCy, shackleR + thick / 2), thick),
+                          [=](float, float y) { return y - shackleCy; });
+  FillSdf(image, arc, color);
+  FillSdf(image, s::Segment(cx - shackleR, shackleCy, cx - shackleR, bodyTop + 1, thick), color);
+  FillSdf(image, s::Segment(cx + shackleR, shackleCy, cx + shackleR, bodyTop + 1, thick), color);
+  FillSdf(image,
+          s::RoundRect(cx - bodyW / 2, bodyTop, cx + bodyW / 2, bodyTop + bodyH, size * 0.07f),
+          color);
+  float holeY = bodyTop + bodyH * 0.42f;
+  FillSdf(image, s::Circle(cx, holeY, size * 0.06f), hole);
+  FillSdf(image, s::Segment(cx, holeY, cx, holeY + size * 0.12f, size * 0.05f), hole);
+}
+
+// A small rounded letter tile drawn as an outline, for the hint icons.
+void TileOutline(PixelImage& image, float cx, float cy, float side, float stroke, Rgba color) {
+  FillSdf(image,
+          s::Outline(s::RoundRect(cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2,
+                                  side * 0.22f),
+                     stroke),
+          color);
+}
+
+void Cross(PixelImage& image, float cx, float cy, float half, float stroke, Rgba color) {
+  FillSdf(image, s::Segment(cx - half, cy - half, cx + half, cy + half, stroke), color);
+  FillSdf(image, s::Segment(cx - half, cy + half, cx + half, cy - half, stroke), color);
+}
+
+void Eye(PixelImage& image, float cx, float cy, float width, float stroke, Rgba color,
+         Rgba pupilHole) {
+  float r = width * 0.62f, off = r - width * 0.22f;
+  auto almond = s::Intersect(s::Circle(cx, cy - off, r), s::Circle(cx, cy + off, r));
+  FillSdf(image,
+          s::Intersect(s::Outline(almond, stroke),
+                       s::RoundRect(cx - width / 2, cy - width, cx + width / 2, cy + width, 0)),
+          color);
+  FillSdf(image, s::Circle(cx, cy, width * 0.17f), color);
+  FillSdf(image, s::Circle(cx, cy, width * 0.06f), pupilHole);
+}
+
+void HintIcon(Canvas& c, std::string_view key, bool free) {
+  Rgba face = free ? kAccent : kHint;
+  Face f = RaisedDisc(c, face, free ? kAccentDark : kHintDark);
+  float stroke = std::max(1.5f, f.size * 0.06f);
+  if (key == art::kHintRemove || key == art::kHintRemoveFree) {
+    TileOutline(c.image, f.cx, f.cy, f.size * 0.46f, stroke, kOnAccent);
+    Cross(c.image, f.cx, f.cy, f.size * 0.14f, stroke, kOnAccent);
+  } else if (key == art::kHintReveal || key == art::kHintRevealFree) {
+    TileOutline(c.image, f.cx, f.cy, f.size * 0.54f, stroke, kOnAccent);
+    Eye(c.image, f.cx, f.cy, f.size * 0.44f, stroke * 0.8f, kOnAccent, face);
+  } else {
+    float side = f.size * 0.22f, gap = f.size * 0.05f;
+    for (int i = -1; i <= 1; ++i) {
+      float x = f.cx + i * (side + gap);
+      FillSdf(
+          c.image,
+          s::RoundRect(x - side / 2, f.cy - side / 2, x + side / 2, f.cy + side / 2, side * 0.22f),
+          kOnAccent);
+    }
+  }
+}
+
+void Chevron(PixelImage& image, float cx, float cy, float half, float stroke, bool pointsLeft,
+             Rgba color) {
+  float tip = pointsLeft ? cx - half * 0.5f : cx + half * 0.5f;
+  float tail = pointsLeft ? cx + half * 0.5f : cx - half * 0.5f;
+  FillSdf(image, s::Segment(tail, cy - half, tip, cy, stroke), color);
+  FillSdf(image, s::Segment(tip, cy, tail, cy + half, stroke), color);
+}
+
+void Speaker(PixelImage& image, float cx, float cy, float size, Rgba color) {
+  float x0 = cx - size * 0.3f;
+  s::Polygon body{
+      {x0, x0 + size * 0.14f, x0 + size * 0.32f, x0 + size * 0.32f, x0 + size * 0.14f, x0},
+      {cy - size * 0.12f, cy - size * 0.12f, cy - size * 0.28f, cy + size * 0.28f,
+       cy + size * 0.12f, cy + size * 0.12f}};
+  FillSdf(image, body, color);
+}
+
+void Gear(PixelImage& image, float cx, float cy, float size, Rgba color) {
+  s::Polygon gear;
+  int teeth = 8;
+  float outer = size * 0.36f, inner = size * 0.27f;
+  for (int i = 0; i < teeth; ++i) {
+    float a = i * 2 * kPi / teeth;
+    float half = kPi / teeth;
+    std::array<std::pair<float, float>, 4> pts{{{a - half * 0.95f, inner},
+                                                {a - half * 0.45f, outer},
+                                                {a + half * 0.45f, outer},
+                                                {a + half * 0.95f, inner}}};
+    for (auto [angle, r] : pts) {
+      gear.xs.push_back(cx + r * std::cos(angle));
+      gear.ys.push_back(cy + r * std::sin(angle));
+    }
+  }
+  FillSdf(image, s::Subtract(gear, s::Circle(cx, cy, size * 0.12f)), color);
+}
+
+}  // namespace
+
+bool IsBuiltinArt(std::string_view key) {
+  if (key.empty()) return true;
+  for (const char* k : art::kAllKeys)
+    if (key == k) return true;
+  return false;
+}
+
+bool ArtStretches(std::string_view key) { return key == art::kOverlay || key == art::kFade; }
+
+PixelImage PaintArt(std::string_view key, const ArtSize& size) {
+  if (!IsBuiltinArt(key) || size.width <= 0 || size.height <= 0) return {};
+  PixelImage image(size.width, size.height);
+  float unit = size.unit > 0 ? size.unit : 1;
+  Canvas c{image, static_cast<float>(size.width),       static_cast<float>(size.height),
+           unit,  std::max(1.0f, std::round(3 * unit)), size.cornerRadius};
+  float side = std::min(c.w, c.h);
+  float uiRadius = c.Radius(18 * unit);
+  auto fillAll = [&](Rgba color) { FillSdf(image, s::RoundRect(0, 0, c.w, c.h, 0), color); };
+
+  if (key.empty()) {
+    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, size.cornerRadius), kLetterTile);
+  } else if (key == art::kPanel) {
+    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, uiRadius), kPanelBorder);
+    float b = std::max(1.0f, std::round(3 * unit));
+    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - b, std::max(0.0f, uiRadius - b)), kPanel);
+  } else if (key == art::kOverlay) {
+    fillAll(kOverlay);
+  } else if (key == art::kFade) {
+    fillAll(kBackground);
+  } else if (key == art::kBackground) {
+    for (int y = 0; y < size.height; ++y) {
+      float t = size.height > 1 ? static_cast<float>(y) / (size.height - 1) : 0;
+      auto mix = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+      };
+      Rgba row{mix(kBackground.r, kBackgroundDeep.r), mix(kBackground.g, kBackgroundDeep.g),
+               mix(kBackground.b, kBackgroundDeep.b), 255};
+      for (int x = 0; x < size.width; ++x) image.Blend(x, y, row, 1);
+    }
+  } else if (key == art::kLetterTile) {
+    Raised(c, c.Radius(side * 0.22f), kLetterTile, kLetterTileEdge);
+  } else if (key == art::kPlacedLetter) {
+    Raised(c, c.Radius(side * 0.22f), kPlacedLetter, kLetterTileEdge);
+  } else if (key == art::kAnswerSlot) {
+    float r = c.Radius(side * 0.22f);
+    Raised(c, r, kAnswerSlotBorder, kLetterTileEdge);
+    float b = std::max(1.0f, std::round(2 * unit));
+    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - c.edge - b, std::max(0.0f, r - b)),
+            kAnswerSlot);
+  } else if (key == art::kButton) {
+    Raised(c, uiRadius, kAccent, kAccentDark);
+  } else if (key == art::kHintButton) {
+    RaisedDisc(c, kHint, kHintDark);
+  } else if (key == art::kLevelTile) {
+    Raised(c, uiRadius, kAccentLight, kAccent);
+  } else if (key == art::kLock) {
+    Raised(c, uiRadius, kLockedTile, kDisabled);
+    LockGlyph(image, c.w / 2, (c.h - c.edge) / 2, std::min(c.w, c.h - c.edge) * 0.6f, kLock,
+              kLockedTile);
+  } else if (key == art::kCoin) {
+    Coin(image, c.w / 2, c.h / 2, side / 2);
+  } else if (key == art::kStarEmpty) {
+    FillSdf(image, Star(c.w / 2, c.h * 0.53f, side * 0.5f, side * 0.22f), kStarEmpty);
+  } else if (key == art::kStarFilled) {
+    auto star = Star(c.w / 2, c.h * 0.53f, side * 0.5f, side * 0.22f);
+    FillSdf(image, star, kStarEdge);
+    FillSdf(image, s::Grow(star, -std::max(1.5f, side * 0.05f)), kStar);
+  } else if (key == art::kHintRemove || key == art::kHintReveal || key == art::kHintAll) {
+    HintIcon(c, key, false);
+  } else if (key == art::kHintRemoveFree || key == art::kHintRevealFree ||
+             key == art::kHintAllFree) {
+    HintIcon(c, key, true);
+  } else if (key == art::kDot) {
+    FillSdf(image, s::Circle(c.w / 2, c.h / 2, side / 2), kLetterTile);
+  } else if (key == art::kArrowNext || key == art::kArrowPrev) {
+    Face f = RaisedDisc(c, kAccent, kAccentDark);
+    // Persian reads right to left: "next" points left.
+    Chevron(image, f.cx, f.cy, f.size * 0.2f, std::max(2.0f, f.size * 0.09f),
+            key == art::kArrowNext, kOnAccent);
+  } else if (key == art::kBack) {
+    Face f = RaisedDisc(c, kAccent, kAccentDark);
+    float stroke = std::max(2.0f, f.size * 0.09f), half = f.size * 0.2f;
+    FillSdf(image, s::Segment(f.cx - half, f.cy, f.cx + half, f.cy, stroke), kOnAccent);
+    Chevron(image, f.cx + half * 0.5f, f.cy, half * 0.85f, stroke, false, kOnAccent);
+  } else if (key == art::kClose) {
+    Face f = FlatDisc(c, kDanger);
+    Cross(image, f.cx, f.cy, f.size * 0.17f, std::max(2.0f, f.size * 0.09f), kOnAccent);
+  } else if (key == art::kSoundOn || key == art::kSoundOff) {
+    bool on = key == art::kSoundOn;
+    // Both icons are coloured: the settings screen greys the one that does not
+    // match the sound's state, so a grey muted icon would never look chosen.
+    Face f = RaisedDisc(c, on ? kAccent : kDanger, on ? kAccentDark : kDangerDark);
+    Speaker(image, f.cx - f.size * 0.06f, f.cy, f.size, kOnAccent);
+    float stroke = std::max(1.5f, f.size * 0.06f);
+    if (on) {
+      float x0 = f.cx - f.size * 0.06f;
+      for (float r : {0.2f, 0.32f}) {
+        auto wave =
+            s::Intersect(s::Outline(s::Circle(x0, f.cy, f.size * r + stroke / 2), stroke),
+                         [=](float x, float y) {
+                           return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0));
+                         });
+        FillSdf(image, wave, kOnAccent);
+      }
+    } else {
+      Cross(image, f.cx + f.size * 0.2f, f.cy, f.size * 0.08f, stroke, kOnAccent);
+    }
+  } else if (key == art::kToggleOn || key == art::kToggleOff) {
+    bool on = key == art::kToggleOn;
+    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, c.h / 2), on ? kAccent : kDisabled);
+    float knobR = c.h / 2 - std::max(2.0f, c.h * 0.1f);
+    float knobX = on ? c.w - c.h / 2 : c.h / 2;
+    FillSdf(image, s::Circle(knobX, c.h / 2, knobR), kOnAccent);
+  } else if (key == art::kFreeCoin || key == art::kFreeCoinLock) {
+    bool locked = key == art::kFreeCoinLock;
+    Face f = RaisedDisc(c, locked ? kDisabled : kAccent, locked ? kLock : kAccentDark);
+    Coin(image, f.cx, f.cy, f.size * 0.3f);
+    float bx = f.cx + f.size * 0.27f, by = f.cy - f.size * 0.27f, br = f.size * 0.17f;
+    if (locked) {
+      FillSdf(image, s::Circle(bx, by, br), kPanel);
+      LockGlyph(image, bx, by + br * 0.1f, br * 1.7f, kLock, kPanel);
+    } else {
+      FillSdf(image, s::Circle(bx, by, br), kOnAccent);
+      float stroke = std::max(1.5f, br * 0.32f);
+      FillSdf(image, s::Segment(bx - br * 0.5f, by, bx + br * 0.5f, by, stroke), kAccent);
+      FillSdf(image, s::Segment(bx, by - br * 0.5f, bx, by + br * 0.5f, stroke), kAccent);
+    }
+  } else if (key == art::kSettings) {
+    Face f = RaisedDisc(c, kAccent, kAccentDark);
+    Gear(image, f.cx, f.cy, f.size, kOnAccent);
+  } else if (key == art::kSpinner) {
+    float ring = side * 0.38f, dot = side * 0.09f;
+    for (int i = 0; i < 8; ++i) {
+      float a = -kPi / 2 + i * kPi / 4;
+      Rgba color = kAccent;
+      color.a = static_cast<uint8_t>(60 + 195 * i / 7);
+      FillSdf(image, s::Circle(c.w / 2 + ring * std::cos(a), c.h / 2 + ring * std::sin(a), dot),
+              color);
+    }
+  }
+  return image;
+}
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,28 @@
+#pragma once
+// Paints the game's built-in art (the keys of core/art.h) into pixel images,
+// in the palette, at the pixel size it will be shown at. A picture's tint
+// multiplies these colours, so the art is authored with a white tint.
+#include <string_view>
+
+#include "render/pixel_image.h"
+
+namespace vajeh::sdl {
+
+// True for the keys of core/art.h (and the plain shape, an empty key).
+bool IsBuiltinArt(std::string_view key);
+
+// Art of one colour: painted small and stretched, so full-screen curtains
+// cost a few pixels, not a screen's worth.
+bool ArtStretches(std::string_view key);
+
+struct ArtSize {
+  int width = 0, height = 0;  // pixels
+  float unit = 1;             // pixels per canvas unit: outlines and edges scale with it
+  float cornerRadius = 0;     // pixels; 0 takes the art's own rounding
+};
+
+// The art for `key` at `size`; the empty key is a white rectangle rounded by
+// size.cornerRadius. An unknown key gives an empty image.
+PixelImage PaintArt(std::string_view key, const ArtSize& size);
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// What a frame would draw: every shown picture and label of the world in tree
+// order, placed in window pixels, and a signature of it all. The frame loop
+// compares signatures to skip redrawing a screen that did not change.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "render/canvas_view.h"
+
+namespace engine {
+class World;
+class Object;
+struct Picture;
+struct Label;
+}  // namespace engine
+
+namespace vajeh::sdl {
+
+struct DrawItem {
+  const engine::Object* object = nullptr;
+  const engine::Picture* picture = nullptr;  // exactly one of picture and label is set
+  const engine::Label* label = nullptr;
+  // The object's rectangle in window pixels: top-left, top-right, bottom-right,
+  // bottom-left (clockwise on screen).
+  std::array<engine::Vec2, 4> corners;
+  float width = 0, height = 0;  // pixel size of the rectangle
+  float angle = 0;              // degrees clockwise on screen
+  bool mirrored = false;
+};
+
+struct DrawList {
+  std::vector<DrawItem> items;
+  std::uint64_t signature = 0;
+};
+
+// Roots by draw order; within an object its picture, then its label, then its
+// children. Inactive subtrees, disabled components, fully transparent colours,
+// empty texts and empty rectangles draw nothing.
+DrawList CollectDrawList(const engine::World& world, const CanvasView& view);
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,54 @@
+#include "render/label_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vajeh::sdl {
+
+LabelLook LookOf(const engine::Label& label, float pixelsPerUnit, float boxWidthPx) {
+  auto channel = [](float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  LabelLook look;
+  look.text = label.text;
+  look.sizePx = std::max(1.0f, label.fontSize * pixelsPerUnit);
+  look.wrapWidthPx = label.wrap ? std::floor(boxWidthPx) : 0;
+  look.bold = label.bold;
+  look.rightToLeft = label.rightToLeft;
+  look.align = label.align;
+  look.color = {channel(label.color.r), channel(label.color.g), channel(label.color.b),
+                channel(label.color.a)};
+  return look;
+}
+
+LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
+  // Characters, not bytes: continuation bytes of UTF-8 are not counted.
+  int characters = 0;
+  for (unsigned char ch : look.text)
+    if ((ch & 0xC0) != 0x80) ++characters;
+  float charWidth = look.sizePx * 0.5f, lineHeight = look.sizePx * 1.2f;
+  float natural = characters * charWidth;
+  int lines = 1;
+  float width = natural;
+  if (look.wrapWidthPx > 0 && natural > look.wrapWidthPx) {
+    lines = static_cast<int>(std::ceil(natural / look.wrapWidthPx));
+    width = look.wrapWidthPx;
+  }
+  LabelImage out;
+  out.layoutWidth = width;
+  out.layoutHeight = lines * lineHeight;
+  out.image = PixelImage(std::max(1, static_cast<int>(std::ceil(width))),
+                         std::max(1, static_cast<int>(std::ceil(out.layoutHeight))));
+  for (int i = 0; i < lines; ++i) {
+    float top = i * lineHeight + lineHeight * 0.25f, bottom = top + lineHeight * 0.5f;
+    float lineWidth = i == lines - 1 && lines > 1 ? natural - (lines - 1) * width : width;
+    float left = look.align == engine::TextAlign::Left    ? 0
+                 : look.align == engine::TextAlign::Right ? width - lineWidth
+                                                          : (width - lineWidth) / 2;
+    FillSdf(out.image, shape::RoundRect(left, top, left + lineWidth, bottom, lineHeight * 0.2f),
+            look.color);
+  }
+  return out;
+}
+
+}  // namespace vajeh::sdl

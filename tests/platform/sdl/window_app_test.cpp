@@ -1,0 +1,77 @@
+// The frame loop run for real under SDL's dummy video driver (no display):
+// a click reaches a button, the screen is redrawn for the change and not
+// for the idle time after it.
+#include "platform/sdl/window_app.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/art.h"
+#include "render/render_test_support.h"
+#include "render/sample_screen.h"
+
+namespace {
+
+class WindowAppTest : public RenderTest {
+ protected:
+  WindowAppTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  ~WindowAppTest() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(WindowAppTest, AClickIsRoutedAndOnlyChangesAreRedrawn) {
+  auto screen = sample_screen::Build(world);
+  int clicks = 0;
+  engine::Label* balance = world.sceneRoot().FindChild("Balance")->GetComponent<engine::Label>();
+  screen.tiles[0]->GetComponent<engine::Button>()->AddListener([&] {
+    ++clicks;
+    balance->text = "۱۱۰";  // something on screen changes
+  });
+  vajeh::sdl::WindowOptions options;
+  options.sound = false;
+  options.closeAfterSeconds = 0.6;
+  vajeh::sdl::WindowStats stats;
+  options.stats = &stats;
+  // The window is 540x960 points showing the 1080x1920 canvas: halve.
+  engine::Vec2 centre = screen.tiles[0]->WorldCenter();
+  options.onPresent = [&](const vajeh::sdl::WindowStats& s) {
+    if (s.framesDrawn != 1) return;
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = static_cast<int>(centre.x / 2);
+    click.button.y = static_cast<int>((1920 - centre.y) / 2);
+    SDL_PushEvent(&click);
+  };
+  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0)
+      << (log.Lines().empty() ? "" : log.Lines().back().text);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(stats.framesDrawn, 2);  // the first frame, and the one with the new balance
+  // A few settling frames after each change, then sleep: far fewer than 0.6 s at 60 frames a
+  // second.
+  EXPECT_LT(stats.framesStepped, 15);
+}
+
+TEST_F(WindowAppTest, ATimerWakesTheSleepingLoopAndItsChangeIsDrawn) {
+  sample_screen::Build(world);
+  struct Later : engine::Cloneable<Later, engine::Behaviour> {
+    void Start() override {
+      Invoke(0.3f, [this] { object().GetComponent<engine::Picture>()->color = {1, 0, 0, 1}; });
+    }
+  };
+  auto& box = sample_screen::Box(world, "Box", world.sceneRoot(), {540, 960}, {100, 100});
+  box.AddComponent<engine::Picture>();
+  box.AddComponent<Later>();
+  vajeh::sdl::WindowOptions options;
+  options.sound = false;
+  options.closeAfterSeconds = 0.6;
+  vajeh::sdl::WindowStats stats;
+  options.stats = &stats;
+  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0);
+  EXPECT_EQ(box.GetComponent<engine::Picture>()->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(stats.framesDrawn, 2);
+  EXPECT_GE(world.time(), 0.3);
+}
+
+}  // namespace
