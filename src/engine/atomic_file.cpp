@@ -125,8 +125,7 @@ std::optional<long> TemporaryFileOwner(std::string_view name) {
   if (mark == std::string_view::npos || mark == 0) return std::nullopt;
   std::string_view rest = name.substr(mark + kTempMark.size());
   size_t dash = rest.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size())
-    return std::nullopt;
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
   long pid = 0;
   auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
   if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return std::nullopt;
@@ -160,12 +159,12 @@ FileRead ReadFileChecked(const std::filesystem::path& file) {
                                                                     : FileRead::Status::Failed;
     return result;
   }
-  struct stat info{};
+  struct stat info {};
   if (::stat(file.c_str(), &info) != 0) {
     result.error = errno;
     result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
-                    : errno == EACCES                  ? FileRead::Status::Denied
-                                                       : FileRead::Status::Failed;
+                    : errno == EACCES                   ? FileRead::Status::Denied
+                                                        : FileRead::Status::Failed;
     return result;
   }
   // A FIFO or a device would block or never end.
@@ -176,8 +175,8 @@ FileRead ReadFileChecked(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     result.error = errno;
-    result.status = errno == EACCES || errno == EPERM ? FileRead::Status::Denied
-                                                      : FileRead::Status::Failed;
+    result.status =
+        errno == EACCES || errno == EPERM ? FileRead::Status::Denied : FileRead::Status::Failed;
     return result;
   }
   // Checked again on the open file: the name may have changed in between.

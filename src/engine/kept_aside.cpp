@@ -57,8 +57,7 @@ std::optional<std::filesystem::path> NewestKeptAside(const std::filesystem::path
 }
 
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
-                                               std::string_view kind,
-                                               const std::string* bytes) {
+                                               std::string_view kind, const std::string* bytes) {
   std::vector<Copy> copies = CopiesOf(file, kind);
   long next = copies.empty() ? 1 : copies.back().number + 1;
   std::filesystem::path aside = file;

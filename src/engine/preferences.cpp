@@ -44,8 +44,8 @@ std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesyst
   if (read.status == FileRead::Status::Denied || read.status == FileRead::Status::Failed) {
     // Nothing is known to be wrong with the bytes: mending the permission or
     // the disk brings them back, so the file stays where it is.
-    LogError(std::string("Preference ") + role + " " + path.string() + " cannot be read (" +
-             fault + "); left in place");
+    LogError(std::string("Preference ") + role + " " + path.string() + " cannot be read (" + fault +
+             "); left in place");
     return std::nullopt;
   }
   if (read.status == FileRead::Status::Ok) {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "app/headless_game.h"
 #include "coins/coin_manager.h"
 #include "core/pref_keys.h"
 #include "engine/log.h"
-#include "platform/headless/headless_game.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -36,9 +36,7 @@ class SavingTest : public ::testing::Test {
     game_->RunFor(0.3f);
   }
   int Coins() { return vajeh::CoinManager::Instance()->GetCoins(); }
-  int Highest() {
-    return game_->prefs().GetInt(std::string(vajeh::kHighestUnlockedLevel), 1);
-  }
+  int Highest() { return game_->prefs().GetInt(std::string(vajeh::kHighestUnlockedLevel), 1); }
   int Errors() {
     int n = 0;
     for (const auto& line : game_->log().Lines()) n += line.level == engine::LogLevel::Error;

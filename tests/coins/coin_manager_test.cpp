@@ -149,7 +149,9 @@ TEST_F(CoinWalletTest, FileThatCannotBeReadIsReportedAndLeftInPlace) {
   WriteCoinFile(EncodeCoinFile(700, CoinSecrets::FromBuildSettings()));
   Restart();
   // A file of mode 000 (root reads any file, so the read is failed here).
-  engine::AtomicWriteFaults faults{.readErrno = EACCES, .unreadableName = "coins.dat"};
+  engine::AtomicWriteFaults faults;
+  faults.readErrno = EACCES;
+  faults.unreadableName = "coins.dat";
   engine::SetAtomicWriteFaultsForTest(&faults);
   CoinManager& wallet = StartWallet();
   engine::SetAtomicWriteFaultsForTest(nullptr);

@@ -107,7 +107,8 @@ TEST_F(PreferencesTest, SaveInterruptedBeforeRenameLeavesOldValuesLoadable) {
     store->SetInt("HighestUnlockedLevel", 4);
     ASSERT_TRUE(store->Save());
     store->SetInt("HighestUnlockedLevel", 5);
-    AtomicWriteFaults faults{.crashBeforeRename = true};
+    AtomicWriteFaults faults;
+    faults.crashBeforeRename = true;
     SetAtomicWriteFaultsForTest(&faults);
     bool saved = store->Save();
     SetAtomicWriteFaultsForTest(nullptr);
@@ -219,15 +220,21 @@ TEST_F(PreferencesTest, AFailedSaveIsAnErrorAndTheNextSaveStillLands) {
   for (int step = 1; step <= counting.steps; ++step) {
     SCOPED_TRACE(step);
     log_.Clear();
-    AtomicWriteFaults faults{.failAtStep = step};
+    AtomicWriteFaults faults;
+    faults.failAtStep = step;
     SetAtomicWriteFaultsForTest(&faults);
     store->SetInt("n", saved + 1);
     bool ok = store->Save();
     SetAtomicWriteFaultsForTest(nullptr);
-    // Only a failed backup rename lets the save itself land.
+    // Only a failed backup rename lets the save itself land. A failed
+    // folder flush comes after the rename: the new file may stand, but the
+    // save is not known to be durable and says so.
     EXPECT_EQ(ok, step == 1);
-    if (!ok) EXPECT_TRUE(ErrorMentions(File().string()));
-    EXPECT_EQ(Open()->GetInt("n"), ok ? saved + 1 : saved);
+    if (!ok) {
+      EXPECT_TRUE(ErrorMentions(File().string()));
+    }
+    const int onDisk = Open()->GetInt("n");
+    EXPECT_EQ(onDisk, ok || step == counting.steps ? saved + 1 : saved);
     store->SetInt("n", saved + 2);
     ASSERT_TRUE(store->Save());
     saved += 2;
