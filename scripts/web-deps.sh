@@ -195,8 +195,10 @@ if begin openssl; then
   log="$work/openssl.log"
   # Only libcrypto: the coin file's cipher and hash. Plain C, one thread.
   (cd "$src" && run "$log" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
-    no-dso no-engine no-tests no-apps no-ui-console no-sock no-afalgeng no-async \
+    no-dso no-engine no-tests no-ui-console no-sock no-afalgeng no-async \
     --prefix="$prefix" --libdir=lib)
+  # Its Makefile puts a cross prefix of "em" before emcc; the compiler is named whole.
+  sed -i 's/^CROSS_COMPILE=.*/CROSS_COMPILE=/' "$src/Makefile"
   run "$log" emmake make -C "$src" -j "$jobs" build_generated
   run "$log" emmake make -C "$src" -j "$jobs" libcrypto.a
   cp -a "$src/include/openssl" "$prefix/include/"
@@ -232,9 +234,11 @@ if begin libsdl2-mixer; then
   done_with libsdl2-mixer
 fi
 
-# nlohmann/json is header-only: the system's copy serves as it is.
-mkdir -p "$prefix/include/nlohmann"
+# nlohmann/json is header-only: the system's copy serves as it is, with its
+# CMake package beside it so find_package sees it inside the prefix.
+mkdir -p "$prefix/include/nlohmann" "$prefix/share/cmake"
 cp -a /usr/include/nlohmann/. "$prefix/include/nlohmann/"
+cp -a /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
 rm -rf "$work"
 touch "$prefix/.complete"

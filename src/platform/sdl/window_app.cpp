@@ -11,18 +11,12 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/sdl/audio.h"
-#include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/input.h"
+#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
-#include "render/draw_list.h"
 
 namespace vajeh::sdl {
 namespace {
-
-// Frames stepped after the last change, so end-of-frame removals, delayed
-// layouts and the last frame of an animation all reach the screen.
-constexpr int kSettleFrames = 3;
 
 double Seconds(Uint64 ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -89,22 +83,14 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
   Renderer renderer(sdlRenderer.get(), log, RendererOptions{options.contentRoot, options.labels});
   SDL_StartTextInput();
 
-  WindowStats stats;
-  stats.window = window.get();
+  FrameLoop loop(world, renderer, window.get(), sdlRenderer.get());
+  loop.onPresent = options.onPresent;
   Uint64 opened = SDL_GetPerformanceCounter();
-  Uint64 lastFrame = opened;
-  std::uint64_t shownSignature = 0;
-  bool redraw = true;
-  int settle = kSettleFrames;
-  bool running = true;
-  while (running) {
-    double untilTimer = world.NextTimerDue() - world.time();
-    bool busy = redraw || settle > 0 || world.NeedsFrameNow();
-    double wait =
-        FramePacer::WaitSeconds(busy, Seconds(SDL_GetPerformanceCounter() - lastFrame), untilTimer);
+  auto open = [&] { return Seconds(SDL_GetPerformanceCounter() - opened); };
+  while (!loop.quit()) {
+    double wait = loop.WaitSeconds();
     if (options.closeAfterSeconds > 0)
-      wait = std::min(wait, std::max(0.0, options.closeAfterSeconds -
-                                              Seconds(SDL_GetPerformanceCounter() - opened)));
+      wait = std::min(wait, std::max(0.0, options.closeAfterSeconds - open()));
     SDL_Event event;
     bool have;
     if (std::isinf(wait)) {
@@ -113,58 +99,20 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
       int ms = static_cast<int>(std::ceil(wait * 1000));
       have = ms > 0 ? SDL_WaitEventTimeout(&event, ms) == 1 : SDL_PollEvent(&event) == 1;
     }
-    bool activity = false;
-    SDL_Window* sdlWindow = window.get();
     while (have) {
-      if (event.type == SDL_QUIT) running = false;
-      if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(sdlWindow) &&
-          (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-           event.window.event == SDL_WINDOWEVENT_SHOWN ||
-           event.window.event == SDL_WINDOWEVENT_RESTORED))
-        redraw = true;
-      PointerMapping mapping;
-      mapping.view = renderer.View(world);
-      SDL_GetWindowSize(sdlWindow, &mapping.windowWidth, &mapping.windowHeight);
-      if (QueueInput(event, world, mapping)) activity = true;
+      loop.Take(event);
       have = SDL_PollEvent(&event) == 1;
     }
-    if (options.closeAfterSeconds > 0 &&
-        Seconds(SDL_GetPerformanceCounter() - opened) >= options.closeAfterSeconds)
-      running = false;
-    if (!running) break;
-
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = Seconds(now - lastFrame);
-    bool woke = busy || activity || redraw || elapsed + 1e-3 >= untilTimer;
-    if (!woke) continue;  // an event that is not input (mouse motion, focus): nothing to do
-    lastFrame = now;
-    world.Step(static_cast<float>(FramePacer::Step(elapsed, !busy, untilTimer)));
-    ++stats.framesStepped;
-
-    CanvasView view = renderer.View(world);
-    DrawList list = CollectDrawList(world, view);
-    if (redraw || list.signature != shownSignature) {
-      renderer.Draw(list, view);
-      SDL_RenderPresent(sdlRenderer.get());
-      ++stats.framesDrawn;
-      shownSignature = list.signature;
-      redraw = false;
-      settle = kSettleFrames;
-      if (options.onPresent) options.onPresent(stats);
-      if (stats.framesDrawn == 1) {
-        if (audio) audio->BeginOpening();
-        if (options.exitAfterFirstFrame) running = false;
-      }
-    } else if (activity) {
-      settle = kSettleFrames;
-    } else if (settle > 0) {
-      --settle;
+    if (loop.quit() || (options.closeAfterSeconds > 0 && open() >= options.closeAfterSeconds))
+      break;
+    if (loop.Frame() && loop.stats().framesDrawn == 1) {
+      if (audio) audio->BeginOpening();
+      if (options.exitAfterFirstFrame) break;
     }
   }
   SDL_StopTextInput();
   if (audio) world.audio().SetOutput(nullptr);
-  if (options.stats) *options.stats = stats;
+  if (options.stats) *options.stats = loop.stats();
   return 0;
 }
 

@@ -1,0 +1,101 @@
+// The vajeh page: the game in the browser's canvas, its saves in the page's
+// IndexedDB, its pack and fonts in the packed data beside the program.
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/game_session.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "platform/label_fonts.h"
+#include "platform/sdl/link_opener.h"
+#include "platform/web/browser_app.h"
+#include "platform/web/browser_saves.h"
+
+namespace {
+
+constexpr const char* kSaves = "/save";
+
+struct Page {
+  std::unique_ptr<vajeh::HeadlessGame> game;
+  std::unique_ptr<vajeh::sdl::SdlLinkOpener> links;
+  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::ostringstream scriptOut, scriptErr;
+  std::unique_ptr<vajeh::ScriptRunner> runner;
+  std::string answer;  // the last query's, kept for the page to read
+};
+Page* page = nullptr;
+
+// The channel and the stores open in a tab of their own, which cannot reach
+// back into the game's page (so the browser does not say whether it opened).
+int OpenInNewTab(const char* url) {
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url);
+  return 0;
+}
+
+void Start() {
+  vajeh::AppOptions options;
+  options.dataDir = kSaves;
+  options.contentDir = "/content";
+  int exitCode = 0;
+  page->game = vajeh::OpenGame(options, exitCode);
+  if (!page->game) return;
+  vajeh::HeadlessGame& game = *page->game;
+  game.log().SetEcho(true);
+  page->links = std::make_unique<vajeh::sdl::SdlLinkOpener>(game.log(), &OpenInNewTab);
+  game.UseLinkOpener(*page->links);
+  vajeh::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
+                         .gameBold = "/fonts/Vazirmatn-Bold.ttf",
+                         .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
+                         .emoji = {}};
+  page->labels = vajeh::sdl::MakeLabelPainter(fonts, game.log());
+  page->runner = std::make_unique<vajeh::ScriptRunner>(game, page->scriptOut, page->scriptErr);
+  vajeh::web::BrowserOptions browser;
+  browser.contentRoot = "/content";
+  browser.labels = page->labels.get();
+  browser.afterFrame = &vajeh::web::KeepSaves;
+  if (vajeh::web::RunInBrowser(game.world(), game.log(), browser) == 0)
+    EM_ASM({ Module.vajehStarted = true; });
+}
+
+}  // namespace
+
+// For the page's own checks (its browser test): "where <tap command>" gives
+// the CSS point on the canvas where a finger would press that object, as
+// "x y"; any other script line (an expect) gives "" when it holds, else what
+// went wrong. Reads the game, never changes it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
+  if (!page || !page->runner) return "error: the game has not started";
+  std::string text = line ? line : "";
+  page->answer.clear();
+  if (text.rfind("where ", 0) == 0) {
+    std::string error;
+    std::vector<std::string> words = vajeh::SplitScriptLine(text.substr(6), error);
+    engine::Object* target = error.empty() ? page->runner->TapTarget(words, error) : nullptr;
+    float x = 0, y = 0;
+    if (!target) {
+      page->answer = "error: " + error;
+    } else {
+      engine::Vec2 center = target->WorldCenter();
+      if (!vajeh::web::CanvasPointOnPage(center.x, center.y, x, y))
+        page->answer = "error: nothing drawn yet";
+      else
+        page->answer = std::to_string(x) + " " + std::to_string(y);
+    }
+  } else if (text.rfind("expect ", 0) == 0) {
+    page->answer = page->runner->RunLine(text);
+  } else {
+    page->answer = "error: only where and expect";
+  }
+  return page->answer.c_str();
+}
+
+int main() {
+  page = new Page;
+  vajeh::web::MountSaves(kSaves, &Start);
+  return 0;
+}
