@@ -15,6 +15,9 @@ target_link_options(vajeh PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sUSE_SDL=0
   -sEXPORTED_FUNCTIONS=_main,_vajeh_query -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
   -lidbfs.js
+  # What Emscripten's own SDL port would bring in: SDL's sound calls these
+  # (in a file, as their names start with a dollar sign).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-funcs.json"
   "--preload-file=${CMAKE_SOURCE_DIR}/content@/content" "--exclude-file=*.md"
   "--preload-file=${vajeh_web_fonts}/Vazirmatn-Regular.ttf@/fonts/Vazirmatn-Regular.ttf"
   "--preload-file=${vajeh_web_fonts}/Vazirmatn-Bold.ttf@/fonts/Vazirmatn-Bold.ttf"

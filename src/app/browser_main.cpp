@@ -48,10 +48,10 @@ void Start() {
   game.log().SetEcho(true);
   page->links = std::make_unique<vajeh::sdl::SdlLinkOpener>(game.log(), &OpenInNewTab);
   game.UseLinkOpener(*page->links);
-  vajeh::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
-                         .gameBold = "/fonts/Vazirmatn-Bold.ttf",
-                         .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
-                         .emoji = {}};
+  vajeh::sdl::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
+                              .gameBold = "/fonts/Vazirmatn-Bold.ttf",
+                              .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
+                              .emoji = {}};
   page->labels = vajeh::sdl::MakeLabelPainter(fonts, game.log());
   page->runner = std::make_unique<vajeh::ScriptRunner>(game, page->scriptOut, page->scriptErr);
   vajeh::web::BrowserOptions browser;
@@ -66,18 +66,22 @@ void Start() {
 
 // For the page's own checks (its browser test): "where <tap command>" gives
 // the CSS point on the canvas where a finger would press that object, as
-// "x y"; any other script line (an expect) gives "" when it holds, else what
-// went wrong. Reads the game, never changes it.
+// "x y", or why it cannot be pressed now (covered, hidden); "centre <name or
+// path>" the same for any object, pressable or not; any other script line (an expect) gives "" when
+// it holds, else what went wrong. Reads the game, never changes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
   if (!page || !page->runner) return "error: the game has not started";
   std::string text = line ? line : "";
   page->answer.clear();
-  if (text.rfind("where ", 0) == 0) {
+  bool where = text.rfind("where ", 0) == 0;
+  if (where || text.rfind("centre ", 0) == 0) {
     std::string error;
-    std::vector<std::string> words = vajeh::SplitScriptLine(text.substr(6), error);
+    std::vector<std::string> words = where ? vajeh::SplitScriptLine(text.substr(6), error)
+                                           : std::vector<std::string>{"tap", text.substr(7)};
     engine::Object* target = error.empty() ? page->runner->TapTarget(words, error) : nullptr;
+    if (target && where) error = page->runner->WhyNotTappable(*target, words[1]);
     float x = 0, y = 0;
-    if (!target) {
+    if (!error.empty()) {
       page->answer = "error: " + error;
     } else {
       engine::Vec2 center = target->WorldCenter();
@@ -89,7 +93,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
   } else if (text.rfind("expect ", 0) == 0) {
     page->answer = page->runner->RunLine(text);
   } else {
-    page->answer = "error: only where and expect";
+    page->answer = "error: only where, centre and expect";
   }
   return page->answer.c_str();
 }

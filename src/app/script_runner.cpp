@@ -1,6 +1,9 @@
 #include "app/script_runner.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "core/text.h"
@@ -37,9 +40,14 @@ std::string LabelText(const engine::Object& object) {
   return label ? label->text : std::string();
 }
 
+// strtod, as the browser build's C++ library has no from_chars for doubles;
+// the program never changes the C locale, so "." is the decimal point.
 bool ParseNumber(const std::string& text, double& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+    return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 bool ParseIndex(const std::string& text, int& value) {
@@ -114,7 +122,7 @@ engine::Object* ScriptRunner::Find(const std::string& nameOrPath) const {
   return at;
 }
 
-std::string ScriptRunner::TapObject(engine::Object& object, const std::string& what) {
+std::string ScriptRunner::WhyNotTappable(engine::Object& object, const std::string& what) const {
   engine::Vec2 center = object.WorldCenter();
   engine::Button* wanted = nullptr;
   for (engine::Object* o = &object; o && !wanted; o = o->parent())
@@ -123,6 +131,11 @@ std::string ScriptRunner::TapObject(engine::Object& object, const std::string& w
   if (game_.world().ButtonAt(center) != wanted)
     return what + " cannot be tapped: it is hidden or covered at (" + std::to_string(center.x) +
            ", " + std::to_string(center.y) + ")";
+  return {};
+}
+
+std::string ScriptRunner::TapObject(engine::Object& object, const std::string& what) {
+  if (std::string why = WhyNotTappable(object, what); !why.empty()) return why;
   game_.Tap(object);
   game_.Step();  // the layout follows one frame after a change
   return {};

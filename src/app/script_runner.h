@@ -44,6 +44,9 @@ class ScriptRunner {
   // without tapping it: for a front end that presses it with a real finger.
   // Null with `error` set when there is none.
   engine::Object* TapTarget(const std::vector<std::string>& words, std::string& error);
+  // Empty when a finger on the object's centre would press its button, else
+  // why not (no button, hidden, covered), naming the object as `what`.
+  std::string WhyNotTappable(engine::Object& object, const std::string& what) const;
 
  private:
   // Runs one command; an empty result means it succeeded.

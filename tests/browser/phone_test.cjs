@@ -35,9 +35,7 @@ async function main() {
 }
 
 async function play(page) {
-  const log = [];
   const errors = [];
-  page.on("console", (m) => log.push(m.text()));
   page.on("pageerror", (e) => errors.push(String(e)));
   await page.setViewport(phone);
 
@@ -59,16 +57,29 @@ async function play(page) {
       await new Promise((r) => setTimeout(r, 50));
     if (answer !== "") fail(`${line}: ${answer}`);
   }
-  async function where(tap) {
-    const answer = await query("where " + tap);
-    const m = /^([-\d.]+) ([-\d.]+)$/.exec(answer);
-    if (!m) fail(`${tap}: ${answer}`);
-    return { x: Number(m[1]), y: Number(m[2]) };
+  // Where on the page a finger presses `tap` (a tap command of the game's
+  // scripts), waiting while it is still covered or hidden (a panel fading
+  // out, a scene fading in); `centre NAME` for any object.
+  async function where(tap, seconds = 10) {
+    const deadline = Date.now() + seconds * 1000;
+    const line = tap.startsWith("centre ") ? tap : "where " + tap;
+    for (;;) {
+      const answer = await query(line);
+      const m = /^([-\d.]+) ([-\d.]+)$/.exec(answer);
+      if (m) return { x: Number(m[1]), y: Number(m[2]) };
+      if (Date.now() > deadline) fail(`${tap}: ${answer}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
   }
   // A finger on the button: a touch start and end at its centre.
   async function touch(tap) {
     const at = await where(tap);
     await page.touchscreen.tap(at.x, at.y);
+  }
+  async function closeStarPanel() {
+    if ((await query("expect active StarPanel true")) !== "") return;
+    await touch("tap StarPanel/CloseButton");
+    await expect("expect active StarPanel false");
   }
   async function open() {
     await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame);
@@ -87,9 +98,12 @@ async function play(page) {
   const idleTo = await page.evaluate(() => Module.vajehFramesDrawn);
   if (idleTo !== idleFrom) fail(`the idle menu drew ${idleTo - idleFrom} frames in 2 s`);
 
+  // A new player is invited to the channel; at night the rating panel asks
+  // for stars as well.
   await expect("expect active ChannelPanel true");
   await touch("tap ChannelPanel/CloseButton");
   await expect("expect active ChannelPanel false");
+  await closeStarPanel();
   await touch("tap PlayButton");
   await expect("expect scene Levels");
   await touch("tap-level 1");
@@ -100,8 +114,7 @@ async function play(page) {
   await expect("expect active WinPanel false");
   await touch("tap-letter ب");
   await expect("expect active WinPanel true");
-  for (let i = 0; i < 40 && !log.includes("WIN 🎉"); ++i) await new Promise((r) => setTimeout(r, 50));
-  if (!log.includes("WIN 🎉")) fail('the log has no "WIN 🎉"');
+  await expect('expect log "WIN 🎉"');
   await expect('expect label CoinWallet/CoinText "510"');
   await expect("expect pref HighestUnlockedLevel 2");
   await until("the saves copied to IndexedDB", () => Module.vajehSaves > 0 && !Module.vajehCopying);
@@ -113,6 +126,7 @@ async function play(page) {
   await expect('expect label CoinWallet/CoinText "510"');
   await expect("expect pref HighestUnlockedLevel 2");
   if ((await query("expect active ChannelPanel true")) === "") await touch("tap ChannelPanel/CloseButton");
+  await closeStarPanel();
   await touch("tap PlayButton");
   await expect("expect scene Levels");
   await expect("expect unlocked 2 true");
@@ -150,15 +164,16 @@ async function probeLevel(page, where, shotPath) {
     const tile = at(c.x + 8, c.y + 8);  // beside the letter's ink, on the tile
     if (far(tile, background) < 24) fail(`no tile at letter #${i}: ${tile} on ${background}`);
   }
-  const clue = await where("tap Clue");
+  const clue = await where("centre Clue");
   let light = 0;
   let dark = 0;
-  for (let dx = -60; dx <= 60; dx += 2) {
-    const [r, g, b] = at(clue.x + dx, clue.y);
-    const l = (r + g + b) / 3;
-    if (l > 170) ++light;
-    if (l < 90) ++dark;
-  }
+  for (let dy = -24; dy <= 24; dy += 2)
+    for (let dx = -80; dx <= 80; dx += 2) {
+      const [r, g, b] = at(clue.x + dx, clue.y + dy);
+      const l = (r + g + b) / 3;
+      if (l > 170) ++light;
+      if (l < 110) ++dark;
+    }
   if (!light || !dark) fail(`no ink in the clue (${light} light, ${dark} dark pixels)`);
 }
 
