@@ -38,6 +38,7 @@ GameOptions GameOptionsFrom(const AppOptions& options) {
   game.seed = options.seed;
   game.fixedClock = options.clock;
   game.offline = options.offline;
+  if (!options.voiceData.empty()) game.voiceDataDir = options.voiceData;
   return game;
 }
 
