@@ -37,12 +37,15 @@ class AuthoredScenesTest : public testing::ScreenTest {
 };
 
 TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
+  SetLocalTime(12, 0);  // day time: no rating panel
+  prefs.SetInt("ChannelPanelShown", 1);
   RegisterAuthored(2);
   world.LoadSceneNow("Menu");
   Frame();
   const engine::Label& caption =
       *Find("MenuScreen/SettingsPanel/DigitsButton/Text").GetComponent<engine::Label>();
   EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
+  Tap("MenuScreen/SettingsButton");
   Tap("MenuScreen/SettingsPanel/DigitsButton");
   EXPECT_EQ(prefs.GetInt("LatinDigits"), 1);
   EXPECT_EQ(caption.text, "اعداد: لاتین 123");
