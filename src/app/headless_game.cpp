@@ -7,8 +7,12 @@
 namespace vajeh {
 
 void HeadlessGame::RunFor(float seconds) {
-  int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-4f));
-  for (int i = 0; i < frames; ++i) Step();
+  // Held to a count a long holds: a float past the limit of an integer
+  // converts to no defined value at all.
+  const double wanted = std::ceil(seconds / kFrame - 1e-4f);
+  if (!(wanted > 0)) return;
+  const long frames = wanted < 1e12 ? static_cast<long>(wanted) : 1000000000000L;
+  for (long i = 0; i < frames; ++i) Step();
 }
 
 void HeadlessGame::Tap(const engine::Object& object) { TapAt(object.WorldCenter()); }

@@ -54,4 +54,8 @@ bool WantsAcceleration(bool asked, const char* renderDriver);
 // DISPLAY and no WAYLAND_DISPLAY (and no other video driver asked for).
 bool DisplayAvailable();
 
+// A dialog box with why the game could not start, for a player who started
+// it without a terminal to read.
+void ShowStartFailure(const std::string& message);
+
 }  // namespace vajeh::sdl
