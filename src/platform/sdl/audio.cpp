@@ -63,4 +63,8 @@ void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
   }
 }
 
+void SdlAudioOutput::StopAll() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
 }  // namespace vajeh::sdl

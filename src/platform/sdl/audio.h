@@ -27,6 +27,7 @@ class SdlAudioOutput : public engine::AudioOutput {
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
   void PlayOneShot(const engine::AudioClip& clip, float volume) override;
+  void StopAll();  // every channel falls silent
   bool open() const { return open_; }
   int loadedClips() const;
 
