@@ -11,6 +11,7 @@ packages=(
   libssl-dev nlohmann-json3-dev libutf8proc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev libpng-dev
+  libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji
 )
 # The font comes through npm; a machine whose Node.js is not Debian's already

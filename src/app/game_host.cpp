@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "platform/espeak/espeak_speech.h"
 #include "scenes/game_scenes.h"
 
 namespace vajeh {
@@ -37,6 +38,8 @@ GameHost::GameHost(GameOptions options)
   world_->Provide<IntentLauncher>(&intents_);
   world_->Provide<Reachability>(&reachability_);
   world_->Provide<RewardAds>(ads_.get());
+  speech_ = std::make_unique<EspeakSpeech>(log_, options_.voiceDataDir);
+  world_->Provide<Speech>(speech_.get());
   RegisterGameScenes(*world_, pack_);
 }
 

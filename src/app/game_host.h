@@ -11,6 +11,7 @@
 
 #include "core/level_pack.h"
 #include "core/services/modal_alerts.h"
+#include "core/services/speech.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
@@ -32,6 +33,9 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;           // fixed draws for tests and scripts
   std::optional<engine::WallTime> fixedClock;  // a clock that moves only when told
   bool offline = false;                        // the internet reads as unreachable
+  // eSpeak's data folder for the voice that reads aloud; the system's when
+  // not given.
+  std::optional<std::filesystem::path> voiceDataDir = std::nullopt;
 };
 
 class GameHost {
@@ -55,6 +59,7 @@ class GameHost {
   ModalAlerts& alerts() { return *alerts_; }
   StandinAds& ads() { return *ads_; }
   FixedReachability& reachability() { return reachability_; }
+  Speech& speech() { return *speech_; }
   // Where links go; the log by default, the system's browser in the window.
   void UseLinkOpener(LinkOpener& opener);
   const GameOptions& options() const { return options_; }
@@ -78,6 +83,7 @@ class GameHost {
   FixedReachability reachability_{true};
   std::unique_ptr<ModalAlerts> alerts_;
   std::unique_ptr<StandinAds> ads_;
+  std::unique_ptr<Speech> speech_;
 };
 
 }  // namespace vajeh

@@ -20,6 +20,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::optional<engine::WallTime> clock;  // a fixed device clock, for scripts
   bool offline = false;                   // the internet reads as unreachable
+  std::string voiceData;                  // eSpeak's data folder; empty: the system's
   std::string screenshot;                 // a PNG to write instead of opening the window
   int width = 540, height = 960;          // --size WxH: the window, or the screenshot
 };

@@ -50,6 +50,8 @@ class Checker {
     level.clue = ReadText(entry, "clue", number, "has no clue");
     level.reason = ReadText(entry, "reason", number, "has no explanation (\"reason\")");
     ReadLetterButtons(entry, level);
+    ReadTitle(entry, level);
+    ReadAlsoClose(entry, level);
     if (auto answer = entry.find("answer"); answer == entry.end()) {
       Fault(number, "has no answer");
     } else if (!answer->is_string()) {
@@ -59,6 +61,7 @@ class Checker {
     } else {
       level.answer = answer->get<std::string>();
       CheckAnswer(level);
+      CheckNearAnswers(level);
     }
     report_.pack.levels.push_back(std::move(level));
   }
@@ -94,6 +97,56 @@ class Checker {
       return;
     }
     level.letterButtons = static_cast<int>(value);
+  }
+
+  void ReadTitle(const Json& entry, LevelData& level) {
+    auto it = entry.find("title");
+    if (it == entry.end()) return;
+    if (!it->is_string()) {
+      Fault(level.number, "title is not text");
+      return;
+    }
+    level.title = it->get<std::string>();
+    if (Normalize(level.title).empty()) Warning(level.number, "title is empty");
+  }
+
+  void ReadAlsoClose(const Json& entry, LevelData& level) {
+    auto it = entry.find("alsoClose");
+    if (it == entry.end()) return;
+    if (!it->is_array()) {
+      Fault(level.number, "alsoClose is not a list of words");
+      return;
+    }
+    for (const Json& word : *it) {
+      if (!word.is_string()) {
+        Fault(level.number, "alsoClose holds " + word.dump() + ", which is not text");
+        continue;
+      }
+      level.alsoClose.push_back(word.get<std::string>());
+    }
+  }
+
+  // The letters of each word, as the answer rows hold them: a near answer
+  // can only be spelled when its words have the answer's letter counts.
+  static std::vector<size_t> WordLengths(const std::string& text) {
+    std::vector<size_t> lengths(1, 0);
+    for (char32_t c : ToCodePoints(text)) {
+      if (c == U' ')
+        lengths.push_back(0);
+      else
+        ++lengths.back();
+    }
+    return lengths;
+  }
+
+  void CheckNearAnswers(const LevelData& level) {
+    for (const std::string& word : level.alsoClose) {
+      if (Normalize(word) == Normalize(level.answer))
+        Fault(level.number, "alsoClose holds the answer \"" + word + "\" itself");
+      else if (WordLengths(word) != WordLengths(level.answer))
+        Warning(level.number, "alsoClose word \"" + word +
+                                  "\" does not fit the answer's slots, so it can never be spelled");
+    }
   }
 
   void CheckAnswer(const LevelData& level) {

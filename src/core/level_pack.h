@@ -3,7 +3,10 @@
 // that keeps a broken or unwinnable level from shipping.
 //
 // levels.json is {"levels":[{"clue","answer","reason","letterButtons"}, ...]};
-// a level's number is its position in the list, counting from 1.
+// a level's number is its position in the list, counting from 1. Two members
+// are optional: "title", the name the win panel shows in place of the answer
+// (written as a reader expects it, zero-width non-joiner and all), and
+// "alsoClose", a list of near answers that earn a "nearly" toast.
 
 #include <stdexcept>
 #include <string>
@@ -21,7 +24,9 @@ struct LevelData {
   std::string answer;
   std::string reason;
   int letterButtons = 12;
-  int number = 0;  // 1 for the first level
+  int number = 0;                      // 1 for the first level
+  std::string title;                   // empty: the win panel shows the answer
+  std::vector<std::string> alsoClose;  // near answers, as the player would spell them
 };
 
 struct LevelPack {
@@ -49,6 +54,10 @@ inline constexpr int kMaxLetterButtons = 32;
 // hints' letter normalisation changes or drops, alone or with its neighbours; a letterButtons that
 // is not a whole number from 1 to kMaxLetterButtons; two levels with one answer. Warnings: answer
 // letters outside the 33-letter alphabet, a level without a clue or without an explanation.
+// A "title" that is not text, an "alsoClose" that is not a list of texts, or
+// a near answer that is the answer itself are faults; an empty title and a
+// near answer whose words do not fit the answer's slots (so the player can
+// never spell it) are warnings.
 PackReport CheckLevelPack(std::string_view jsonText, const std::string& fileName);
 
 // Thrown when the pack cannot be played; what() is every fault, one a line.

@@ -32,4 +32,10 @@ inline constexpr std::string_view kSoundState = "SoundState";
 inline constexpr std::string_view kStarPanelShown = "StarPanelShown";
 inline constexpr std::string_view kChannelPanelShown = "ChannelPanelShown";
 
+// Accessibility settings (integers; see core/access_settings.h).
+inline constexpr std::string_view kReadClueAloud = "ReadClueAloud";
+inline constexpr std::string_view kTextSize = "TextSize";
+inline constexpr std::string_view kHighContrast = "HighContrast";
+inline constexpr std::string_view kReduceMotion = "ReduceMotion";
+
 }  // namespace vajeh

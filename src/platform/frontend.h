@@ -5,7 +5,9 @@
 // how many pixels it draws into. Everything else (the world, its drawing
 // into lists, text and art) is shared, so a new front end implements only
 // these functions.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/link_opener.h"
@@ -48,6 +50,11 @@ class Frontend {
   // Plays `clip` once over whatever plays, at `volume` (0 to 1).
   virtual void PlaySound(const engine::AudioClip& clip, float volume) = 0;
   virtual void StopSounds() = 0;
+  // The voice line: one sound at a time over the one-shots, a new one
+  // cutting the one that plays.
+  virtual void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) = 0;
+  virtual void StopVoice() = 0;
+  virtual bool voicePlaying() const = 0;
   // Hands the address to the system (a browser, a store app).
   virtual void OpenLink(const std::string& url) = 0;
 };
@@ -66,6 +73,11 @@ class FrontendAudio : public engine::AudioOutput {
   void PlayOneShot(const engine::AudioClip& clip, float volume) override {
     frontend_.PlaySound(clip, volume);
   }
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override {
+    frontend_.PlayVoice(std::move(sound), volume);
+  }
+  void StopVoice() override { frontend_.StopVoice(); }
+  bool voicePlaying() const override { return frontend_.voicePlaying(); }
 
  private:
   Frontend& frontend_;

@@ -70,7 +70,9 @@ class Stretch {
  public:
   Stretch(int from, int to) : from_(from) {
     step_ = static_cast<int>((static_cast<uint32_t>(from) << 16) / static_cast<uint32_t>(to));
-    start_ = (1 << 15) * from / to - (1 << 15);
+    // The first target pixel's centre in source pixels, rounded as the desktop renderer does.
+    int64_t half = (static_cast<int64_t>(step_) * (1 << 15) + 0x8000) >> 16;
+    start_ = static_cast<int>(half) - (1 << 15);
   }
   // The two source indices and the weight of the second (0 to 128) for
   // target pixel `i`.
@@ -92,9 +94,16 @@ class Stretch {
   int from_, step_, start_;
 };
 
-void Mix(const uint8_t* c0, const uint8_t* c1, int frac, uint8_t* out) {
-  for (int i = 0; i < 4; ++i)
-    out[i] = static_cast<uint8_t>(static_cast<unsigned>((128 - frac) * c0[i] + frac * c1[i]) >> 7);
+// The four source pixels around a target pixel, weighted: down the columns
+// first, then across, with the sum kept whole until one shift at the end (the
+// rounding of the desktop renderer's vector stretch, so both drawings agree to the bit).
+void Bilinear(const uint8_t* c00, const uint8_t* c10, const uint8_t* c01, const uint8_t* c11,
+              int fx, int fy, uint8_t* out) {
+  for (int i = 0; i < 4; ++i) {
+    unsigned left = static_cast<unsigned>((128 - fy) * c00[i] + fy * c10[i]);
+    unsigned right = static_cast<unsigned>((128 - fy) * c01[i] + fy * c11[i]);
+    out[i] = static_cast<uint8_t>(((128 - fx) * left + fx * right) >> 14);
+  }
 }
 
 PixelImage Stretched(const PixelImage& src, int w, int h) {
@@ -109,10 +118,8 @@ PixelImage Stretched(const PixelImage& src, int w, int h) {
       int col = 0, fx = 0;
       across.At(x, col, fx);
       int col1 = src.width > 1 ? col + 1 : col;
-      uint8_t left[4], right[4];
-      Mix(px(col, row), px(col, row1), fy, left);
-      Mix(px(col1, row), px(col1, row1), fy, right);
-      Mix(left, right, fx, &out.pixels[(static_cast<size_t>(y) * w + x) * 4]);
+      Bilinear(px(col, row), px(col, row1), px(col1, row), px(col1, row1), fx, fy,
+               &out.pixels[(static_cast<size_t>(y) * w + x) * 4]);
     }
   }
   return out;

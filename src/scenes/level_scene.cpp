@@ -1,7 +1,10 @@
 #include "scenes/level_scene.h"
 
+#include <vector>
+
 #include "core/art.h"
 #include "core/level_pack.h"
+#include "core/services/read_aloud.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
 #include "puzzle/keyboard_controls.h"
@@ -34,6 +37,22 @@ Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) 
   Stretch(text);
   AddLabel(text, "", 68, color).bold = true;
   return text;
+}
+
+// A round speaker button that reads the labels of `texts` aloud.
+ReadAloud& AddSpeakButton(engine::World& world, Object& parent, Vec2 anchor, Vec2 position,
+                          float size, std::vector<engine::Ref<Object>> texts) {
+  Object& speak = world.Create("SpeakButton", &parent);
+  Place(speak, anchor, kCenter, position, {size, size});
+  AddPicture(speak, art::kSoundOn);
+  auto& button = speak.AddComponent<engine::Button>();
+  auto& reader = speak.AddComponent<ReadAloud>();
+  reader.texts = std::move(texts);
+  engine::Ref<ReadAloud> readerRef(&reader);
+  button.AddListener([readerRef] {
+    if (readerRef) readerRef->Toggle();
+  });
+  return reader;
 }
 
 struct Templates {
@@ -88,6 +107,8 @@ Object& BuildWinPanel(engine::World& world, Object& screen) {
   Object& levels = world.Create("LevelsButton", &panel);
   Place(levels, kCenter, kCenter, {0, -450}, {560, 110});
   AddTextButton(world, levels, "فهرست مرحله‌ها");
+  // The card's top corner on the reader's left, clear of the answer.
+  AddSpeakButton(world, panel, kCenter, {-370, 460}, 110, {&answer, &reason});
   return panel;
 }
 
@@ -100,6 +121,8 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   // Below the coin balance, which sits on its own layer at the top.
   Place(clue, kTop, kTop, {0, -190}, {960, 220});
   AddLabel(clue, data.clue, 50, art::kText);
+  // Across the top from the back button.
+  AddSpeakButton(world, screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen = true;
 
   Object& picture = world.Create("LevelPicture", &screen);
   Place(picture, kTop, kTop, {0, -420}, {270, 270});

@@ -67,6 +67,14 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
        "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 12.5"},
       {PackWith(R"({"answer":"ماه","clue":5})"), "content/levels.json: level 2: clue is not text"},
       {PackWith("\"ماه\""), "content/levels.json: level 2: is not a JSON object"},
+      {PackWith(R"({"answer":"ماه","title":["ماه"]})"),
+       "content/levels.json: level 2: title is not text"},
+      {PackWith(R"({"answer":"ماه","alsoClose":"مات"})"),
+       "content/levels.json: level 2: alsoClose is not a list of words"},
+      {PackWith(R"({"answer":"ماه","alsoClose":["مات",3]})"),
+       "content/levels.json: level 2: alsoClose holds 3, which is not text"},
+      {PackWith(R"({"answer":"ماه","alsoClose":["ماه‌"]})"),
+       "content/levels.json: level 2: alsoClose holds the answer"},
   };
   for (const Case& c : cases) {
     vajeh::PackReport report = CheckLevelPack(c.pack, kFile);
@@ -83,6 +91,22 @@ TEST(LevelPackCheck, LettersOutsideTheAlphabetOnlyWarn) {
   EXPECT_EQ(
       report.warnings[0],
       "content/levels.json: level 2: answer letter \"ء\" (U+0621) is not one of the 33 alphabet letters");
+}
+
+TEST(LevelPackCheck, TitleAndNearAnswersAreReadAndUnspellableOnesWarn) {
+  vajeh::PackReport report = CheckLevelPack(
+      PackWith(
+          R"({"clue":"c","reason":"r","answer":"رنگین کمان","title":"رنگین‌کمان","alsoClose":["رنگین کمند","رنگ کمان"]})"),
+      kFile);
+  ASSERT_TRUE(report.ok()) << vajeh::FormatReport(report);
+  const auto& level = report.pack.levels[1];
+  EXPECT_EQ(level.title, "رنگین‌کمان");
+  EXPECT_EQ(level.alsoClose, (std::vector<std::string>{"رنگین کمند", "رنگ کمان"}));
+  EXPECT_TRUE(report.pack.levels[0].title.empty());
+  ASSERT_EQ(report.warnings.size(), 1u) << vajeh::FormatReport(report);
+  EXPECT_EQ(report.warnings[0],
+            "content/levels.json: level 2: alsoClose word \"رنگ کمان\" does not fit the answer's "
+            "slots, so it can never be spelled");
 }
 
 TEST(LevelPackCheck, ReadsLevelsInOrderWithTheirNumbers) {

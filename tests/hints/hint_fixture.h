@@ -111,17 +111,14 @@ class HintSceneTest : public ServiceWorldTest {
   }
   // The player taps the shown button at pool position p.
   void Place(int p) {
-    level().OnLetterClicked(
-        *hints::LiveChildren(*level().GetLettersParent()).at(static_cast<size_t>(p)));
-    Frame();
+    Tap(*hints::LiveChildren(*level().GetLettersParent()).at(static_cast<size_t>(p)));
   }
   // The player taps the first shown button showing `letter`.
   void PlaceLetter(const std::string& letter) {
     for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent()))
       if (child->activeSelf() && child->name == "LetterButton" &&
           hints::FirstLabelAnyState(*child)->text == letter) {
-        level().OnLetterClicked(*child);
-        Frame();
+        Tap(*child);
         return;
       }
     ADD_FAILURE() << "no shown button with " << letter;

@@ -67,10 +67,7 @@ TEST_F(HintPanelTest, ALevelWonBeforeShowsFreePicturesAndCostsNothing) {
         c.free ? "0" : "80");
 
     int balance = coins();
-    panel.ImageItem1->object()
-        .parent()
-        ->GetComponent<engine::Button>()
-        ->Click();  // remove extra letters
+    Tap(*panel.ImageItem1->object().parent());  // remove extra letters
     Frames(2);
     EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
     EXPECT_EQ(coins(), balance - (c.free ? 0 : 80));
@@ -82,7 +79,7 @@ TEST_F(HintPanelTest, StartPanelShowsOnTheFirstLevelAndCloses) {
   LoadLevel("1", "سلام", "سالملب");
   StartHint* start = world().FindComponent<StartHint>(true);
   ASSERT_TRUE(start->object().activeSelf());
-  start->object().FindChild("CloseButton")->GetComponent<engine::Button>()->Click();
+  Tap(*start->object().FindChild("CloseButton"));
   EXPECT_FALSE(start->object().activeSelf());
 
   LoadLevel("2", "سلام", "سالملب");

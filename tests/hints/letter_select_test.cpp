@@ -35,13 +35,14 @@ TEST_F(LetterSelectTest, OpenPositionsReactRevealedOnesDoNotAndATapRevealsAndClo
   PlaceLetter("ب");
   level().ShowHintPanel();
   hint().ShowLetterSelect();
+  Frame();  // the copy's placed letters give way to slots at the end of the frame
   EXPECT_TRUE(hint().letterSelect->activeSelf());
   EXPECT_FALSE(level().hintPanel->activeSelf());
   EXPECT_EQ(PrefInt("_LetterSelectOpen"), 1);
   EXPECT_THAT(Taps(), ElementsAre("tap", "-", "tap", "tap"));
   EXPECT_EQ(picker().spawnedAnswer->rect.localScale, (engine::Vec3{0.9f, 0.9f, 1}));
 
-  PickerButton(0).Click();
+  Tap(PickerButton(0).object());
   EXPECT_TRUE(log().Contains("Letter index clicked: 0"));
   EXPECT_FALSE(hint().letterSelect->activeSelf());
   Frame();
@@ -58,9 +59,9 @@ TEST_F(LetterSelectTest, PickerLeftOpenReopensAFifthOfASecondAfterStartUpOverThe
   LoadLevel("5", "سلام", "سالملب");
   hint().RevealLetter(3);
   hint().ShowLetterSelect();
-  PickerButton(3).Click();
+  Tap(PickerButton(3).object());
   EXPECT_TRUE(hint().letterSelect->activeSelf()) << "a revealed letter does not react";
-  hint().letterSelect->FindChild("CloseButton")->GetComponent<engine::Button>()->Click();
+  Tap(*hint().letterSelect->FindChild("CloseButton"));
   EXPECT_FALSE(hint().letterSelect->activeSelf());
   EXPECT_EQ(PrefInt("_LetterSelectOpen"), 1) << "closing the picker leaves the flag";
 

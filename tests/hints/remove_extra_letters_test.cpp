@@ -152,7 +152,7 @@ TEST_F(RemoveExtraLettersTest, ReturningALetterBehindAnotherPlaceholderKeepsTheR
   Place(3);  // م: its placeholder puts the lam behind it one position on
   Place(5);  // ل, at position 5 while م is placed
   ASSERT_THAT(Answer(), ElementsAre("م", "ل", "", ""));
-  hints::ReadAnswer(*level().GetAnswerParent()).positions[1]->GetComponent<LetterFill>()->OnClick();
+  Tap(*hints::ReadAnswer(*level().GetAnswerParent()).positions[1]);
   Frames(2);
   EXPECT_EQ(Pref("_RemovedIndexes"), "2,5")
       << "the lam's button was never at the removed position 5";

@@ -46,10 +46,10 @@ TEST_F(RevealLetterTest, APositionHoldingAPlayersLetterGetsItsOwnLetterAndTheBut
 
 TEST_F(RevealLetterTest, RevealingTheLastMissingLetterWinsAndTheRecordIsResetAfterwards) {
   LoadLevel("5", "سلام", "سالملب");
-  hint().ShowLetterSelect();
   PlaceLetter("س");
   PlaceLetter("ل");
   PlaceLetter("ا");
+  hint().ShowLetterSelect();
   EXPECT_FALSE(level().isWin);
   hint().RevealLetter(3);
   EXPECT_TRUE(level().isWin);
@@ -80,7 +80,8 @@ TEST_F(RevealLetterTest, AWinKeepsTheSeedAndAnOpenPickerFlagAndDeletesTheRest) {
   hint().RemoveExtraLetters();
   Frames(2);
   hint().RevealLetter(0);
-  hint().ShowLetterSelect();  // left open
+  hint().ShowLetterSelect();
+  Tap(*hint().letterSelect->FindChild("CloseButton"));  // closed, the flag left set
   int seed = PrefInt("_RemovalSeed");
   PlaceLetter("ب");
   ASSERT_TRUE(level().isWin);

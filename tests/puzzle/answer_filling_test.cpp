@@ -100,9 +100,9 @@ TEST_F(LevelTest, WinIsLoggedOnceAndOpensThePanelWithAnswerAndReason) {
 
   // The panel covers the letters; taken back and placed again by code, the
   // letter wins nothing more.
-  Click(Placed(0, 1));
+  ClickDirectly(Placed(0, 1));
   Frame();
-  Click(Button("ب"));
+  ClickDirectly(Button("ب"));
   Frames(10);
   EXPECT_EQ(log.Count("WIN 🎉"), 1);
   ASSERT_EQ(hints.resetAt.size(), 1u);

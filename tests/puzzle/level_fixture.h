@@ -21,6 +21,7 @@
 #include "puzzle/letter_fill.h"
 #include "puzzle/level.h"
 #include "scenes/level_scene.h"
+#include "support/presses.h"
 #include "support/temp_dir.h"
 
 class LevelTest : public ::testing::Test {
@@ -82,12 +83,13 @@ class LevelTest : public ::testing::Test {
   // A finger's tap: a press at the object's centre, routed by the world in
   // the next frame, and one more frame for removals and the layout to settle.
   void Tap(const engine::Object& object) {
-    world->QueuePress(object.WorldCenter());
-    Frames(2);
+    vajeh::testing::TapLikeFinger(*world, object);
+    Frame();
   }
-  // Clicks the object's button directly, for what a press cannot reach.
-  void Click(engine::Object& object) {
-    object.GetComponent<engine::Button>()->Click();
+  // Clicks the object's button directly, skipping the routing, for what a
+  // press cannot reach; then one frame.
+  void ClickDirectly(engine::Object& object) {
+    vajeh::testing::ClickDirectly(object);
     Frame();
   }
   // A shown letter button whose letter is not in `answer`.

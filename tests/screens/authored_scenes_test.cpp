@@ -32,7 +32,8 @@ class AuthoredScenesTest : public testing::ScreenTest {
     EXPECT_NE(at, nullptr) << path;
     return *at;
   }
-  void Tap(const std::string& path) { Find(path).GetComponent<engine::Button>()->Click(); }
+  using ScreenTest::Tap;
+  void Tap(const std::string& path) { Tap(Find(path)); }
 };
 
 TEST_F(AuthoredScenesTest, MenuOpensQuietlyWithItsPanelsHiddenAndItsButtonsBound) {
@@ -49,6 +50,10 @@ TEST_F(AuthoredScenesTest, MenuOpensQuietlyWithItsPanelsHiddenAndItsButtonsBound
   EXPECT_EQ(LogCount("SoundPlayer not found in scene!"), 0);
   const int clicksAtStart = world.FindComponent<SoundPlayer>()->audioSource->playCount();
   EXPECT_EQ(clicksAtStart, 0);
+
+  // The channel panel opens over the menu; a player closes it first.
+  Tap("MenuScreen/ChannelPanel/CloseButton");
+  EXPECT_EQ(prefs.GetInt("ChannelPanelShown"), 1);
 
   Tap("MenuScreen/LinkButton");
   EXPECT_EQ(links.opened, std::vector<std::string>{build::kChannelUrl});
@@ -67,9 +72,6 @@ TEST_F(AuthoredScenesTest, MenuOpensQuietlyWithItsPanelsHiddenAndItsButtonsBound
   Tap("MenuScreen/CoinButton");
   EXPECT_TRUE(Find("MenuScreen/BuyCoinPanel").activeSelf());
 
-  Tap("MenuScreen/ChannelPanel/CloseButton");
-  EXPECT_EQ(prefs.GetInt("ChannelPanelShown"), 1);
-
   Tap("MenuScreen/PlayButton");
   RunFor(0.7f);
   EXPECT_EQ(world.activeSceneName(), "Levels");
@@ -83,8 +85,9 @@ TEST_F(AuthoredScenesTest, RatingPanelAtNightFillsTheStarYouTap) {
   ASSERT_TRUE(Find("MenuScreen/StarPanel").activeSelf());
   EXPECT_TRUE(Find("MenuScreen/StarPanel/StarsMyket").activeSelf());
   EXPECT_FALSE(Find("MenuScreen/StarPanel/StarsBazaar").activeSelf());
+  Tap("MenuScreen/ChannelPanel/CloseButton");  // it opens over the rating panel
   engine::Object& row = Find("MenuScreen/StarPanel/StarsMyket");
-  row.child(1).GetComponent<engine::Button>()->Click();  // the second star
+  Tap(row.child(1));  // the second star
   EXPECT_EQ(row.child(0).GetComponent<engine::Picture>()->sprite.path, "ui:star-filled");
   EXPECT_EQ(row.child(1).GetComponent<engine::Picture>()->sprite.path, "ui:star-filled");
   EXPECT_EQ(row.child(2).GetComponent<engine::Picture>()->sprite.path, "ui:star-empty");
@@ -126,7 +129,9 @@ TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
     if (name != "1") return;
     engine::Object& panel = w.Create("WinPanel");
     engine::Object& card = w.Create("Panel", &panel);
-    w.Create("NextButton", &card).AddComponent<engine::Button>();
+    engine::Object& next = w.Create("NextButton", &card);
+    next.AddComponent<engine::Picture>();
+    next.AddComponent<engine::Button>();
     w.Create("LevelsButton", &card);
     AddWinPanelNavigation(w, panel);
   });
@@ -135,8 +140,7 @@ TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
   EXPECT_EQ(LogCount("Transition object with tag 'Transition' not found!"), 1);
   engine::Object& card = Find("WinPanel/Panel");
   ASSERT_NE(card.FindChild("LevelsButton")->GetComponent<engine::Button>(), nullptr);
-  card.FindChild("NextButton")->GetComponent<engine::Button>()->Click();
-  Frame();
+  Tap(*card.FindChild("NextButton"));
   EXPECT_EQ(world.activeSceneName(), "2");
 }
 

@@ -148,9 +148,12 @@ TEST_F(LevelsTest, AnUnlockedButtonOpensItsLevelAfterTheClosingAnimation) {
   RegisterLevelSelect(3);
   OpenLevelSelect();
   engine::Animator* curtain = world.FindWithTag("Transition")->GetComponent<engine::Animator>();
-  controller->levels[2]->GetComponent<engine::Button>()->Click();  // locked: nothing bound
+  // This scene has no grid: set the buttons side by side so a finger finds each.
+  for (size_t i = 0; i < controller->levels.size(); ++i)
+    controller->levels[i]->rect.anchoredPosition = {150.0f * static_cast<float>(i), 0};
+  Tap(*controller->levels[2]);  // locked: nothing bound
   EXPECT_EQ(Clicks(), 0);
-  controller->levels[1]->GetComponent<engine::Button>()->Click();
+  Tap(*controller->levels[1]);
   EXPECT_EQ(Clicks(), 1);
   EXPECT_EQ(curtain->firedTriggers(), std::vector<std::string>{"Close"});
   RunFor(0.55f);

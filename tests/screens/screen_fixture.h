@@ -22,6 +22,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/world.h"
+#include "support/presses.h"
 #include "support/temp_dir.h"
 
 namespace vajeh::testing {
@@ -49,6 +50,8 @@ class ScreenTest : public ::testing::Test {
   }
 
   void Frame(float dt = 1.0f / 60) { world.Step(dt); }
+  // A player's tap, routed in the next frame (see support/presses.h).
+  void Tap(const engine::Object& target) { TapLikeFinger(world, target); }
   // Steps frames of `dt` until `seconds` of frame time have passed.
   void RunFor(float seconds, float dt = 1.0f / 60) {
     const double end = world.time() + seconds;

@@ -22,6 +22,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/world.h"
+#include "support/presses.h"
 #include "support/temp_dir.h"
 
 namespace vajeh::testing {
@@ -46,10 +47,7 @@ class ServiceWorld {
     for (int i = 0; i < n; ++i) world.Step(dt);
   }
   // A press at the centre of `target`, handled in the next frame.
-  void Tap(const engine::Object& target) {
-    world.QueuePress(target.WorldCenter());
-    Frame();
-  }
+  void Tap(const engine::Object& target) { TapLikeFinger(world, target); }
 
   engine::Log log;
   engine::Random random;
@@ -77,6 +75,8 @@ class ServiceWorldTest : public ::testing::Test {
   }
   void Frame(float dt = 1.0f / 60) { game_->Frame(dt); }
   void Frames(int n, float dt = 1.0f / 60) { game_->Frames(n, dt); }
+  // A player's tap, routed in the next frame (see support/presses.h).
+  void Tap(const engine::Object& target) { game_->Tap(target); }
 
  private:
   TempDir folder_;

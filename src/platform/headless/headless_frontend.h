@@ -27,6 +27,12 @@ class HeadlessFrontend : public Frontend {
   std::vector<FrontendEvent> PollEvents(double seconds) override;
   void PlaySound(const engine::AudioClip& clip, float volume) override;
   void StopSounds() override { ++stops_; }
+  // A voice "plays" until it is stopped or another starts.
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float /*volume*/) override {
+    voice_ = std::move(sound);
+  }
+  void StopVoice() override { voice_.reset(); }
+  bool voicePlaying() const override { return voice_ != nullptr; }
   void OpenLink(const std::string& url) override;
 
   // Collects the world's draw list for this drawable and presents it.
@@ -46,6 +52,7 @@ class HeadlessFrontend : public Frontend {
   std::deque<FrontendEvent> events_;
   std::vector<std::string> sounds_;
   int stops_ = 0;
+  std::shared_ptr<const engine::PcmSound> voice_;
 };
 
 struct ScreenshotOptions {

@@ -1,12 +1,14 @@
 #pragma once
 // Sound through SDL_mixer: each clip loaded once from its file, one-shots on
-// any free channel of 16 so they overlap. Without an audio device the game
-// stays silent and says so once.
+// any free channel of 16 so they overlap, and the voice on a 17th channel of
+// its own. Without an audio device the game stays silent and says so once.
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio.h"
 
@@ -28,6 +30,9 @@ class SdlAudioOutput : public engine::AudioOutput {
 
   void PlayOneShot(const engine::AudioClip& clip, float volume) override;
   void StopAll();  // every channel falls silent
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
+  void StopVoice() override;
+  bool voicePlaying() const override;
   bool open() const { return open_; }
   int loadedClips() const;
 
@@ -38,6 +43,7 @@ class SdlAudioOutput : public engine::AudioOutput {
   std::filesystem::path contentRoot_;
   bool open_ = false;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null remembers a clip that failed
+  Mix_Chunk* voice_ = nullptr;                          // the voice's samples, owned
 };
 
 }  // namespace vajeh::sdl

@@ -105,6 +105,16 @@ void SdlFrontend::StopSounds() {
   if (audio_) audio_->StopAll();
 }
 
+void SdlFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
+  if (audio_) audio_->PlayVoice(std::move(sound), volume);
+}
+
+void SdlFrontend::StopVoice() {
+  if (audio_) audio_->StopVoice();
+}
+
+bool SdlFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
+
 void SdlFrontend::OpenLink(const std::string& url) { links_.Open(url); }
 
 }  // namespace vajeh::sdl

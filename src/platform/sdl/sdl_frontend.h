@@ -47,6 +47,9 @@ class SdlFrontend : public Frontend {
   std::vector<FrontendEvent> PollEvents(double seconds) override;
   void PlaySound(const engine::AudioClip& clip, float volume) override;
   void StopSounds() override;
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
+  void StopVoice() override;
+  bool voicePlaying() const override;
   void OpenLink(const std::string& url) override;
 
  private:

@@ -1,7 +1,7 @@
 // The headless front end draws what the desktop window draws: the same
 // scenes through SDL's software renderer and through the shared software
-// drawing give the same pixels (stretched level pictures within two levels
-// a channel), so screenshots show the window's frames.
+// drawing give the same pixels, stretched level pictures included, so
+// screenshots show the window's frames.
 #include <gtest/gtest.h>
 
 #include "app/headless_game.h"
@@ -44,12 +44,7 @@ TEST(DrawingMatchTest, HeadlessFramesMatchTheSoftwareRenderersPixelForPixel) {
       ASSERT_EQ(window.width, headless.width);
       ASSERT_EQ(window.height, headless.height);
       Difference d = Compare(window, headless);
-      // Pictures from files are stretched with a bilinear filter whose last
-      // bit of rounding differs from SDL's; everything else is identical.
-      if (std::string(scene) == "Menu") {
-        EXPECT_EQ(d.pixels, 0);
-      }
-      EXPECT_LE(d.largest, 2);
+      EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     }
   }
 }

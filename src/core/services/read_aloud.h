@@ -1,0 +1,41 @@
+#pragma once
+// A speaker button: reads the labels of `texts` aloud through the world's
+// Speech, on the voice line of the game's sound output, so the sound switch
+// silences it like every other sound. A second press stops the reading, and
+// leaving the screen stops it too. Without a Persian voice the button hides
+// itself when it starts (the voice logged its one warning already).
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace vajeh {
+
+class ReadAloud : public engine::Cloneable<ReadAloud, engine::Behaviour> {
+ public:
+  // Authored: the objects whose first labels are read, in this order.
+  std::vector<engine::Ref<engine::Object>> texts;
+  // Authored: read as soon as the button starts when the player asked for
+  // clues to be read as a level opens ("ReadClueAloud").
+  bool readOnOpen = false;
+
+  void Start() override;
+  void OnDisable() override;
+  void RemapReferences(const engine::InstantiateMap& map) override;
+
+  // Reads, or stops the reading this button started while it still plays.
+  void Toggle();
+  void Read();
+  void Stop();
+  // What Read() says: the labels' texts, each ending a sentence.
+  std::string Text() const;
+  bool reading() const;
+
+ private:
+  bool startedReading_ = false;
+};
+
+}  // namespace vajeh

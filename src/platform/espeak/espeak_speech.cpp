@@ -1,0 +1,120 @@
+#include "platform/espeak/espeak_speech.h"
+
+#include <espeak-ng/espeak_ng.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <mutex>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace vajeh {
+namespace {
+
+// eSpeak's one voice of the process, and which data folder it came from.
+struct SharedVoice {
+  std::mutex mutex;
+  bool loaded = false;
+  std::string loadedFrom;  // "" for the system's data
+  bool ready = false;
+  std::string fault;
+  int sampleRate = 0;
+};
+
+SharedVoice& Shared() {
+  static SharedVoice voice;
+  return voice;
+}
+
+std::string Message(espeak_ng_STATUS status) {
+  char text[512] = {};
+  espeak_ng_GetStatusCodeMessage(status, text, sizeof text);
+  return text;
+}
+
+int CollectSamples(short* samples, int count, espeak_EVENT* events) {
+  if (samples && count > 0 && events) {
+    auto* out = static_cast<std::vector<std::int16_t>*>(events->user_data);
+    if (out) out->insert(out->end(), samples, samples + count);
+  }
+  return 0;  // go on
+}
+
+// Loads the voice from `dataDir` unless it is loaded from there already.
+// Called with the mutex held.
+void Load(SharedVoice& voice, const std::optional<std::filesystem::path>& dataDir) {
+  const std::string from = dataDir ? dataDir->string() : std::string();
+  if (voice.loaded && voice.loadedFrom == from) return;
+  if (voice.loaded) espeak_Terminate();
+  voice.loaded = true;
+  voice.loadedFrom = from;
+  voice.ready = false;
+  // eSpeak takes an empty path as a folder name; none means its own.
+  espeak_ng_InitializePath(from.empty() ? nullptr : from.c_str());
+  espeak_ng_ERROR_CONTEXT context = nullptr;
+  espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+  if (context) espeak_ng_ClearErrorContext(&context);
+  if (status != ENS_OK) {
+    voice.fault = "no voice data (" + Message(status) + ")";
+    return;
+  }
+  status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+  if (status == ENS_OK) status = espeak_ng_SetVoiceByName(EspeakSpeech::kVoice);
+  if (status != ENS_OK) {
+    voice.fault =
+        std::string("no \"") + EspeakSpeech::kVoice + "\" voice (" + Message(status) + ")";
+    return;
+  }
+  espeak_SetSynthCallback(CollectSamples);
+  voice.sampleRate = espeak_ng_GetSampleRate();
+  voice.ready = true;
+}
+
+}  // namespace
+
+EspeakSpeech::EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir)
+    : dataDir_(std::move(dataDir)) {
+  SharedVoice& voice = Shared();
+  std::lock_guard lock(voice.mutex);
+  Load(voice, dataDir_);
+  available_ = voice.ready;
+  if (!available_) log.Warning("Speech: reading aloud is off, " + voice.fault);
+}
+
+std::optional<engine::PcmSound> EspeakSpeech::Synthesize(std::string_view text) {
+  if (!available_ || text.empty()) return std::nullopt;
+  SharedVoice& voice = Shared();
+  std::lock_guard lock(voice.mutex);
+  Load(voice, dataDir_);
+  if (!voice.ready) return std::nullopt;
+  engine::PcmSound sound;
+  sound.sampleRate = voice.sampleRate;
+  const std::string said(text);
+  espeak_ng_STATUS status = espeak_ng_Synthesize(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0,
+                                                 espeakCHARS_UTF8, nullptr, &sound.samples);
+  if (status != ENS_OK) return std::nullopt;
+  espeak_ng_Synchronize();
+  if (sound.samples.empty()) return std::nullopt;
+  return sound;
+}
+
+std::string EspeakSpeech::Phonemes(std::string_view text) {
+  if (!available_) return {};
+  SharedVoice& voice = Shared();
+  std::lock_guard lock(voice.mutex);
+  Load(voice, dataDir_);
+  if (!voice.ready) return {};
+  const std::string said(text);
+  const void* rest = said.c_str();
+  std::string phonemes;
+  // One clause per call, until the text is used up.
+  while (rest) {
+    const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+    if (!clause) break;
+    if (!phonemes.empty() && *clause) phonemes += ' ';
+    phonemes += clause;
+  }
+  return phonemes;
+}
+
+}  // namespace vajeh

@@ -1,0 +1,39 @@
+#pragma once
+// The Persian voice of eSpeak NG, speaking into memory. eSpeak keeps one
+// voice for the whole process, so every EspeakSpeech shares it: the first
+// one loads the voice data, a later one with another data folder loads that
+// one instead. Without the data or the "fa" voice it is not available and
+// logs one warning.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/services/speech.h"
+
+namespace engine {
+class Log;
+}
+
+namespace vajeh {
+
+class EspeakSpeech : public Speech {
+ public:
+  static constexpr const char* kVoice = "fa";
+  // `dataDir`: eSpeak's data folder (the one holding "phontab"); the
+  // system's when not given.
+  EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir = std::nullopt);
+
+  bool available() const override { return available_; }
+  std::optional<engine::PcmSound> Synthesize(std::string_view text) override;
+  // What the voice would say, in eSpeak's phoneme letters; for checking how
+  // a text is read without listening to it.
+  std::string Phonemes(std::string_view text);
+
+ private:
+  std::optional<std::filesystem::path> dataDir_;
+  bool available_ = false;
+};
+
+}  // namespace vajeh
