@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
+#include "app/game_files.h"
 #include "app/game_session.h"
-#include "vajeh_build_settings.h"
 
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
@@ -27,7 +27,7 @@ int RunWindowed(const AppOptions& options) {
   auto game = OpenGame(options, exitCode);
   if (!game) return exitCode;
   game->log().SetEcho(true);
-  auto labels = sdl::MakeLabelPainter(build::kSourceDir, game->log());
+  auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
@@ -39,7 +39,9 @@ int RunWindowed(const AppOptions& options) {
   game->UseLinkOpener(links);
   FrontendAudio audio(frontend);
   game->world().audio().SetOutput(&audio);
-  RunFrameLoop(game->world(), frontend, {});
+  FrameLoopOptions loop;
+  loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
+  RunFrameLoop(game->world(), frontend, loop);
   game->world().audio().SetOutput(nullptr);
   return 0;
 #else
@@ -57,7 +59,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!options.script.empty()) {
     if (int result = PlayScript(*game, options.script); result != 0) return result;
   }
-  auto labels = sdl::MakeLabelPainter(build::kSourceDir, game->log());
+  auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   ScreenshotOptions shot;
   shot.path = options.screenshot;
   shot.width = options.width;

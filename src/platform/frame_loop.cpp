@@ -60,6 +60,7 @@ void RunFrameLoop(engine::World& world, Frontend& frontend, const FrameLoopOptio
       redraw = false;
       settle = kSettleFrames;
       if (options.onPresent) options.onPresent(stats);
+      if (stats.framesDrawn == 1 && options.exitAfterFirstFrame) running = false;
     } else if (activity) {
       settle = kSettleFrames;
     } else if (settle > 0) {

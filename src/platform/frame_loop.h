@@ -17,6 +17,7 @@ struct FrameLoopOptions {
   // For measuring: leave the loop this many seconds after it started (0:
   // only on a Quit event), and a call after each present.
   double closeAfterSeconds = 0;
+  bool exitAfterFirstFrame = false;  // leave right after the first present
   std::function<void(const FrameStats&)> onPresent;
   FrameStats* stats = nullptr;  // filled in when the loop ends
 };

@@ -10,9 +10,14 @@
 
 namespace vajeh::sdl {
 
+bool WantsAcceleration(bool asked, const char* renderDriver) {
+  if (asked) return true;
+  return renderDriver && *renderDriver && SDL_strcasecmp(renderDriver, "software") != 0;
+}
+
 SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
     : log_(log), links_(log) {
-  bool accelerated = options.accelerated || std::getenv("SDL_RENDER_DRIVER");
+  bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
   if (!accelerated)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -37,7 +42,10 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
     log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
     return;
   }
-  if (options.sound) audio_ = std::make_unique<SdlAudioOutput>(log, options.contentRoot);
+  // Opening the sound device is slow, so it waits until the first frame shows.
+  if (options.sound)
+    audio_ = std::make_unique<SdlAudioOutput>(log, options.contentRoot,
+                                              SdlAudioOutput::Opening::InBackground);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), log,
                                          RendererOptions{options.contentRoot, options.labels});
   SDL_StartTextInput();
@@ -62,6 +70,8 @@ void SdlFrontend::Present(const DrawList& list, const CanvasView& view) {
   if (!renderer_) return;
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());
+  if (!presented_ && audio_) audio_->BeginOpening();
+  presented_ = true;
 }
 
 std::vector<FrontendEvent> SdlFrontend::PollEvents(double seconds) {

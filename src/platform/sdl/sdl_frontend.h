@@ -31,6 +31,10 @@ struct SdlFrontendOptions {
   bool accelerated = false;
 };
 
+// Whether the GPU renderer is wanted: asked for, or a renderer driver named in
+// SDL_RENDER_DRIVER other than "software".
+bool WantsAcceleration(bool asked, const char* renderDriver);
+
 class SdlFrontend : public Frontend {
  public:
   // Opens the window; ok() is false, with the reason in the log, when no
@@ -60,6 +64,7 @@ class SdlFrontend : public Frontend {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlAudioOutput> audio_;
   SdlLinkOpener links_;
+  bool presented_ = false;  // sound opens once the first frame is on screen
 };
 
 }  // namespace vajeh::sdl

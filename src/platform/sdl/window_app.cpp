@@ -23,6 +23,7 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
   if (options.sound) world.audio().SetOutput(&audio);
   FrameLoopOptions loop;
   loop.closeAfterSeconds = options.closeAfterSeconds;
+  loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
   loop.onPresent = options.onPresent;
   loop.stats = options.stats;
   RunFrameLoop(world, frontend, loop);

@@ -22,6 +22,7 @@ struct WindowOptions : SdlFrontendOptions {
   // For measuring: leave the loop this many seconds after the window opened
   // (0: only when the window is closed), and a call after each present.
   double closeAfterSeconds = 0;
+  bool exitAfterFirstFrame = false;  // leave right after the first present
   std::function<void(const WindowStats&)> onPresent;
   WindowStats* stats = nullptr;  // filled in when the loop ends
 };
