@@ -8,11 +8,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev nlohmann-json3-dev libutf8proc-dev
+  libssl-dev nlohmann-json3-dev libutf8proc-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev
   libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji
+  python3-pil
 )
 # The font comes through npm; a machine whose Node.js is not Debian's already
 # has its own npm, which Debian's npm package would conflict with.

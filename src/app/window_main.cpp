@@ -35,6 +35,7 @@ int RunWindowed(const AppOptions& options) {
   window.height = options.height;
   window.contentRoot = game->options().contentDir;
   window.labels = labels.get();
+  window.exitAfterFirstFrame = options.exitAfterFirstFrame;
   return sdl::RunWindow(game->world(), game->log(), window);
 #else
   (void)options;
