@@ -79,8 +79,7 @@ engine::Routine Hint::ApplyRemoveExtraLettersDelayed() {
     ShowNativeAlert(world(), "ℹ️ راهنمایی", "حرف اضافی وجود نداره!");
     co_return;
   }
-  SaveHintState();
-  Pay(removeLettersCost);
+  SaveHintStateAndPay(removeLettersCost);
   HideHintPanel();
 }
 
