@@ -257,7 +257,7 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
 void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,
                               const Clip& clip) {
   const engine::Label& label = *item.label;
-  LabelLook look = LookOf(label, view.scale, item.width);
+  LabelLook look = LookOf(label, item.text, view.scale, item.width);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);
