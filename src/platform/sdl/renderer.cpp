@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
@@ -28,27 +29,36 @@ CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const DrawList& list, const CanvasView& view) {
-  // One pass for the canvas colour, then the bars over it (a software
-  // renderer pays per pass over the screen).
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g,
-                         palette::kBackground.b, 255);
-  SDL_RenderClear(renderer_);
   SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale,
                    view.canvas.y * view.scale};
+  // A software renderer pays per pass over the screen: when the first
+  // picture is opaque and covers the canvas, the canvas is not cleared first
+  // and the bars reach a pixel under it, so no pixel is left from the last
+  // frame. Otherwise the whole output is cleared to the canvas colour.
+  bool covered = !list.items.empty() && CoversCanvas(list.items.front(), view, canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (!covered) {
+    SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g,
+                           palette::kBackground.b, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
                          palette::kBackgroundDeep.b, 255);
-  float right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
-  SDL_FRect bars[4] = {
-      {0, 0, canvas.x, static_cast<float>(view.outputHeight)},
-      {right, 0, view.outputWidth - right, static_cast<float>(view.outputHeight)},
-      {0, 0, static_cast<float>(view.outputWidth), canvas.y},
-      {0, bottom, static_cast<float>(view.outputWidth), view.outputHeight - bottom}};
-  for (const SDL_FRect& bar : bars)
-    if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(renderer_, &bar);
-  // Nothing is drawn on the bars.
-  SDL_Rect clip{static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
-                static_cast<int>(std::ceil(canvas.w)), static_cast<int>(std::ceil(canvas.h))};
+  // The canvas in whole pixels: nothing is drawn outside it, and the bars
+  // fill the rest of the output.
+  int left = static_cast<int>(std::floor(canvas.x)), top = static_cast<int>(std::floor(canvas.y));
+  int right = static_cast<int>(std::ceil(canvas.x + canvas.w)),
+      bottom = static_cast<int>(std::ceil(canvas.y + canvas.h));
+  int under = covered ? 1 : 0;
+  SDL_Rect bars[4] = {{0, 0, left + under, view.outputHeight},
+                      {right - under, 0, view.outputWidth - right + under, view.outputHeight},
+                      {0, 0, view.outputWidth, top + under},
+                      {0, bottom - under, view.outputWidth, view.outputHeight - bottom + under}};
+  bool barShown[4] = {left + under > 0, right - under<view.outputWidth, top + under> 0,
+                      bottom - under < view.outputHeight};
+  for (int i = 0; i < 4; ++i)
+    if (barShown[i]) SDL_RenderFillRect(renderer_, &bars[i]);
+  SDL_Rect clip{left, top, right - left, bottom - top};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const DrawItem& item : list.items) {
     if (item.picture) DrawPicture(item, view);
@@ -58,18 +68,34 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   DropDeadLabels();
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
+bool Renderer::CoversCanvas(const DrawItem& item, const CanvasView& view, const SDL_FRect& canvas) {
+  if (!item.picture || item.picture->color.a < 1 || std::fabs(item.angle) >= 0.01f) return false;
+  if (ArtFlatColour(item.picture->sprite.path)) return false;  // filled, maybe translucent
+  const engine::Vec2& topLeft = item.corners[0];
+  const float slack = 0.01f;
+  if (topLeft.x > canvas.x + slack || topLeft.y > canvas.y + slack ||
+      topLeft.x + item.width < canvas.x + canvas.w - slack ||
+      topLeft.y + item.height < canvas.y + canvas.h - slack)
+    return false;
+  SDL_Texture* texture = PictureTexture(item, view);
+  return texture && textures_.IsOpaque(texture);
+}
+
+SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& view) {
   const engine::Picture& picture = *item.picture;
   const std::string& path = picture.sprite.path;
-  SDL_Texture* texture = nullptr;
-  if (IsBuiltinArt(path)) {
-    ArtSize size{static_cast<int>(std::lround(item.width)),
-                 static_cast<int>(std::lround(item.height)), view.scale,
-                 picture.cornerRadius * view.scale};
-    texture = textures_.Art(path, size);
-  } else {
-    texture = textures_.File(path);
-  }
+  if (!IsBuiltinArt(path)) return textures_.File(path);
+  ArtSize size{static_cast<int>(std::lround(item.width)),
+               static_cast<int>(std::lround(item.height)), view.scale,
+               picture.cornerRadius * view.scale};
+  return textures_.Art(path, size);
+}
+
+void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
+  const engine::Picture& picture = *item.picture;
+  if (auto flat = ArtFlatColour(picture.sprite.path); flat && FillFlat(item, *flat, picture.color))
+    return;
+  SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g),
                          Channel(picture.color.b));
@@ -77,6 +103,26 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   bool opaque = textures_.IsOpaque(texture) && picture.color.a >= 1;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   CopyInto(texture, item, 0, 0, item.width, item.height);
+}
+
+bool Renderer::FillFlat(const DrawItem& item, Rgba art, const engine::Color& tint) {
+  // A tinted stretched copy costs a software renderer several milliseconds a
+  // screen; a blended rectangle fill is a few times cheaper and looks the same.
+  if (std::fabs(item.angle) >= 0.01f) return false;
+  float x0 = std::min({item.corners[0].x, item.corners[1].x, item.corners[2].x}),
+        x1 = std::max({item.corners[0].x, item.corners[1].x, item.corners[2].x}),
+        y0 = std::min({item.corners[0].y, item.corners[2].y, item.corners[3].y}),
+        y1 = std::max({item.corners[0].y, item.corners[2].y, item.corners[3].y});
+  SDL_Rect whole{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                 static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+  auto times = [](Uint8 channel, float by) { return Channel(channel / 255.0f * by); };
+  Uint8 alpha = times(art.a, tint.a);
+  if (alpha == 0) return true;
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, times(art.r, tint.r), times(art.g, tint.g),
+                         times(art.b, tint.b), alpha);
+  SDL_RenderFillRect(renderer_, &whole);
+  return true;
 }
 
 void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
