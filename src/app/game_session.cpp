@@ -4,22 +4,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game_files.h"
 #include "app/script_runner.h"
-#include "vajeh_build_settings.h"
 
 #if VAJEH_HAVE_SDL
-#include <SDL.h>
+#include "platform/sdl/pref_path.h"
 #endif
 
 namespace vajeh {
 
 std::filesystem::path DefaultDataDir() {
 #if VAJEH_HAVE_SDL
-  if (char* pref = SDL_GetPrefPath("", "vajeh")) {
-    std::filesystem::path dir(pref);
-    SDL_free(pref);
-    return dir;
-  }
+  if (auto pref = sdl::PrefPath()) return *pref;
 #endif
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "vajeh";
@@ -32,9 +28,8 @@ GameOptions GameOptionsFrom(const AppOptions& options) {
   GameOptions game;
   game.dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-  game.contentDir = options.contentDir.empty()
-                        ? std::filesystem::path(build::kSourceDir) / "content"
-                        : std::filesystem::path(options.contentDir);
+  game.contentDir = options.contentDir.empty() ? ThisGameFiles().content
+                                               : std::filesystem::path(options.contentDir);
   game.seed = options.seed;
   game.fixedClock = options.clock;
   game.offline = options.offline;

@@ -14,7 +14,7 @@ struct AppOptions {
   bool headless = false;
   bool help = false;
   std::string dataDir;     // empty: the default data folder
-  std::string contentDir;  // empty: the source tree's content/
+  std::string contentDir;  // empty: the installed or source tree's content/
   std::string scene;       // empty: "Menu"
   std::string script;      // a file, or "-" for standard input; empty: none
   std::optional<std::uint64_t> seed;

@@ -383,8 +383,12 @@ void Level::SaveUnlockedLevel() {
   if (prefs.GetInt(highestKey, 0) >= next) return;
   prefs.SetInt(highestKey, next);
   prefs.SetInt(UnlockedLevelKey(scene), next);
-  prefs.Save();
-  CreditFirstWinCoins();
+  // The unlock and its coins are saved as one step by the wallet; without
+  // one there are only the preferences.
+  if (CoinManager::Instance())
+    CreditFirstWinCoins();
+  else
+    prefs.Save();
   world().log().Info("✅ مرحله " + std::to_string(next) + " باز شد!");
 }
 
