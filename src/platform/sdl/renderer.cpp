@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "render/art_palette.h"
+#include "render/frame_plan.h"
 
 namespace vajeh::sdl {
 namespace {
@@ -29,36 +30,27 @@ CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const DrawList& list, const CanvasView& view) {
-  SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale,
-                   view.canvas.y * view.scale};
-  // A software renderer pays per pass over the screen: when the first
-  // picture is opaque and covers the canvas, the canvas is not cleared first
-  // and the bars reach a pixel under it, so no pixel is left from the last
-  // frame. Otherwise the whole output is cleared to the canvas colour.
-  bool covered = !list.items.empty() && CoversCanvas(list.items.front(), view, canvas);
+  bool opaqueCover = false;
+  if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
+    SDL_Texture* cover = PictureTexture(list.items.front(), view);
+    opaqueCover = cover && textures_.IsOpaque(cover);
+  }
+  FramePlan plan = PlanFrame(view, opaqueCover);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (!covered) {
+  if (plan.clear) {
     SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g,
                            palette::kBackground.b, 255);
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
                          palette::kBackgroundDeep.b, 255);
-  // The canvas in whole pixels: nothing is drawn outside it, and the bars
-  // fill the rest of the output.
-  int left = static_cast<int>(std::floor(canvas.x)), top = static_cast<int>(std::floor(canvas.y));
-  int right = static_cast<int>(std::ceil(canvas.x + canvas.w)),
-      bottom = static_cast<int>(std::ceil(canvas.y + canvas.h));
-  int under = covered ? 1 : 0;
-  SDL_Rect bars[4] = {{0, 0, left + under, view.outputHeight},
-                      {right - under, 0, view.outputWidth - right + under, view.outputHeight},
-                      {0, 0, view.outputWidth, top + under},
-                      {0, bottom - under, view.outputWidth, view.outputHeight - bottom + under}};
-  bool barShown[4] = {left + under > 0, right - under<view.outputWidth, top + under> 0,
-                      bottom - under < view.outputHeight};
-  for (int i = 0; i < 4; ++i)
-    if (barShown[i]) SDL_RenderFillRect(renderer_, &bars[i]);
-  SDL_Rect clip{left, top, right - left, bottom - top};
+  for (const PixelRect& bar : plan.bars)
+    if (bar.w > 0 && bar.h > 0) {
+      SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
+      SDL_RenderFillRect(renderer_, &rect);
+    }
+  // Nothing is drawn on the bars.
+  SDL_Rect clip{plan.clip.x, plan.clip.y, plan.clip.w, plan.clip.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const DrawItem& item : list.items) {
     if (item.picture) DrawPicture(item, view);
@@ -66,19 +58,6 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   DropDeadLabels();
-}
-
-bool Renderer::CoversCanvas(const DrawItem& item, const CanvasView& view, const SDL_FRect& canvas) {
-  if (!item.picture || item.picture->color.a < 1 || std::fabs(item.angle) >= 0.01f) return false;
-  if (ArtFlatColour(item.picture->sprite.path)) return false;  // filled, maybe translucent
-  const engine::Vec2& topLeft = item.corners[0];
-  const float slack = 0.01f;
-  if (topLeft.x > canvas.x + slack || topLeft.y > canvas.y + slack ||
-      topLeft.x + item.width < canvas.x + canvas.w - slack ||
-      topLeft.y + item.height < canvas.y + canvas.h - slack)
-    return false;
-  SDL_Texture* texture = PictureTexture(item, view);
-  return texture && textures_.IsOpaque(texture);
 }
 
 SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& view) {
@@ -93,8 +72,18 @@ SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& vi
 
 void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   const engine::Picture& picture = *item.picture;
-  if (auto flat = ArtFlatColour(picture.sprite.path); flat && FillFlat(item, *flat, picture.color))
+  if (std::optional<FlatFill> flat = FlatFillOf(item)) {
+    // A tinted stretched copy costs a software renderer several milliseconds
+    // a screen; a blended rectangle fill is a few times cheaper.
+    if (flat->colour.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               flat->colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, flat->colour.r, flat->colour.g, flat->colour.b,
+                           flat->colour.a);
+    SDL_Rect rect{flat->rect.x, flat->rect.y, flat->rect.w, flat->rect.h};
+    SDL_RenderFillRect(renderer_, &rect);
     return;
+  }
   SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g),
@@ -103,26 +92,6 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   bool opaque = textures_.IsOpaque(texture) && picture.color.a >= 1;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   CopyInto(texture, item, 0, 0, item.width, item.height);
-}
-
-bool Renderer::FillFlat(const DrawItem& item, Rgba art, const engine::Color& tint) {
-  // A tinted stretched copy costs a software renderer several milliseconds a
-  // screen; a blended rectangle fill is a few times cheaper and looks the same.
-  if (std::fabs(item.angle) >= 0.01f) return false;
-  float x0 = std::min({item.corners[0].x, item.corners[1].x, item.corners[2].x}),
-        x1 = std::max({item.corners[0].x, item.corners[1].x, item.corners[2].x}),
-        y0 = std::min({item.corners[0].y, item.corners[2].y, item.corners[3].y}),
-        y1 = std::max({item.corners[0].y, item.corners[2].y, item.corners[3].y});
-  SDL_Rect whole{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                 static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
-  auto times = [](Uint8 channel, float by) { return Channel(channel / 255.0f * by); };
-  Uint8 alpha = times(art.a, tint.a);
-  if (alpha == 0) return true;
-  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, times(art.r, tint.r), times(art.g, tint.g),
-                         times(art.b, tint.b), alpha);
-  SDL_RenderFillRect(renderer_, &whole);
-  return true;
 }
 
 void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {

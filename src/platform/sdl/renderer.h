@@ -47,12 +47,7 @@ class Renderer {
   };
   void DrawPicture(const DrawItem& item, const CanvasView& view);
   SDL_Texture* PictureTexture(const DrawItem& item, const CanvasView& view);
-  // Whether the item is an opaque, upright picture over the whole canvas.
-  bool CoversCanvas(const DrawItem& item, const CanvasView& view, const SDL_FRect& canvas);
   void DrawLabel(const DrawItem& item, const CanvasView& view);
-  // One-colour art as a filled rectangle; false when it is turned and must
-  // be drawn as a texture.
-  bool FillFlat(const DrawItem& item, Rgba art, const engine::Color& tint);
   // Draws `texture` over the part (x, y, w, h) of the item's rectangle, in the
   // rectangle's own pixels from its top-left corner.
   void CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w, float h);
