@@ -36,7 +36,7 @@ FramePlan PlanFrame(const CanvasView& view, bool opaqueCover) {
 }
 
 bool CoversCanvas(const DrawItem& item, const CanvasView& view) {
-  if (!item.picture || item.picture->color.a < 1 || std::fabs(item.angle) >= 0.01f || item.mirrored)
+  if (!item.picture || item.color.a < 1 || std::fabs(item.angle) >= 0.01f || item.mirrored)
     return false;
   if (ArtFlatColour(item.picture->sprite.path)) return false;  // filled, maybe translucent
   const float slack = 0.01f;
@@ -56,7 +56,7 @@ std::optional<FlatFill> FlatFillOf(const DrawItem& item) {
     x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
     y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
   }
-  const engine::Color& tint = item.picture->color;
+  const engine::Color& tint = item.color;
   FlatFill fill;
   fill.rect = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};

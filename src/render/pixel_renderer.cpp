@@ -236,7 +236,6 @@ void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, f
 
 void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, PixelImage& target,
                                 const Clip& clip) {
-  const engine::Picture& picture = *item.picture;
   if (std::optional<FlatFill> flat = FlatFillOf(item)) {
     if (flat->colour.a > 0) Fill(target, flat->rect, flat->colour, clip);
     return;
@@ -245,9 +244,9 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
   const PixelImage* image = PictureImage(item, view, opaque);
   if (!image) return;
   Copy copy;
-  copy.tint = {Channel(picture.color.r), Channel(picture.color.g), Channel(picture.color.b),
-               Channel(picture.color.a)};
-  copy.blend = !(opaque && picture.color.a >= 1);
+  copy.tint = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+               Channel(item.color.a)};
+  copy.blend = !(opaque && item.color.a >= 1);
   CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
 }
 
@@ -289,13 +288,16 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
   }
   const LabelImage& painted = found->second.image;
   if (painted.image.Empty()) return;
+  // A fading label keeps its painted text and fades as a whole.
+  Copy faded;
+  faded.tint.a = Channel(item.opacity);
   float blockX = label.align == engine::TextAlign::Left    ? 0
                  : label.align == engine::TextAlign::Right ? item.width - painted.layoutWidth
                                                            : (item.width - painted.layoutWidth) / 2;
   float blockY = (item.height - painted.layoutHeight) / 2;
   CopyInto(painted.image, item, std::round(blockX - painted.originX),
            std::round(blockY - painted.originY), static_cast<float>(painted.image.width),
-           static_cast<float>(painted.image.height), Copy{}, target, clip);
+           static_cast<float>(painted.image.height), faded, target, clip);
 }
 
 const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size) {

@@ -75,7 +75,8 @@ TEST_F(LevelScreenshotTest, ATappedLetterShowsInItsSlotAndLeavesThePool) {
   ASSERT_FALSE(tiles.empty());
   engine::Object* tapped = tiles[0];
   game.Tap(*tapped);
-  for (int i = 0; i < 3; ++i) game.Step();
+  // Past the letter's flight to its slot.
+  for (int i = 0; i < 20; ++i) game.Step();
   PixelImage image = Render(540, 960);
   auto fills = Named("LetterFill");
   ASSERT_FALSE(fills.empty());
