@@ -12,7 +12,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "platform/label_fonts.h"
-#include "platform/sdl/link_opener.h"
 #include "platform/web/browser_app.h"
 #include "platform/web/browser_saves.h"
 
@@ -22,20 +21,15 @@ constexpr const char* kSaves = "/save";
 
 struct Page {
   std::unique_ptr<vajeh::HeadlessGame> game;
-  std::unique_ptr<vajeh::sdl::SdlLinkOpener> links;
   std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::web::BrowserFrontend> frontend;
+  std::unique_ptr<vajeh::FrontendLinks> links;
+  std::unique_ptr<vajeh::FrontendAudio> audio;
   std::ostringstream scriptOut, scriptErr;
   std::unique_ptr<vajeh::ScriptRunner> runner;
   std::string answer;  // the last query's, kept for the page to read
 };
 Page* page = nullptr;
-
-// The channel and the stores open in a tab of their own, which cannot reach
-// back into the game's page (so the browser does not say whether it opened).
-int OpenInNewTab(const char* url) {
-  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url);
-  return 0;
-}
 
 void Start() {
   vajeh::AppOptions options;
@@ -46,20 +40,21 @@ void Start() {
   if (!page->game) return;
   vajeh::HeadlessGame& game = *page->game;
   game.log().SetEcho(true);
-  page->links = std::make_unique<vajeh::sdl::SdlLinkOpener>(game.log(), &OpenInNewTab);
-  game.UseLinkOpener(*page->links);
   vajeh::sdl::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
                               .gameBold = "/fonts/Vazirmatn-Bold.ttf",
                               .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
                               .emoji = {}};
   page->labels = vajeh::sdl::MakeLabelPainter(fonts, game.log());
+  page->frontend =
+      std::make_unique<vajeh::web::BrowserFrontend>(game.log(), "/content", page->labels.get());
+  if (!page->frontend->ok()) return;
+  page->links = std::make_unique<vajeh::FrontendLinks>(*page->frontend);
+  game.UseLinkOpener(*page->links);
+  page->audio = std::make_unique<vajeh::FrontendAudio>(*page->frontend);
+  game.world().audio().SetOutput(page->audio.get());
   page->runner = std::make_unique<vajeh::ScriptRunner>(game, page->scriptOut, page->scriptErr);
-  vajeh::web::BrowserOptions browser;
-  browser.contentRoot = "/content";
-  browser.labels = page->labels.get();
-  browser.afterFrame = &vajeh::web::KeepSaves;
-  if (vajeh::web::RunInBrowser(game.world(), game.log(), browser) == 0)
-    EM_ASM({ Module.vajehStarted = true; });
+  vajeh::web::RunInBrowser(game.world(), *page->frontend, &vajeh::web::KeepSaves);
+  EM_ASM({ Module.vajehStarted = true; });
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
       page->answer = "error: " + error;
     } else {
       engine::Vec2 center = target->WorldCenter();
-      if (!vajeh::web::CanvasPointOnPage(center.x, center.y, x, y))
+      if (!vajeh::web::CanvasPointOnPage(center, x, y))
         page->answer = "error: nothing drawn yet";
       else
         page->answer = std::to_string(x) + " " + std::to_string(y);

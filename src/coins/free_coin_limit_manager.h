@@ -47,6 +47,9 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   // Counts one reward (nothing when the allowance is used up); the first
   // reward of a window opens it, ending 24 hours later.
   void AddReward();
+  // AddReward without saving: the wallet saves the count with the reward's
+  // coins as one step.
+  void RecordReward();
 
   // Scene-load notice: logs "OnSceneLoaded" and binds to the scene 0.1 s later.
   void OnSceneLoaded(const std::string& scene);
@@ -60,6 +63,8 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   void UpdateUI();
   // The countdown: a pass now and then one a second until the window closes.
   engine::Routine TimerRoutine();
+  // Writes the time left to the timer's "Text" label, when it has one.
+  void ShowCountdown();
 
   int rewardCount() const { return rewardCount_; }
   engine::Object* adButton() const { return adButton_.get(); }
@@ -86,8 +91,8 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   int sceneListener_ = 0;
 };
 
-// "HH:MM:SS" of a remaining time: hours 00-23 (whole days are not shown),
-// fractions of a second dropped.
+// "HH:MM:SS" of a remaining time, fractions of a second dropped; a day or
+// more shows as 23:59:59.
 std::string FormatCountdown(int64_t remainingMicros);
 
 }  // namespace vajeh

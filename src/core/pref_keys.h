@@ -29,8 +29,14 @@ inline constexpr std::string_view kRewardCount = "RewardCount";
 inline constexpr std::string_view kResetTime = "ResetTime";
 
 inline constexpr std::string_view kSoundState = "SoundState";
+// 1: numbers are drawn in Latin digits; absent or anything else: Persian.
+inline constexpr std::string_view kLatinDigits = "LatinDigits";
 inline constexpr std::string_view kStarPanelShown = "StarPanelShown";
 inline constexpr std::string_view kChannelPanelShown = "ChannelPanelShown";
+
+// A change of balance saved with the action it belongs to, until coins.dat
+// holds it too (text; see coins/coin_change.h).
+inline constexpr std::string_view kPendingCoinChange = "PendingCoinChange";
 
 // Accessibility settings (integers; see core/access_settings.h).
 inline constexpr std::string_view kReadClueAloud = "ReadClueAloud";

@@ -66,7 +66,7 @@ class Routine {
 // co_await WaitSeconds(s): resume in the first frame at least s seconds of
 // frame time later.
 struct WaitSeconds {
-  // Spelled out: Emscripten's clang 14 does not build aggregates from ( ).
+  // Spelled out: clang 14 has no aggregate initialisation from parentheses.
   explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }

@@ -65,6 +65,11 @@ void Hint::LoadHintState() {
 }
 
 void Hint::SaveHintState() {
+  WriteHintState();
+  world().prefs().Save();
+}
+
+void Hint::WriteHintState() {
   engine::PreferenceStore& prefs = world().prefs();
   prefs.SetInt(Key(kHintRemovedTotal), removedCountTotal);
   prefs.SetInt(Key(kHintRevealedTotal), revealedRandomCountTotal);
@@ -73,7 +78,6 @@ void Hint::SaveHintState() {
   prefs.SetString(Key(kHintRevealedIndexes), revealedIndexesString);
   prefs.SetInt(Key(kHintAll), hasRevealedAll ? 1 : 0);
   prefs.SetInt(Key(letterSelectKey), isLetterSelectOpen ? 1 : 0);
-  prefs.Save();
 }
 
 void Hint::ResetHints() {
@@ -108,15 +112,29 @@ std::vector<int> Hint::RevealedIndexes() const { return StringToIntList(revealed
 
 bool Hint::CheckCoins(int cost, const std::string& message) {
   CoinManager* wallet = CoinManager::Instance();
-  if (!wallet || wallet->CanAffordHint(cost)) return true;
+  if (!wallet) {
+    // Nothing could take the coins: a paid hint would be given away.
+    if (cost <= 0) return true;
+    world().log().Error("کیف سکه در صحنه " + world().activeSceneName() +
+                        " نیست؛ راهنمایی پولی داده نشد");
+    return false;
+  }
+  if (wallet->CanAffordHint(cost)) return true;
   ShowNativeAlert(world(), "سکه کافی نداری!", message);
   HideHintPanel();
   if (buyCoinPanel) buyCoinPanel->SetActive(true);
   return false;
 }
 
-void Hint::Pay(int cost) {
-  if (CoinManager* wallet = CoinManager::Instance()) wallet->SpendHintCoins(cost);
+void Hint::SaveHintStateAndPay(int cost) {
+  WriteHintState();
+  // The wallet saves the record with the payment as one step, so a game
+  // killed in between never keeps a hint it did not pay for.
+  CoinManager* wallet = CoinManager::Instance();
+  if (wallet && wallet->CanAffordHint(cost))
+    wallet->SpendHintCoins(cost);
+  else
+    world().prefs().Save();
 }
 
 void Hint::HideHintPanel() {

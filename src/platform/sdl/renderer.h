@@ -15,6 +15,7 @@
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
 #include "render/label_painter.h"
+#include "render/renderer_options.h"
 
 namespace engine {
 class Log;
@@ -22,11 +23,6 @@ class World;
 }  // namespace engine
 
 namespace vajeh::sdl {
-
-struct RendererOptions {
-  std::filesystem::path contentRoot;  // relative picture paths start here
-  LabelPainter* labels = nullptr;     // null: placeholder bars instead of text
-};
 
 class Renderer {
  public:
@@ -50,6 +46,7 @@ class Renderer {
     TexturePtr texture;
   };
   void DrawPicture(const DrawItem& item, const CanvasView& view);
+  SDL_Texture* PictureTexture(const DrawItem& item, const CanvasView& view);
   void DrawLabel(const DrawItem& item, const CanvasView& view);
   // Draws `texture` over the part (x, y, w, h) of the item's rectangle, in the
   // rectangle's own pixels from its top-left corner.

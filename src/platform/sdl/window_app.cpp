@@ -1,40 +1,14 @@
 #include "platform/sdl/window_app.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cmath>
 #include <cstdlib>
-#include <limits>
-#include <memory>
 
-#include "engine/log.h"
 #include "engine/world.h"
-#include "platform/sdl/audio.h"
-#include "platform/sdl/frame_loop.h"
-#include "platform/sdl/renderer.h"
-#include "platform/sdl/sdl_handles.h"
 
 namespace vajeh::sdl {
-namespace {
 
-double Seconds(Uint64 ticks) {
-  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-struct VideoSession {
-  bool ok = false;
-  VideoSession() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-  ~VideoSession() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-};
-
-}  // namespace
-
-bool WantsAcceleration(bool asked, const char* renderDriver) {
-  if (asked) return true;
-  return renderDriver && *renderDriver && SDL_strcasecmp(renderDriver, "software") != 0;
+void ShowStartFailure(const std::string& message) {
+  const std::string text = "بازی نمی‌تواند شروع شود.\n" + message;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "واژه", text.c_str(), nullptr);
 }
 
 bool DisplayAvailable() {
@@ -48,71 +22,17 @@ bool DisplayAvailable() {
 }
 
 int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options) {
-  bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
-  if (!accelerated)
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  VideoSession video;
-  if (!video.ok) {
-    log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
-    return 1;
-  }
-  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window) {
-    log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
-    return 1;
-  }
-  SDL_SetWindowMinimumSize(window.get(), 180, 320);
-  RendererPtr sdlRenderer;
-  if (accelerated)
-    sdlRenderer.reset(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!sdlRenderer) sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!sdlRenderer) {
-    log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
-    return 1;
-  }
-  // Sound opens in the background once the first frame is on screen.
-  std::unique_ptr<SdlAudioOutput> audio;
-  if (options.sound) {
-    audio = std::make_unique<SdlAudioOutput>(log, options.contentRoot,
-                                             SdlAudioOutput::Opening::InBackground);
-    world.audio().SetOutput(audio.get());
-  }
-  Renderer renderer(sdlRenderer.get(), log, RendererOptions{options.contentRoot, options.labels});
-  SDL_StartTextInput();
-
-  FrameLoop loop(world, renderer, window.get(), sdlRenderer.get());
+  SdlFrontend frontend(log, options);
+  if (!frontend.ok()) return 1;
+  FrontendAudio audio(frontend);
+  if (options.sound) world.audio().SetOutput(&audio);
+  FrameLoopOptions loop;
+  loop.closeAfterSeconds = options.closeAfterSeconds;
+  loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
   loop.onPresent = options.onPresent;
-  Uint64 opened = SDL_GetPerformanceCounter();
-  auto open = [&] { return Seconds(SDL_GetPerformanceCounter() - opened); };
-  while (!loop.quit()) {
-    double wait = loop.WaitSeconds();
-    if (options.closeAfterSeconds > 0)
-      wait = std::min(wait, std::max(0.0, options.closeAfterSeconds - open()));
-    SDL_Event event;
-    bool have;
-    if (std::isinf(wait)) {
-      have = SDL_WaitEvent(&event) == 1;
-    } else {
-      int ms = static_cast<int>(std::ceil(wait * 1000));
-      have = ms > 0 ? SDL_WaitEventTimeout(&event, ms) == 1 : SDL_PollEvent(&event) == 1;
-    }
-    while (have) {
-      loop.Take(event);
-      have = SDL_PollEvent(&event) == 1;
-    }
-    if (loop.quit() || (options.closeAfterSeconds > 0 && open() >= options.closeAfterSeconds))
-      break;
-    if (loop.Frame() && loop.stats().framesDrawn == 1) {
-      if (audio) audio->BeginOpening();
-      if (options.exitAfterFirstFrame) break;
-    }
-  }
-  SDL_StopTextInput();
-  if (audio) world.audio().SetOutput(nullptr);
-  if (options.stats) *options.stats = loop.stats();
+  loop.stats = options.stats;
+  RunFrameLoop(world, frontend, loop);
+  if (options.sound) world.audio().SetOutput(nullptr);
   return 0;
 }
 

@@ -1,36 +1,24 @@
 #pragma once
-// The browser front end: the game in the page's canvas, stepped by the
-// browser's animation frames and drawn only when what it shows changed, with
-// the same renderer, input routing and letterboxing as the desktop window.
-
-#include <filesystem>
+// The game in the page: the shared frame loop driven by the browser's
+// animation frames. A frame with nothing to do returns at once and draws
+// nothing, so an idle page costs next to nothing.
 #include <functional>
+
+#include "platform/web/browser_frontend.h"
 
 namespace engine {
 class World;
-class Log;
-}  // namespace engine
-
-namespace vajeh::sdl {
-class LabelPainter;
 }
 
 namespace vajeh::web {
 
-struct BrowserOptions {
-  std::filesystem::path contentRoot;    // pictures and sounds with relative paths
-  sdl::LabelPainter* labels = nullptr;  // null: placeholder bars
-  // After every frame (saves to keep, the page's queries).
-  std::function<void()> afterFrame;
-};
-
-// Opens the canvas and hands the loop to the browser; returns at once, the
-// game running on after main returns. 1 with an error in the log when no
-// canvas or renderer can be made.
-int RunInBrowser(engine::World& world, engine::Log& log, BrowserOptions options);
+// Hands the loop to the browser and returns at once; the game runs on after
+// main returns. `afterTurn` runs after every turn (saves to keep). Both
+// `world` and `frontend` must live as long as the page.
+void RunInBrowser(engine::World& world, BrowserFrontend& frontend, std::function<void()> afterTurn);
 
 // Where a canvas point of the world lies on the page, in CSS pixels from the
 // canvas's top-left corner; false before the first frame.
-bool CanvasPointOnPage(float x, float y, float& pageX, float& pageY);
+bool CanvasPointOnPage(engine::Vec2 point, float& pageX, float& pageY);
 
 }  // namespace vajeh::web
