@@ -16,9 +16,11 @@ namespace {
 
 class WinCelebrationTest : public GameTest {
  protected:
-  // Opens level `scene` and types its answer's letters, as a player with a
-  // keyboard would.
-  void Win(const std::string& scene, const std::string& answer) {
+  // Opens level `number` of the pack and types its answer's letters, as a
+  // player with a keyboard would.
+  void Win(int number) {
+    const std::string scene = std::to_string(number);
+    const std::string& answer = Level(number).answer;
     game.world().LoadSceneNow(scene);
     game.RunFor(0.2f);
     for (const std::string& letter : vajeh::SplitLetters(answer)) {
@@ -28,6 +30,17 @@ class WinCelebrationTest : public GameTest {
     }
     ASSERT_TRUE(Named("WinPanel").activeSelf()) << scene;
   }
+  const vajeh::LevelData& Level(int number) {
+    return game.pack().levels.at(static_cast<size_t>(number - 1));
+  }
+  // The first level of the pack with a title.
+  int Titled() {
+    for (const vajeh::LevelData& level : game.pack().levels)
+      if (!level.title.empty()) return level.number;
+    ADD_FAILURE() << "no level with a title";
+    return 1;
+  }
+  int Last() { return static_cast<int>(game.pack().levels.size()); }
   static std::string TextOf(engine::Object& object) {
     return object.GetComponentInChildren<engine::Label>(true)->text;
   }
@@ -38,7 +51,7 @@ class WinCelebrationTest : public GameTest {
 };
 
 TEST_F(WinCelebrationTest, TheCreditingWinCountsTenCoinsIntoTheBalanceAndAReplayShowsNone) {
-  Win("1", "آب");
+  Win(1);
   engine::Object& line = Named("CoinLine");
   EXPECT_TRUE(line.activeSelf());
   EXPECT_EQ(TextOf(line), "+10 سکه");
@@ -50,27 +63,28 @@ TEST_F(WinCelebrationTest, TheCreditingWinCountsTenCoinsIntoTheBalanceAndAReplay
   EXPECT_FALSE(BalanceLook()->showsText) << "then drawn as it is";
   EXPECT_EQ(Balance().text, "510");
 
-  Win("1", "آب");
+  Win(1);
   EXPECT_FALSE(Named("CoinLine").activeSelf()) << "a replay credits nothing";
   EXPECT_FALSE(BalanceLook()->showsText);
   EXPECT_EQ(Balance().text, "510");
 }
 
 TEST_F(WinCelebrationTest, TheTitleIsDrawnInPlaceOfTheAnswerBesideThePicture) {
-  Win("19", "رنگین کمان");
+  const vajeh::LevelData& titled = Level(Titled());
+  Win(titled.number);
   engine::Object& answer = Named("AnswerText");
-  EXPECT_EQ(TextOf(answer), "رنگین کمان") << "the label keeps the answer";
+  EXPECT_EQ(TextOf(answer), titled.answer) << "the label keeps the answer";
   auto* look = answer.GetComponent<engine::Appearance>();
   ASSERT_NE(look, nullptr);
   EXPECT_TRUE(look->showsText);
-  EXPECT_EQ(look->shownText, "رنگین\u200cکمان");
+  EXPECT_EQ(look->shownText, titled.title);
   EXPECT_FALSE(Named("Picture").GetComponent<engine::Picture>()->sprite.empty());
   EXPECT_EQ(Named("LevelScreen").FindChild("LevelPicture"), nullptr)
       << "the level screen no longer gives the answer away";
 }
 
 TEST_F(WinCelebrationTest, TheLastLevelThanksThePlayerAndItsNextButtonLeadsToTheLevelList) {
-  Win("22", "شاهنامه فردوسی");
+  Win(Last());
   EXPECT_TRUE(Named("LastLevelText").activeSelf());
   EXPECT_EQ(TextOf(Named("LastLevelText")), vajeh::WinCelebration::kLastLevelLine);
   EXPECT_EQ(TextOf(Named("NextButton")), vajeh::WinCelebration::kToLevelsCaption);
@@ -79,7 +93,7 @@ TEST_F(WinCelebrationTest, TheLastLevelThanksThePlayerAndItsNextButtonLeadsToThe
   game.RunFor(0.8f);
   EXPECT_EQ(game.world().activeSceneName(), "Levels");
 
-  Win("21", "تخت جمشید");
+  Win(Last() - 1);
   EXPECT_FALSE(Named("LastLevelText").activeSelf()) << "only on the last level";
   EXPECT_EQ(TextOf(Named("NextButton")), "مرحله‌ی بعد");
 }
