@@ -2,6 +2,7 @@
 
 #include "platform/espeak/espeak_speech.h"
 #include "scenes/game_scenes.h"
+#include "screens/settings.h"
 
 namespace vajeh {
 namespace {
@@ -42,6 +43,9 @@ GameHost::GameHost(GameOptions options)
   speech_ = std::make_unique<EspeakSpeech>(log_, options_.voiceDataDir);
   world_->Provide<Speech>(speech_.get());
   RegisterGameScenes(*world_, pack_);
+  // Only the menu's settings panel reads the switch; a game that starts on
+  // another scene must not play sound the player turned off.
+  ApplyStoredSoundState(*world_);
 }
 
 void GameHost::UseLinkOpener(LinkOpener& opener) { world_->Provide<LinkOpener>(&opener); }
