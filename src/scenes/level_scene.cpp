@@ -4,6 +4,7 @@
 
 #include "core/art.h"
 #include "core/level_pack.h"
+#include "core/panel_builder.h"
 #include "core/services/read_aloud.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
@@ -84,15 +85,18 @@ Templates BuildTemplates(engine::World& world, Object& screen) {
   return {&word, &empty, &fill};
 }
 
-Object& BuildWinPanel(engine::World& world, Object& screen) {
-  Object& panel = world.Create("WinPanel", &screen);
-  Stretch(panel);
-  Object& overlay = world.Create("Overlay", &panel);
-  Stretch(overlay);
-  AddPicture(overlay, art::kOverlay);
-  Object& card = world.Create("Panel", &panel);
-  Place(card, kCenter, kCenter, {0, 0}, {920, 1100});
-  AddPicture(card, art::kPanel).cornerRadius = 40;
+struct WinPanelParts {
+  Object& panel;
+  Object& next;
+  Object& levels;
+};
+
+WinPanelParts BuildWinPanel(engine::World& world, Object& screen) {
+  PanelLook look;
+  look.name = "WinPanel";
+  look.cardName = "Panel";
+  look.cardSize = {920, 1100};
+  Object& panel = *BuildPanel(world, &screen, look).root;
 
   Object& answer = world.Create("AnswerText", &panel);
   Place(answer, kCenter, kCenter, {0, 330}, {820, 180});
@@ -111,12 +115,12 @@ Object& BuildWinPanel(engine::World& world, Object& screen) {
   AddTextButton(world, levels, "فهرست مرحله‌ها");
   // The card's top corner on the reader's left, clear of the answer.
   AddSpeakButton(world, panel, kCenter, {-370, 460}, 110, {&answer, &reason});
-  return panel;
+  return {panel, next, levels};
 }
 
 }  // namespace
 
-Object& BuildLevelScene(engine::World& world, const LevelData& data) {
+LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   Object& screen = CreateScreen(world, "LevelScreen");
 
   Object& clue = world.Create("Clue", &screen);
@@ -128,7 +132,8 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
 
   Object& picture = world.Create("LevelPicture", &screen);
   Place(picture, kTop, kTop, {0, -420}, {270, 270});
-  picture.AddComponent<engine::Picture>().raycastTarget = false;
+  auto& image = picture.AddComponent<engine::Picture>();
+  image.raycastTarget = false;
 
   Object& answer = world.Create("Answer", &screen);
   Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});
@@ -162,7 +167,8 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Stretch(hintPanel);
   hintPanel.SetActive(false);
 
-  Object& winPanel = BuildWinPanel(world, screen);
+  WinPanelParts win = BuildWinPanel(world, screen);
+  Object& winPanel = win.panel;
   Templates templates = BuildTemplates(world, screen);
 
   Object& controller = world.Create("Level", &screen);
@@ -191,7 +197,7 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   // The win panel's way on closes the scene with the same fade as the menus.
   AddTransitionCurtain(world);
   AddSoundPlayer(world);
-  return screen;
+  return {screen, level, image, hintPanel, winPanel, win.next, win.levels};
 }
 
 }  // namespace vajeh

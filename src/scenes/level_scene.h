@@ -11,6 +11,7 @@
 //   SoundPlayer (its own root; survives loads)
 
 #include "engine/object.h"
+#include "engine/ui.h"
 
 namespace engine {
 class World;
@@ -19,9 +20,20 @@ class World;
 namespace vajeh {
 
 struct LevelData;
+class Level;
+
+// The parts of a level scene that the rest of the scene is bound to.
+struct LevelScene {
+  engine::Object& screen;  // "LevelScreen"
+  Level& level;
+  engine::Picture& picture;   // the level art, left empty
+  engine::Object& hintPanel;  // the empty holder the hint panel takes the place of
+  engine::Object& winPanel;
+  engine::Object& nextButton;    // on the win panel
+  engine::Object& levelsButton;  // on the win panel
+};
 
 // Builds the level's scene into `world`; for use inside a scene builder.
-// Returns the screen object "LevelScreen".
-engine::Object& BuildLevelScene(engine::World& world, const LevelData& level);
+LevelScene BuildLevelScene(engine::World& world, const LevelData& level);
 
 }  // namespace vajeh
