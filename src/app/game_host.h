@@ -15,6 +15,7 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
+#include "engine/data_folder_claim.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
@@ -28,11 +29,12 @@
 namespace vajeh {
 
 struct GameOptions {
-  std::filesystem::path dataDir;               // preferences and coin file; created when missing
-  std::filesystem::path contentDir;            // the level pack and its pictures and sounds
-  std::optional<std::uint64_t> seed;           // fixed draws for tests and scripts
-  std::optional<engine::WallTime> fixedClock;  // a clock that moves only when told
-  bool offline = false;                        // the internet reads as unreachable
+  std::filesystem::path dataDir;      // preferences and coin file; created when missing
+  std::filesystem::path contentDir;   // the level pack and its pictures and sounds
+  std::optional<std::uint64_t> seed;  // fixed draws for tests and scripts
+  // A device clock that starts there and moves with the frames' time only.
+  std::optional<engine::WallTime> fixedClock;
+  bool offline = false;  // the internet reads as unreachable
   // eSpeak's data folder for the voice that reads aloud; the system's when
   // not given.
   std::optional<std::filesystem::path> voiceDataDir = std::nullopt;
@@ -40,9 +42,11 @@ struct GameOptions {
 
 class GameHost {
  public:
-  // Loads the preferences from <dataDir>/prefs.txt and the pack from the
-  // content folder, then registers the scenes. A broken pack throws
-  // PackError; the pack's warnings are logged.
+  // Claims the data folder for this run (engine/data_folder_claim.h: a
+  // folder that cannot serve or that another game holds throws
+  // DataFolderError), loads the preferences from <dataDir>/prefs.txt and the
+  // pack from the content folder, then registers the scenes. A broken pack
+  // throws PackError; the pack's warnings are logged.
   explicit GameHost(GameOptions options);
   virtual ~GameHost();
   GameHost(const GameHost&) = delete;
@@ -53,8 +57,6 @@ class GameHost {
   engine::PreferenceStore& prefs() { return *prefs_; }
   engine::SilentAudioOutput& audioOutput() { return audio_; }
   engine::Clock& clock() { return *clock_; }
-  // Null unless the host was made with a fixed clock.
-  engine::ManualClock* manualClock() { return manualClock_; }
   const LevelPack& pack() const { return pack_; }
   ModalAlerts& alerts() { return *alerts_; }
   StandinAds& ads() { return *ads_; }
@@ -66,13 +68,14 @@ class GameHost {
 
  private:
   GameOptions options_;
+  // Held for the whole run, and taken before anything is read or written.
+  std::unique_ptr<engine::DataFolderClaim> claim_;
   engine::Log log_;
   engine::Random random_;
   std::unique_ptr<engine::PreferenceStore> prefs_;
   engine::Resources resources_;
   engine::DataFolder data_;
   std::unique_ptr<engine::Clock> clock_;
-  engine::ManualClock* manualClock_ = nullptr;
   engine::SilentAudioOutput audio_;
   LevelPack pack_;
   std::unique_ptr<engine::World> world_;

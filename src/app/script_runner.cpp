@@ -1,17 +1,23 @@
 #include "app/script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "core/text.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
+#include "layout/flex_layout.h"
 #include "puzzle/level.h"
 #include "screens/levels.h"
 
 namespace vajeh {
 namespace {
+
+// A week of game time: more than any window or countdown of the game.
+constexpr int kLongestWaitSeconds = 7 * 24 * 60 * 60;
+constexpr int kMostFrames = kLongestWaitSeconds * 60;
 
 engine::Object* FindByName(engine::Object& root, const std::string& name, bool shownOnly) {
   if (shownOnly && !root.activeSelf()) return nullptr;
@@ -193,13 +199,17 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
   }
   if (command == "wait") {
     double seconds = 0;
-    if (args != 1 || !ParseNumber(words[1], seconds)) return "wait takes a number of seconds";
+    // "inf", "nan" and huge numbers parse as numbers but are no time to run.
+    if (args != 1 || !ParseNumber(words[1], seconds) || !std::isfinite(seconds) ||
+        seconds > kLongestWaitSeconds)
+      return "wait takes a number of seconds from 0 to " + std::to_string(kLongestWaitSeconds);
     game_.RunFor(static_cast<float>(seconds));
     return {};
   }
   if (command == "frames") {
     int frames = 0;
-    if (args != 1 || !ParseIndex(words[1], frames)) return "frames takes a whole number";
+    if (args != 1 || !ParseIndex(words[1], frames) || frames > kMostFrames)
+      return "frames takes a whole number from 0 to " + std::to_string(kMostFrames);
     for (int i = 0; i < frames; ++i) game_.Step();
     return {};
   }
@@ -281,6 +291,15 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
     return shown == (words[3] == "true")
                ? std::string()
                : words[2] + " is " + (shown ? "shown" : "hidden") + ", not " + words[3];
+  }
+  if (kind == "laid-out") {
+    if (words[3] != "true" && words[3] != "false") return "expect laid-out takes true or false";
+    auto* layout = target->GetComponent<FlexLayout>();
+    if (!layout) return words[2] + " has no flex layout";
+    bool laidOut = layout->IsLaidOut();
+    return laidOut == (words[3] == "true")
+               ? std::string()
+               : words[2] + (laidOut ? " is laid out" : " has children out of their places");
   }
   return "unknown expectation " + kind;
 }

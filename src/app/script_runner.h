@@ -8,8 +8,8 @@
 //   tap <name | a/b/c>       an object by name, or a path whose first part is
 //                            a name and the rest direct children; the first
 //                            shown object of that name wins
-//   wait <seconds>           run frames for that long
-//   frames <n>               run n frames
+//   wait <seconds>           run frames for that long (at most a week)
+//   frames <n>               run n frames (at most a week's)
 //   dump                     print the object tree
 //   log                      print the log
 //   expect log "<line>"
@@ -19,6 +19,9 @@
 //   expect label <name | path> "<text>"
 //   expect active <name | path> true|false
 //   expect pref <key> <value>   (value "none": the key is absent)
+//   expect laid-out <name | path> true|false
+//                            every shown child of the object's flex layout
+//                            stands where a fresh layout would put it
 // A tap presses the object's centre like a finger (what covers it gets the
 // press) and then lets the frame after settle the layout. The first failed
 // expectation or bad command ends the run, naming the script line.

@@ -180,7 +180,13 @@ bool IsBuiltinArt(std::string_view key) {
   return false;
 }
 
-bool ArtStretches(std::string_view key) { return key == art::kOverlay || key == art::kFade; }
+bool ArtStretches(std::string_view key) { return ArtFlatColour(key).has_value(); }
+
+std::optional<Rgba> ArtFlatColour(std::string_view key) {
+  if (key == art::kOverlay) return kOverlay;
+  if (key == art::kFade) return kBackground;
+  return std::nullopt;
+}
 
 ArtSize CachedArtSize(std::string_view key, ArtSize size) {
   if (ArtStretches(key)) return {4, 4, 1, 0};
@@ -213,10 +219,8 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
     FillSdf(image, s::RoundRect(0, 0, c.w, c.h, uiRadius), kPanelBorder);
     float b = std::max(1.0f, std::round(3 * unit));
     FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - b, std::max(0.0f, uiRadius - b)), kPanel);
-  } else if (key == art::kOverlay) {
-    fillAll(kOverlay);
-  } else if (key == art::kFade) {
-    fillAll(kBackground);
+  } else if (auto flat = ArtFlatColour(key)) {
+    fillAll(*flat);
   } else if (key == art::kBackground) {
     // One colour a row, mixed in integers.
     int span = std::max(1, size.height - 1);
