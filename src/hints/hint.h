@@ -110,7 +110,8 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // The revealed positions of the record, in buying order.
   std::vector<int> RevealedIndexes() const;
   // False (with the "not enough coins" alert, hint panel hidden, coin panel
-  // shown) when the wallet cannot pay `cost`.
+  // shown) when the wallet cannot pay `cost`; false with an error logged when
+  // `cost` is above 0 and there is no wallet at all.
   bool CheckCoins(int cost, const std::string& message);
   // Saves the record and pays `cost` as one step (see CoinManager); a
   // wallet that cannot pay leaves the record saved alone.
