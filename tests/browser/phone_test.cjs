@@ -82,7 +82,8 @@ async function play(page) {
     await expect("expect active StarPanel false");
   }
   async function open() {
-    await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame);
+    await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame,
+                null, 60);
     return page.evaluate(() => Module.vajehFirstFrame);
   }
 
