@@ -40,9 +40,9 @@ Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) 
 }
 
 // A round speaker button that reads the labels of `texts` aloud.
-ReadAloud& AddSpeakButton(engine::World& world, Object& parent, Vec2 anchor, Vec2 position,
-                          float size, std::vector<engine::Ref<Object>> texts) {
-  Object& speak = world.Create("SpeakButton", &parent);
+ReadAloud& AddSpeakButton(engine::World& world, const char* name, Object& parent, Vec2 anchor,
+                          Vec2 position, float size, std::vector<engine::Ref<Object>> texts) {
+  Object& speak = world.Create(name, &parent);
   Place(speak, anchor, kCenter, position, {size, size});
   AddPicture(speak, art::kSoundOn);
   auto& button = speak.AddComponent<engine::Button>();
@@ -108,7 +108,7 @@ Object& BuildWinPanel(engine::World& world, Object& screen) {
   Place(levels, kCenter, kCenter, {0, -450}, {560, 110});
   AddTextButton(world, levels, "فهرست مرحله‌ها");
   // The card's top corner on the reader's left, clear of the answer.
-  AddSpeakButton(world, panel, kCenter, {-370, 460}, 110, {&answer, &reason});
+  AddSpeakButton(world, "AnswerSpeaker", panel, kCenter, {-370, 460}, 110, {&answer, &reason});
   return panel;
 }
 
@@ -122,7 +122,8 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Place(clue, kTop, kTop, {0, -190}, {960, 220});
   AddLabel(clue, data.clue, 50, art::kText);
   // Across the top from the back button.
-  AddSpeakButton(world, screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen = true;
+  AddSpeakButton(world, "ClueSpeaker", screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen =
+      true;
 
   Object& picture = world.Create("LevelPicture", &screen);
   Place(picture, kTop, kTop, {0, -420}, {270, 270});

@@ -39,7 +39,8 @@ class HintSceneTest : public ServiceWorldTest {
   void LoadLevel(const std::string& scene, const std::string& answer, const std::string& pool) {
     std::string key = LettersKey(scene);
     if (!world().prefs().HasKey(key)) world().prefs().SetString(key, pool);
-    LevelData data{"clue", answer, "reason", static_cast<int>(SplitLetters(pool).size()), 0};
+    LevelData data{"clue", answer, "reason", static_cast<int>(SplitLetters(pool).size()),
+                   0,      "",     {}};
     world().RegisterScene(scene, [data](engine::World& w) {
       engine::Object& screen = BuildLevelScene(w, data);
       Level* level = screen.FindChild("Level")->GetComponent<Level>();
