@@ -5,6 +5,8 @@ pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json 3 REQUIRED)
+# The pack checker decodes the level pictures.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # The text stack draws for every front end, the headless one too.
 pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
 if(VAJEH_BUILD_SDL)

@@ -2,18 +2,30 @@
 # Brings a fresh Debian 12 machine up to what Vajeh needs to build, test and
 # play: system packages through apt-get and the Vazirmatn font from the npm
 # registry. Quiet and quick when everything is already there.
+#   scripts/setup.sh          what ./play and ./test need
+#   scripts/setup.sh web      also Emscripten and the tools that fetch Debian sources
+#   scripts/setup.sh browser  also Chromium, for the browser test
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev nlohmann-json3-dev libutf8proc-dev
+  libssl-dev nlohmann-json3-dev libutf8proc-dev libpng-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev
   libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji
+  python3-pil
 )
+for group in "$@"; do
+  case "$group" in
+    web) packages+=(emscripten dpkg-dev xz-utils) ;;
+    browser) packages+=(chromium) ;;
+    deb) packages+=(dpkg-dev) ;;
+    *) echo "setup: unknown group $group (web, browser, deb)" >&2 && exit 2 ;;
+  esac
+done
 # The font comes through npm; a machine whose Node.js is not Debian's already
 # has its own npm, which Debian's npm package would conflict with.
 if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
@@ -29,8 +41,8 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq >/dev/null
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600 >/dev/null
+  "${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The game's font: Vazirmatn (SIL Open Font License), from the npm registry.

@@ -25,6 +25,8 @@ GameHost::GameHost(GameOptions options)
   } else {
     clock_ = std::make_unique<engine::SystemClock>();
   }
+  // Which copy of the pack plays, for a player whose installed game misbehaves.
+  log_.Info("Content: " + options_.contentDir.string());
   std::vector<std::string> warnings;
   pack_ = LoadLevelPack(resources_, (options_.contentDir / "levels.json").string(), &warnings);
   for (const auto& warning : warnings) log_.Warning(warning);

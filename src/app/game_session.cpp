@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game_files.h"
 #include "app/script_runner.h"
-#include "vajeh_build_settings.h"
 
 #if VAJEH_HAVE_SDL
 #include <SDL.h>
@@ -32,9 +32,8 @@ GameOptions GameOptionsFrom(const AppOptions& options) {
   GameOptions game;
   game.dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-  game.contentDir = options.contentDir.empty()
-                        ? std::filesystem::path(build::kSourceDir) / "content"
-                        : std::filesystem::path(options.contentDir);
+  game.contentDir = options.contentDir.empty() ? ThisGameFiles().content
+                                               : std::filesystem::path(options.contentDir);
   game.seed = options.seed;
   game.fixedClock = options.clock;
   game.offline = options.offline;

@@ -49,6 +49,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
       o.width = w;
       o.height = h;
+    } else if (arg == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
     } else if (arg == "--voice-data") {
       if (!value(o.voiceData)) break;
     } else if (arg == "--offline") {
@@ -86,12 +88,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: vajeh [--headless | --screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
          "             [--scene NAME] [--script FILE|-] [--size WxH] [--seed N] [--clock TIME]\n"
-         "             [--offline] [--voice-data DIR] [--help]\n"
+         "             [--offline] [--voice-data DIR] [--exit-after-first-frame] [--help]\n"
          "  --headless       run without a window\n"
          "  --screenshot FILE.png  draw the scene (after the script) into a PNG; no display needed\n"
          "  --size WxH       window or screenshot size in pixels (default 540x960)\n"
          "  --data-dir DIR   where preferences and coins are kept (default ~/.local/share/vajeh)\n"
-         "  --content-dir DIR  the level pack (default: the source tree's content/)\n"
+         "  --content-dir DIR  the level pack (default: ../share/vajeh/content beside the\n"
+         "                   program's folder when installed, else the source tree's content/)\n"
          "  --scene NAME     the scene to open: Menu, Levels or a level number\n"
          "  --script FILE    play the commands in FILE (\"-\": standard input); with --headless\n"
          "                   or --screenshot\n"
@@ -99,7 +102,9 @@ std::string UsageText() {
          "  --clock TIME     a device clock standing at TIME (like 2026-12-23T21:30:00+03:30)\n"
          "                   that moves only with the game's frames\n"
          "  --offline        act as if the internet were unreachable (free coins refuse)\n"
-         "  --voice-data DIR  eSpeak NG's data folder for reading aloud (default: the system's)\n";
+         "  --voice-data DIR  eSpeak NG's data folder for reading aloud (default: the system's)\n"
+         "  --exit-after-first-frame  close the window as soon as its first frame is shown\n"
+         "                   (for timing the start)\n";
 }
 
 }  // namespace vajeh

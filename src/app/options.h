@@ -14,7 +14,7 @@ struct AppOptions {
   bool headless = false;
   bool help = false;
   std::string dataDir;     // empty: the default data folder
-  std::string contentDir;  // empty: the source tree's content/
+  std::string contentDir;  // empty: the installed or source tree's content/
   std::string scene;       // empty: "Menu"
   std::string script;      // a file, or "-" for standard input; empty: none
   std::optional<std::uint64_t> seed;
@@ -23,6 +23,7 @@ struct AppOptions {
   std::string voiceData;                  // eSpeak's data folder; empty: the system's
   std::string screenshot;                 // a PNG to write instead of opening the window
   int width = 540, height = 960;          // --size WxH: the window, or the screenshot
+  bool exitAfterFirstFrame = false;       // close the window right after its first present
 };
 
 // Reads the arguments after the program name. Unknown options, missing values

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
+#include "app/game_files.h"
 #include "app/game_session.h"
-#include "vajeh_build_settings.h"
 
 #if VAJEH_HAVE_SDL
 #include "platform/label_fonts.h"
@@ -29,12 +29,13 @@ int RunWindowed(const AppOptions& options) {
   game->log().SetEcho(true);
   sdl::SdlLinkOpener links(game->log());
   game->UseLinkOpener(links);
-  auto labels = sdl::MakeLabelPainter(build::kSourceDir, game->log());
+  auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   sdl::WindowOptions window;
   window.width = options.width;
   window.height = options.height;
   window.contentRoot = game->options().contentDir;
   window.labels = labels.get();
+  window.exitAfterFirstFrame = options.exitAfterFirstFrame;
   return sdl::RunWindow(game->world(), game->log(), window);
 #else
   (void)options;
@@ -52,7 +53,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!options.script.empty()) {
     if (int result = PlayScript(*game, options.script); result != 0) return result;
   }
-  auto labels = sdl::MakeLabelPainter(build::kSourceDir, game->log());
+  auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   sdl::ScreenshotOptions shot;
   shot.path = options.screenshot;
   shot.width = options.width;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/atomic_file.h"
 #include "engine/data_folder.h"
+#include "engine/kept_aside.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
@@ -48,19 +50,37 @@ void CoinManager::OnDestroy() {
 
 void CoinManager::Load() {
   engine::DataFolder& data = world().data();
-  if (!data.Exists(kFileName)) {
+  const engine::FileRead read = data.Read(kFileName);
+  if (read.status == engine::FileRead::Status::Missing) {
     coins_ = kFirstRunCoins;
     return;
   }
-  const std::optional<std::string> text = data.ReadText(kFileName);
-  if (!text) {
-    coins_ = 0;
+  coins_ = 0;
+  const std::filesystem::path file = data.PathOf(kFileName);
+  if (read.status != engine::FileRead::Status::Ok) {
+    // Nothing is known to be wrong with the bytes (a permission, a disk
+    // fault, something else standing under the name): it stays as it is.
+    world().log().Error("Coin file " + file.string() + " cannot be read (" + read.Reason() +
+                        "); the balance reads as 0");
     return;
   }
-  const DecodedCoins decoded = DecodeCoinFile(*text, secrets_);
+  const DecodedCoins decoded = DecodeCoinFile(read.bytes, secrets_);
   if (decoded.status == CoinFileStatus::Tampered)
     world().log().Warning("داده دستکاری شده! ریست شد");
+  if (decoded.status == CoinFileStatus::Unreadable) KeepUnreadableAside(file, read.bytes);
   coins_ = decoded.status == CoinFileStatus::Ok ? decoded.coins : 0;
+}
+
+void CoinManager::KeepUnreadableAside(const std::filesystem::path& file, const std::string& bytes) {
+  // The next change of balance replaces the file, so the player's coins would
+  // be gone for good: a copy stays beside it. The same bad file seen at a
+  // later start is not copied again.
+  std::optional<std::filesystem::path> kept = engine::NewestKeptAside(file, kUnreadableKind);
+  if (!kept || engine::ReadWholeFile(*kept) != bytes)
+    kept = engine::KeepAside(file, kUnreadableKind, &bytes);
+  world().log().Error("Coin file " + file.string() +
+                      " cannot be read as a coin file; the balance reads as 0; " +
+                      (kept ? "a copy is kept as " + kept->string() : "no copy could be kept"));
 }
 
 bool CoinManager::Save() {

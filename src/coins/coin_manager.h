@@ -11,9 +11,14 @@
 //
 // Load never writes: no file gives 500; a file whose hash does not match its
 // balance gives 0 with the warning "داده دستکاری شده! ریست شد"; a file that
-// cannot be read, decrypted or parsed gives 0 silently. The file is written
-// only by a change of balance, and then replaced atomically, so a crash while
-// saving leaves the previous balance readable.
+// cannot be decrypted or parsed gives 0 with an error, and a copy of it is
+// kept as coins.dat.unreadable-<n> (once per bad file, the three newest
+// kept), because the next change of balance replaces it; a file that cannot
+// be read at all (permission, not a regular file) gives 0 with an error and
+// is left alone. The file is written only by a change of balance, and then
+// replaced atomically, so a crash while saving leaves the previous balance
+// readable.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -28,6 +33,8 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
  public:
   static constexpr int kFirstRunCoins = 500;
   static constexpr const char* kFileName = "coins.dat";
+  // Copies of a coin file that could not be read: coins.dat.unreadable-<n>.
+  static constexpr const char* kUnreadableKind = "unreadable";
 
   CoinManager() : secrets_(CoinSecrets::FromBuildSettings()) {}
 
@@ -64,6 +71,8 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
   engine::Label* coinText() const { return coinText_.get(); }
 
  private:
+  void KeepUnreadableAside(const std::filesystem::path& file, const std::string& bytes);
+
   static inline engine::Ref<CoinManager> instance_;
 
   CoinSecrets secrets_;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -30,6 +31,38 @@ bool IsInvisibleMark(char32_t c) {
          (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
+// Control characters (C0, DEL and C1): nothing a letter button can show.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Variation selectors only choose how the character before them is drawn.
+bool IsVariationSelector(char32_t c) {
+  return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// Harakat, tanwin, shadda, sukun and the superscript alef: the answer is
+// spelled with bare letters, as on the buttons.
+bool IsDiacritic(char32_t c) { return (c >= 0x064B && c <= 0x0652) || c == 0x0670; }
+
+// Clue and answer compared as words: a zero-width non-joiner inside the clue
+// separates like a space (رنگین‌کمان holds the answer رنگین کمان).
+std::u32string AsWords(std::string_view text) {
+  std::u32string words = ToCodePoints(text);
+  for (char32_t& c : words)
+    if (c == 0x200C) c = U' ';
+  return words;
+}
+
+// The word stands on its own: no letter joins it on either side, so ماهی does
+// not hold ماه but ماه‌ها does.
+bool HoldsAsWord(const std::u32string& text, const std::u32string& word) {
+  for (size_t at = text.find(word); at != std::u32string::npos; at = text.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if ((at == 0 || !IsLetter(text[at - 1])) && (end == text.size() || !IsLetter(text[end])))
+      return true;
+  }
+  return false;
+}
+
 class Checker {
  public:
   explicit Checker(const std::string& fileName) : fileName_(fileName) {}
@@ -47,8 +80,8 @@ class Checker {
     }
     LevelData level;
     level.number = number;
-    level.clue = ReadText(entry, "clue", number, "has no clue");
-    level.reason = ReadText(entry, "reason", number, "has no explanation (\"reason\")");
+    level.clue = ReadText(entry, "clue", "clue", number);
+    level.reason = ReadText(entry, "reason", "explanation (\"reason\")", number);
     ReadLetterButtons(entry, level);
     ReadTitle(entry, level);
     ReadAlsoClose(entry, level);
@@ -62,6 +95,8 @@ class Checker {
       level.answer = answer->get<std::string>();
       CheckAnswer(level);
       CheckNearAnswers(level);
+      if (!level.clue.empty() && HoldsAsWord(AsWords(level.clue), AsWords(level.answer)))
+        Warning(number, "clue holds its own answer \"" + level.answer + "\"");
     }
     report_.pack.levels.push_back(std::move(level));
   }
@@ -73,17 +108,30 @@ class Checker {
     return fileName_ + ": level " + std::to_string(level) + ": ";
   }
 
-  std::string ReadText(const Json& entry, const char* member, int number, const char* missing) {
+  std::string ReadText(const Json& entry, const char* member, const std::string& shownName,
+                       int number) {
     auto it = entry.find(member);
     if (it == entry.end()) {
-      Warning(number, missing);
+      Fault(number, "has no " + shownName);
       return {};
     }
     if (!it->is_string()) {
       Fault(number, std::string(member) + " is not text");
       return {};
     }
-    return it->get<std::string>();
+    std::string text = it->get<std::string>();
+    std::u32string codePoints = ToCodePoints(text);
+    bool blank = true;
+    for (char32_t c : codePoints)
+      if (!IsUnicodeWhiteSpace(c) && !IsInvisibleMark(c)) blank = false;
+    if (blank) {
+      Fault(number, shownName + " is empty");
+    } else if (codePoints.size() > kMaxTextLetters) {
+      Fault(number, shownName + " has " + std::to_string(codePoints.size()) +
+                        " characters; at most " + std::to_string(kMaxTextLetters) +
+                        " fit on the screen");
+    }
+    return text;
   }
 
   void ReadLetterButtons(const Json& entry, LevelData& level) {
@@ -91,9 +139,10 @@ class Checker {
     if (it == entry.end()) return;
     bool whole = it->is_number_integer() || it->is_number_unsigned();
     long long value = whole ? it->get<long long>() : 0;
-    if (!whole || value < 1 || value > kMaxLetterButtons) {
-      Fault(level.number, "letterButtons must be a whole number from 1 to " +
-                              std::to_string(kMaxLetterButtons) + ", not " + it->dump());
+    bool offered = false;
+    for (int choice : kLetterButtonChoices) offered = offered || value == choice;
+    if (!whole || !offered) {
+      Fault(level.number, "letterButtons must be 12, 14 or 16, not " + it->dump());
       return;
     }
     level.letterButtons = static_cast<int>(value);
@@ -159,14 +208,21 @@ class Checker {
     std::u32string codePoints = ToCodePoints(answer);
     int letters = 0;
     std::set<char32_t> reported;
+    std::set<std::pair<char32_t, char32_t>> markPlaces;
     size_t faultsBefore = report_.faults.size();
     std::string joined;
-    for (char32_t c : codePoints) {
+    std::u32string sorted;
+    for (size_t i = 0; i < codePoints.size(); ++i) {
+      char32_t c = codePoints[i];
       if (c == U' ') continue;
       ++letters;
+      sorted += c;
       joined += FromCodePoints(std::u32string(1, c));
-      if (!reported.insert(c).second) continue;
-      CheckCharacter(c, number);
+      char32_t before = i == 0 ? U' ' : codePoints[i - 1];
+      // A mark is judged with the letter it sits on, so each pairing counts.
+      bool fresh = IsCombiningMark(c) && !IsDiacritic(c) ? markPlaces.emplace(before, c).second
+                                                         : reported.insert(c).second;
+      if (fresh) CheckCharacter(c, before, number);
     }
     // Letters that are fine one by one can still compose into another one
     // (alef followed by a combining madda reads as alef madda): the hints
@@ -180,20 +236,45 @@ class Checker {
                         std::to_string(level.letterButtons) + " letter buttons");
 
     auto [first, added] = answers_.emplace(answer, number);
-    if (!added)
+    if (!added) {
       Fault(number, "answer \"" + answer + "\" is the same as level " +
                         std::to_string(first->second) + "'s");
+      return;
+    }
+    // The same letters in another order: a player who met one has the other.
+    std::sort(sorted.begin(), sorted.end());
+    auto [twin, fresh] = anagrams_.emplace(sorted, std::make_pair(number, answer));
+    if (!fresh)
+      Warning(number, "answer \"" + answer + "\" has the same letters as level " +
+                          std::to_string(twin->second.first) + "'s \"" + twin->second.second +
+                          "\"");
   }
 
-  void CheckCharacter(char32_t c, int number) {
+  // `before` is the code point in front of c in the answer (a space at its start).
+  void CheckCharacter(char32_t c, char32_t before, int number) {
     std::string shown = FromCodePoints(std::u32string(1, c));
     std::string quoted = "\"" + shown + "\" (" + CodePointName(c) + ")";
-    if (c == 0x064A) {
+    if (IsControl(c)) {
+      Fault(number, "answer holds a control character (" + CodePointName(c) + ")");
+    } else if (IsVariationSelector(c)) {
+      Fault(number, "answer holds a variation selector (" + CodePointName(c) + ")");
+    } else if (c == 0x064A) {
       Fault(number, "answer holds Arabic yeh " + quoted + "; write Persian yeh \"ی\" (U+06CC)");
     } else if (c == 0x0643) {
       Fault(number, "answer holds Arabic kaf " + quoted + "; write Persian kaf \"ک\" (U+06A9)");
     } else if (IsInvisibleMark(c)) {
       Fault(number, "answer holds a zero-width or directional mark (" + CodePointName(c) + ")");
+    } else if (IsDiacritic(c)) {
+      Fault(number, "answer holds the diacritic " + CodePointName(c) +
+                        "; write the bare letters, as the buttons show them");
+    } else if (IsCombiningMark(c) &&
+               (before == U' ' ||
+                LetterCount(NormalizeChar(FromCodePoints(std::u32string{before, c}))) != 1)) {
+      // A mark that does not merge with the letter before it would get a
+      // button of its own, and a blank one.
+      Fault(number, "answer holds a lone combining mark (" + CodePointName(c) + ")");
+    } else if (IsCombiningMark(c)) {
+      // Composes with the letter before it: the whole-answer check names the pair.
     } else if (std::string read = NormalizeChar(shown); read != shown) {
       if (read.empty())
         Fault(number, "answer holds " + quoted + ", which the hints drop");
@@ -207,6 +288,7 @@ class Checker {
   std::string fileName_;
   PackReport report_;
   std::map<std::string, int> answers_;
+  std::map<std::u32string, std::pair<int, std::string>> anagrams_;  // by sorted letters
 };
 
 }  // namespace

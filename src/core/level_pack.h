@@ -44,16 +44,24 @@ struct PackReport {
   bool ok() const { return faults.empty(); }
 };
 
-// The most letter buttons a level may ask for; more do not fit the screen.
-inline constexpr int kMaxLetterButtons = 32;
+// The letter-button counts the level screen has rows for.
+inline constexpr int kLetterButtonChoices[] = {12, 14, 16};
+
+// The longest clue or explanation, in characters: longer ones no longer fit
+// the level screen or the win panel.
+inline constexpr size_t kMaxTextLetters = 500;
 
 // Checks the text of a levels.json. Faults: text that is not JSON or not of
 // the pack's shape; a level with no answer or an empty one; more answer
 // letters than letter buttons; a leading, trailing or doubled space; Arabic
-// yeh or kaf, a zero-width or directional mark, or any other character the
-// hints' letter normalisation changes or drops, alone or with its neighbours; a letterButtons that
-// is not a whole number from 1 to kMaxLetterButtons; two levels with one answer. Warnings: answer
-// letters outside the 33-letter alphabet, a level without a clue or without an explanation.
+// yeh or kaf, a zero-width or directional mark, a control character, a
+// variation selector, a diacritic, a combining mark that joins no letter, or
+// any other character the hints' letter normalisation changes or drops,
+// alone or with its neighbours; a letterButtons other than 12, 14 or 16; two
+// levels with one answer; a missing or empty clue or explanation, or one
+// longer than kMaxTextLetters. Warnings: answer letters outside the 33-letter
+// alphabet, a clue that holds its own answer as a word, two answers of the
+// same letters in another order.
 // A "title" that is not text, an "alsoClose" that is not a list of texts, or
 // a near answer that is the answer itself are faults; an empty title and a
 // near answer whose words do not fit the answer's slots (so the player can

@@ -29,6 +29,8 @@ inline constexpr std::string_view kRewardCount = "RewardCount";
 inline constexpr std::string_view kResetTime = "ResetTime";
 
 inline constexpr std::string_view kSoundState = "SoundState";
+// 1: numbers are drawn in Latin digits; absent or anything else: Persian.
+inline constexpr std::string_view kLatinDigits = "LatinDigits";
 inline constexpr std::string_view kStarPanelShown = "StarPanelShown";
 inline constexpr std::string_view kChannelPanelShown = "ChannelPanelShown";
 

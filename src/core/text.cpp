@@ -139,4 +139,30 @@ size_t LetterCount(std::string_view utf8) {
   return count;
 }
 
+bool IsCombiningMark(char32_t c) {
+  if (!utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(c))) return false;
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+    case UTF8PROC_CATEGORY_MN:
+    case UTF8PROC_CATEGORY_MC:
+    case UTF8PROC_CATEGORY_ME:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsLetter(char32_t c) {
+  if (!utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(c))) return false;
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace vajeh

@@ -41,4 +41,11 @@ size_t LetterCount(std::string_view utf8);
 // True for the code points of the Unicode White_Space property.
 bool IsUnicodeWhiteSpace(char32_t c);
 
+// True for marks that sit on the letter before them instead of standing
+// alone (general categories Mn, Mc and Me): harakat, shadda, a combining madda.
+bool IsCombiningMark(char32_t c);
+
+// True for letters of any script (general categories Lu, Ll, Lt, Lm and Lo).
+bool IsLetter(char32_t c);
+
 }  // namespace vajeh

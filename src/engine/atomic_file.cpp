@@ -1,20 +1,22 @@
 #include "engine/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
 namespace {
 
 AtomicWriteFaults* activeFaults = nullptr;
+
+constexpr std::string_view kTempMark = ".tmp-";
 
 void SetError(std::string* error, const std::string& what, const std::filesystem::path& file,
               int code) {
@@ -27,12 +29,13 @@ void SetError(std::string* error, const std::string& what, const std::filesystem
 // the same folder.
 std::filesystem::path TempPathFor(const std::filesystem::path& file) {
   static std::atomic<unsigned> counter{0};
-  std::string name = file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter.fetch_add(1));
+  std::string name = file.filename().string() + std::string(kTempMark) +
+                     std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   return file.parent_path() / name;
 }
 
 bool FsyncFolder(const std::filesystem::path& folder) {
+  if (!FileStepAllowed()) return false;
   std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -41,7 +44,28 @@ bool FsyncFolder(const std::filesystem::path& folder) {
   return ok;
 }
 
+void RemoveTemp(const std::filesystem::path& temp) {
+  int saved = errno;
+  if (FileStepAllowed()) ::unlink(temp.c_str());
+  errno = saved;
+}
+
 }  // namespace
+
+bool FileStepAllowed() {
+  AtomicWriteFaults* faults = activeFaults;
+  if (faults == nullptr) return true;
+  int step = ++faults->steps;
+  if (faults->crashAtStep > 0 && step >= faults->crashAtStep) {
+    errno = EIO;
+    return false;
+  }
+  if (step == faults->failAtStep) {
+    errno = EIO;
+    return false;
+  }
+  return true;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                          std::string* error) {
@@ -50,28 +74,41 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
     return false;
   }
   std::filesystem::path temp = TempPathFor(file);
-  std::FILE* out = std::fopen(temp.c_str(), "wbx");
-  if (out == nullptr) {
+  if (!FileStepAllowed()) {
     SetError(error, "cannot create", temp, errno);
     return false;
   }
-  bool written = std::fwrite(data.data(), 1, data.size(), out) == data.size();
-  written = std::fflush(out) == 0 && written;
-  written = written && ::fsync(::fileno(out)) == 0;
-  int writeErrno = errno;
-  bool closed = std::fclose(out) == 0;
-  if (!written || !closed) {
-    SetError(error, "cannot write", temp, written ? errno : writeErrno);
-    std::remove(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    SetError(error, "cannot create", temp, errno);
+    return false;
+  }
+  auto fail = [&](const char* what) {
+    SetError(error, what, temp, errno);
+    ::close(fd);
+    RemoveTemp(temp);
+    return false;
+  };
+  if (!FileStepAllowed()) return fail("cannot write");
+  for (size_t done = 0; done < data.size();) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail("cannot write");
+    done += static_cast<size_t>(n);
+  }
+  if (!FileStepAllowed() || ::fsync(fd) != 0) return fail("cannot flush");
+  if (::close(fd) != 0) {
+    SetError(error, "cannot write", temp, errno);
+    RemoveTemp(temp);
     return false;
   }
   if (activeFaults != nullptr && activeFaults->crashBeforeRename) {
     SetError(error, "simulated crash before renaming", temp, 0);
     return false;
   }
-  if (std::rename(temp.c_str(), file.c_str()) != 0) {
+  if (!FileStepAllowed() || std::rename(temp.c_str(), file.c_str()) != 0) {
     SetError(error, "cannot rename over", file, errno);
-    std::remove(temp.c_str());
+    RemoveTemp(temp);
     return false;
   }
   if (!FsyncFolder(file.parent_path())) {
@@ -83,15 +120,94 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
   return true;
 }
 
+std::optional<long> TemporaryFileOwner(std::string_view name) {
+  size_t mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  std::string_view rest = name.substr(mark + kTempMark.size());
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+  long pid = 0;
+  auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return std::nullopt;
+  for (char c : rest.substr(dash + 1))
+    if (c < '0' || c > '9') return std::nullopt;
+  return pid;
+}
+
+std::string FileRead::Reason() const {
+  switch (status) {
+    case Status::Ok:
+      return "read";
+    case Status::Missing:
+      return "missing";
+    case Status::NotRegular:
+      return "not a regular file";
+    case Status::Denied:
+      return "permission denied";
+    case Status::Failed:
+      break;
+  }
+  return error != 0 ? std::string(std::strerror(error)) : "cannot be read";
+}
+
+FileRead ReadFileChecked(const std::filesystem::path& file) {
+  FileRead result;
+  if (activeFaults != nullptr && activeFaults->readErrno != 0 &&
+      file.filename() == activeFaults->unreadableName) {
+    result.error = activeFaults->readErrno;
+    result.status = result.error == EACCES || result.error == EPERM ? FileRead::Status::Denied
+                                                                    : FileRead::Status::Failed;
+    return result;
+  }
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) {
+    result.error = errno;
+    result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing
+                    : errno == EACCES                   ? FileRead::Status::Denied
+                                                        : FileRead::Status::Failed;
+    return result;
+  }
+  // A FIFO or a device would block or never end.
+  if (!S_ISREG(info.st_mode)) {
+    result.status = FileRead::Status::NotRegular;
+    return result;
+  }
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    result.error = errno;
+    result.status =
+        errno == EACCES || errno == EPERM ? FileRead::Status::Denied : FileRead::Status::Failed;
+    return result;
+  }
+  // Checked again on the open file: the name may have changed in between.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    result.status = FileRead::Status::NotRegular;
+    return result;
+  }
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.error = errno;
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  result.status = FileRead::Status::Ok;
+  result.bytes = std::move(bytes);
+  return result;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  FileRead read = ReadFileChecked(file);
+  if (read.status != FileRead::Status::Ok) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 void SetAtomicWriteFaultsForTest(AtomicWriteFaults* faults) { activeFaults = faults; }

@@ -30,6 +30,16 @@ std::optional<std::string> DataFolder::ReadText(std::string_view file) const {
   return ReadWholeFile(*path);
 }
 
+FileRead DataFolder::Read(std::string_view file) const {
+  auto path = Resolve(file);
+  if (!path) return FileRead{FileRead::Status::Missing, {}, 0};
+  return ReadFileChecked(*path);
+}
+
+std::filesystem::path DataFolder::PathOf(std::string_view file) const {
+  return Resolve(file).value_or(std::filesystem::path());
+}
+
 bool DataFolder::WriteTextAtomically(std::string_view file, std::string_view text,
                                      std::string* error) {
   auto path = Resolve(file);
@@ -43,6 +53,7 @@ bool DataFolder::WriteTextAtomically(std::string_view file, std::string_view tex
 bool DataFolder::Remove(std::string_view file) {
   auto path = Resolve(file);
   if (!path) return false;
+  if (!FileStepAllowed()) return false;
   std::error_code ec;
   std::filesystem::remove(*path, ec);
   return !ec;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/atomic_file.h"
+
 namespace engine {
 
 class DataFolder {
@@ -18,6 +20,11 @@ class DataFolder {
   bool Exists(std::string_view file) const;
   // The whole file, or nothing when missing, unreadable or refused.
   std::optional<std::string> ReadText(std::string_view file) const;
+  // The whole file with the reason when it cannot be read (a refused name
+  // reads as missing).
+  FileRead Read(std::string_view file) const;
+  // Where the file lives; empty for a refused name.
+  std::filesystem::path PathOf(std::string_view file) const;
   // Replaces the file atomically (see WriteFileAtomically).
   bool WriteTextAtomically(std::string_view file, std::string_view text,
                            std::string* error = nullptr);

@@ -1,8 +1,12 @@
 #include "engine/preferences.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "engine/atomic_file.h"
+#include "engine/kept_aside.h"
 
 namespace engine {
 
@@ -12,19 +16,6 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   std::filesystem::path result = file;
   result += suffix;
   return result;
-}
-
-// Renames `path` to the first free path + ".corrupt-<n>"; the chosen name, or
-// empty when the rename failed.
-std::filesystem::path MoveAside(const std::filesystem::path& path) {
-  for (int n = 1; n < 10000; ++n) {
-    std::filesystem::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
-    std::error_code ec;
-    if (std::filesystem::exists(aside, ec) || ec) continue;
-    std::filesystem::rename(path, aside, ec);
-    return ec ? std::filesystem::path() : aside;
-  }
-  return {};
 }
 
 }  // namespace
@@ -41,16 +32,27 @@ void PreferenceStore::LogError(const std::string& text) const {
   if (log_) log_->Error(text);
 }
 
+void PreferenceStore::LogWarning(const std::string& text) const {
+  if (log_) log_->Warning(text);
+}
+
 std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesystem::path& path,
                                                              const char* role) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !ec) return std::nullopt;
-  std::string fault = "cannot be read";
-  if (auto text = ReadWholeFile(path)) {
-    if (auto entries = DecodePreferences(*text, &fault)) return entries;
+  FileRead read = ReadFileChecked(path);
+  if (read.status == FileRead::Status::Missing) return std::nullopt;
+  std::string fault = read.Reason();
+  if (read.status == FileRead::Status::Denied || read.status == FileRead::Status::Failed) {
+    // Nothing is known to be wrong with the bytes: mending the permission or
+    // the disk brings them back, so the file stays where it is.
+    LogError(std::string("Preference ") + role + " " + path.string() + " cannot be read (" + fault +
+             "); left in place");
+    return std::nullopt;
   }
-  std::filesystem::path aside = MoveAside(path);
-  std::string keptAs = aside.empty() ? "could not be moved aside" : "kept as " + aside.string();
+  if (read.status == FileRead::Status::Ok) {
+    if (auto entries = DecodePreferences(read.bytes, &fault)) return entries;
+  }
+  std::optional<std::filesystem::path> aside = KeepAside(path, "corrupt");
+  std::string keptAs = aside ? "kept as " + aside->string() : "could not be moved aside";
   LogError(std::string("Preference ") + role + " " + path.string() + " is unusable (" + fault +
            "); " + keptAs);
   return std::nullopt;
@@ -120,12 +122,14 @@ bool PreferenceStore::Save() {
   // could be the last good copy. While the main file is renamed away a crash
   // leaves the backup, which Load picks up.
   if (mainFileIsGood_) {
-    std::filesystem::rename(file_, BackupFile(), ec);
-    if (ec) {
-      LogError("Cannot keep backup of " + file_.string() + ": " + ec.message());
-      return false;
-    }
     mainFileIsGood_ = false;
+    if (!FileStepAllowed() || std::rename(file_.c_str(), BackupFile().c_str()) != 0) {
+      // A main file that is gone (deleted while the game ran) leaves nothing
+      // to keep. Otherwise the older backup stays; the atomic write below
+      // still keeps the main file whole, so the save goes on.
+      if (errno != ENOENT)
+        LogWarning("Cannot keep backup of " + file_.string() + ": " + std::strerror(errno));
+    }
   }
   std::string error;
   if (!WriteFileAtomically(file_, Serialize(), &error)) {

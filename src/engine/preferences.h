@@ -60,6 +60,7 @@ class PreferenceStore {
   // Decodes `path`; on a fault moves it aside and logs. Null when absent or bad.
   std::optional<PreferenceMap> LoadOrSetAside(const std::filesystem::path& path, const char* role);
   void LogError(const std::string& text) const;
+  void LogWarning(const std::string& text) const;
 
   std::filesystem::path file_;
   Log* log_;

@@ -18,12 +18,13 @@ void Animator::SetTrigger(const std::string& trigger) {
   if (it == clips_.end() || !it->second.apply) return;
   playingTrigger_ = trigger;
   playingTime_ = 0;
+  triggeredFrame_ = world().frameCount();
   it->second.apply(object(), 0.0f);
   world().OnAnimatorStarted(*this);
 }
 
 void Animator::Advance(float dt) {
-  if (playingTrigger_.empty()) return;
+  if (playingTrigger_.empty() || triggeredFrame_ == world().frameCount()) return;
   auto it = clips_.find(playingTrigger_);
   if (it == clips_.end()) {
     playingTrigger_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 // The user-interface components of a screen object.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,7 +69,9 @@ class Animator : public Cloneable<Animator> {
   void SetTrigger(const std::string& trigger);
   const std::vector<std::string>& firedTriggers() const { return fired_; }
   bool playing() const { return !playingTrigger_.empty(); }
-  // Advances the playing clip; called by the world every frame.
+  // Advances the playing clip; called by the world every frame. A clip shows
+  // its first pose (t = 0) for the rest of the frame it was triggered in, and
+  // first advances in the next, however long the triggering frame was.
   void Advance(float dt);
 
  private:
@@ -76,6 +79,7 @@ class Animator : public Cloneable<Animator> {
   std::vector<std::string> fired_;
   std::string playingTrigger_;
   float playingTime_ = 0;
+  std::int64_t triggeredFrame_ = -1;
 };
 
 struct AudioClip {

@@ -63,6 +63,8 @@ class World {
   Log& log() const { return *services_.log; }
   Random& random() const { return *services_.random; }
   PreferenceStore& prefs() const { return *services_.prefs; }
+  // Null in a world made without a preference store (bare test worlds).
+  PreferenceStore* prefsIfAny() const { return services_.prefs; }
   Resources& resources() const { return *services_.resources; }
   DataFolder& data() const { return *services_.data; }
   Clock& clock() const { return *services_.clock; }

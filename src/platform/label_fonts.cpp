@@ -2,7 +2,6 @@
 
 #include "engine/log.h"
 #include "platform/shaped_label_painter.h"
-#include "text/font_set.h"
 
 namespace vajeh::sdl {
 namespace {
@@ -23,9 +22,12 @@ class OwningShapedPainter : public LabelPainter {
 
 std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
                                                engine::Log& log) {
+  return MakeLabelPainter(FontPaths::Default(sourceRoot), log);
+}
+
+std::unique_ptr<LabelPainter> MakeLabelPainter(const FontPaths& fonts, engine::Log& log) {
   try {
-    return std::make_unique<OwningShapedPainter>(
-        std::make_unique<FontSet>(FontPaths::Default(sourceRoot)));
+    return std::make_unique<OwningShapedPainter>(std::make_unique<FontSet>(fonts));
   } catch (const FontLoadError& e) {
     log.Error(std::string("Text: ") + e.what());
     return std::make_unique<PlaceholderLabelPainter>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "render/label_painter.h"
+#include "text/font_set.h"
 
 namespace engine {
 class Log;
@@ -16,5 +17,6 @@ namespace vajeh::sdl {
 // `sourceRoot` holds third_party/fonts (see FontPaths::Default).
 std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
                                                engine::Log& log);
+std::unique_ptr<LabelPainter> MakeLabelPainter(const FontPaths& fonts, engine::Log& log);
 
 }  // namespace vajeh::sdl

@@ -203,14 +203,15 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
   } else if (key == art::kFade) {
     fillAll(kBackground);
   } else if (key == art::kBackground) {
+    // One colour a row, mixed in integers.
+    int span = std::max(1, size.height - 1);
+    auto mix = [span](int a, int b, int y) {
+      return static_cast<uint8_t>(a + ((b - a) * 2 * y + (b > a ? span : -span)) / (2 * span));
+    };
     for (int y = 0; y < size.height; ++y) {
-      float t = size.height > 1 ? static_cast<float>(y) / (size.height - 1) : 0;
-      auto mix = [t](uint8_t a, uint8_t b) {
-        return static_cast<uint8_t>(std::lround(a + (b - a) * t));
-      };
-      Rgba row{mix(kBackground.r, kBackgroundDeep.r), mix(kBackground.g, kBackgroundDeep.g),
-               mix(kBackground.b, kBackgroundDeep.b), 255};
-      for (int x = 0; x < size.width; ++x) image.Blend(x, y, row, 1);
+      Rgba row{mix(kBackground.r, kBackgroundDeep.r, y), mix(kBackground.g, kBackgroundDeep.g, y),
+               mix(kBackground.b, kBackgroundDeep.b, y), 255};
+      image.FillRow(y, 0, size.width, row);
     }
   } else if (key == art::kLetterTile) {
     Raised(c, c.Radius(side * 0.22f), kLetterTile, kLetterTileEdge);

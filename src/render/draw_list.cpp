@@ -5,9 +5,12 @@
 #include <numbers>
 #include <string>
 
+#include "core/pref_keys.h"
 #include "engine/object.h"
+#include "engine/preferences.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "render/shown_digits.h"
 
 namespace vajeh::sdl {
 namespace {
@@ -41,7 +44,8 @@ bool Place(const engine::Object& object, const CanvasView& view, DrawItem& item)
   return true;
 }
 
-void Collect(const engine::Object& object, const CanvasView& view, DrawList& list, Signature& sig) {
+void Collect(const engine::Object& object, const CanvasView& view, bool latinDigits, DrawList& list,
+             Signature& sig) {
   if (!object.activeSelf()) return;
   auto* picture = object.GetComponent<engine::Picture>();
   auto* label = object.GetComponent<engine::Label>();
@@ -64,9 +68,11 @@ void Collect(const engine::Object& object, const CanvasView& view, DrawList& lis
       if (drawsLabel) {
         DrawItem item = placed;
         item.label = label;
-        list.items.push_back(item);
+        item.text =
+            label->rightToLeft && !latinDigits ? WithPersianDigits(label->text) : label->text;
         sig.Int(2);
-        sig.Text(label->text);
+        sig.Text(item.text);
+        list.items.push_back(std::move(item));
         sig.Colour(label->color);
         sig.Float(label->fontSize);
         sig.Int(label->bold | label->rightToLeft << 1 | label->wrap << 2 |
@@ -74,7 +80,8 @@ void Collect(const engine::Object& object, const CanvasView& view, DrawList& lis
       }
     }
   }
-  for (int i = 0; i < object.childCount(); ++i) Collect(object.child(i), view, list, sig);
+  for (int i = 0; i < object.childCount(); ++i)
+    Collect(object.child(i), view, latinDigits, list, sig);
 }
 
 }  // namespace
@@ -83,7 +90,9 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   DrawList list;
   Signature sig;
   sig.Int(view.outputWidth), sig.Int(view.outputHeight);
-  for (engine::Object* root : world.Roots()) Collect(*root, view, list, sig);
+  const engine::PreferenceStore* prefs = world.prefsIfAny();
+  const bool latinDigits = prefs && prefs->GetInt(std::string(kLatinDigits)) == 1;
+  for (engine::Object* root : world.Roots()) Collect(*root, view, latinDigits, list, sig);
   list.signature = sig.h;
   return list;
 }

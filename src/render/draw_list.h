@@ -4,6 +4,7 @@
 // compares signatures to skip redrawing a screen that did not change.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -22,6 +23,7 @@ struct DrawItem {
   const engine::Object* object = nullptr;
   const engine::Picture* picture = nullptr;  // exactly one of picture and label is set
   const engine::Label* label = nullptr;
+  std::string text;  // a label's text as drawn: its digits as the player reads them
   // The object's rectangle in window pixels: top-left, top-right, bottom-right,
   // bottom-left (clockwise on screen).
   std::array<engine::Vec2, 4> corners;
@@ -37,7 +39,8 @@ struct DrawList {
 
 // Roots by draw order; within an object its picture, then its label, then its
 // children. Inactive subtrees, disabled components, fully transparent colours,
-// empty texts and empty rectangles draw nothing.
+// empty texts and empty rectangles draw nothing. Digits in right-to-left
+// labels are drawn as Persian digits unless the player chose Latin ones.
 DrawList CollectDrawList(const engine::World& world, const CanvasView& view);
 
 }  // namespace vajeh::sdl

@@ -5,12 +5,13 @@
 
 namespace vajeh::sdl {
 
-LabelLook LookOf(const engine::Label& label, float pixelsPerUnit, float boxWidthPx) {
+LabelLook LookOf(const engine::Label& label, const std::string& text, float pixelsPerUnit,
+                 float boxWidthPx) {
   auto channel = [](float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
   };
   LabelLook look;
-  look.text = label.text;
+  look.text = text;
   look.sizePx = std::max(1.0f, label.fontSize * pixelsPerUnit);
   look.wrapWidthPx = label.wrap ? std::floor(boxWidthPx) : 0;
   look.bold = label.bold;

@@ -44,6 +44,8 @@ class PlaceholderLabelPainter : public LabelPainter {
   LabelImage Paint(const LabelLook& look) override;
 };
 
-LabelLook LookOf(const engine::Label& label, float pixelsPerUnit, float boxWidthPx);
+// `text` is the label's text as drawn (see DrawItem::text).
+LabelLook LookOf(const engine::Label& label, const std::string& text, float pixelsPerUnit,
+                 float boxWidthPx);
 
 }  // namespace vajeh::sdl

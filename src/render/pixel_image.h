@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace vajeh::sdl {
@@ -33,23 +34,72 @@ struct PixelImage {
     return {p[0], p[1], p[2], p[3]};
   }
   // Source-over compositing of `color` at `coverage` (0 to 1).
-  void Blend(int x, int y, Rgba color, float coverage);
+  void Blend(int x, int y, Rgba color, float coverage) {
+    int alpha = static_cast<int>(color.a * coverage + 0.5f);
+    if (alpha > 0) BlendAlpha(&pixels[(static_cast<size_t>(y) * width + x) * 4], color, alpha);
+  }
+  // `color` over the pixels [x0, x1) of row y at its own alpha.
+  void FillRow(int y, int x0, int x1, Rgba color);
+
+  // Source-over in integers: `alpha` (1 to 255) is the colour's alpha times
+  // its coverage. Over an empty or under an opaque pixel it is a plain store,
+  // which is most of the pixels of the art.
+  static void BlendAlpha(uint8_t* p, Rgba color, int alpha) {
+    if (alpha >= 255 || p[3] == 0) {
+      p[0] = color.r, p[1] = color.g, p[2] = color.b;
+      p[3] = static_cast<uint8_t>(std::min(alpha, 255));
+      return;
+    }
+    // In units of 1/255^2: the source's weight and the destination's.
+    unsigned sw = static_cast<unsigned>(alpha) * 255;
+    unsigned dw = p[3] * (255u - static_cast<unsigned>(alpha));
+    unsigned out = sw + dw;
+    auto mix = [&](unsigned s, unsigned d) {
+      return static_cast<uint8_t>((s * sw + d * dw + out / 2) / out);
+    };
+    p[0] = mix(color.r, p[0]);
+    p[1] = mix(color.g, p[1]);
+    p[2] = mix(color.b, p[2]);
+    p[3] = static_cast<uint8_t>((out + 127) / 255);
+  }
 };
 
+// Whether a distance function says its shape is convex (plain lambdas do not).
+template <class T>
+constexpr bool IsConvex() {
+  if constexpr (requires { std::remove_cvref_t<T>::kConvex; })
+    return std::remove_cvref_t<T>::kConvex;
+  else
+    return false;
+}
+
 // Paints `color` wherever sdf(x, y) < 0 within [x0, x1) x [y0, y1), sampling
-// pixel centres.
+// pixel centres. Shapes that say they are convex (kConvex) are painted by
+// rows: the distance is worked out only towards each row's two edges, and
+// the covered middle is one row fill.
 template <class Sdf>
 void FillSdf(PixelImage& image, float x0, float y0, float x1, float y1, Sdf&& sdf, Rgba color) {
   int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
   int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
   int ix1 = std::min(image.width, static_cast<int>(std::ceil(x1)) + 1);
   int iy1 = std::min(image.height, static_cast<int>(std::ceil(y1)) + 1);
-  for (int y = iy0; y < iy1; ++y)
-    for (int x = ix0; x < ix1; ++x) {
-      float d = sdf(x + 0.5f, y + 0.5f);
-      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-      if (coverage > 0) image.Blend(x, y, color, coverage);
+  auto edge = [&](int x, int y) {
+    float coverage = std::clamp(0.5f - sdf(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+    if (coverage > 0) image.Blend(x, y, color, coverage);
+    return coverage >= 1.0f;
+  };
+  for (int y = iy0; y < iy1; ++y) {
+    if constexpr (IsConvex<Sdf>()) {
+      // Along a row a convex shape's distance falls, then rises: walk in
+      // from both ends until a pixel is fully covered.
+      int left = ix0, right = ix1 - 1;
+      while (left <= right && !edge(left, y)) ++left;
+      while (right > left && !edge(right, y)) --right;
+      if (left + 1 < right) image.FillRow(y, left + 1, right, color);
+    } else {
+      for (int x = ix0; x < ix1; ++x) edge(x, y);
     }
+  }
 }
 template <class Sdf>
 void FillSdf(PixelImage& image, Sdf&& sdf, Rgba color) {
@@ -61,33 +111,46 @@ void FillSdf(PixelImage& image, Sdf&& sdf, Rgba color) {
 namespace shape {
 
 // Rounded rectangle given by its edges and corner radius.
-inline auto RoundRect(float left, float top, float right, float bottom, float radius) {
-  float cx = (left + right) / 2, cy = (top + bottom) / 2;
-  float hw = (right - left) / 2, hh = (bottom - top) / 2;
-  radius = std::clamp(radius, 0.0f, std::min(hw, hh));
-  return [=](float x, float y) {
+struct RoundRect {
+  static constexpr bool kConvex = true;
+  float cx, cy, hw, hh, radius;
+  RoundRect(float left, float top, float right, float bottom, float r)
+      : cx((left + right) / 2),
+        cy((top + bottom) / 2),
+        hw((right - left) / 2),
+        hh((bottom - top) / 2),
+        radius(std::clamp(r, 0.0f, std::min(hw, hh))) {}
+  float operator()(float x, float y) const {
     float qx = std::fabs(x - cx) - hw + radius, qy = std::fabs(y - cy) - hh + radius;
     float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
-  };
-}
+  }
+};
 
-inline auto Circle(float cx, float cy, float radius) {
-  return [=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; };
-}
+struct Circle {
+  static constexpr bool kConvex = true;
+  float cx, cy, radius;
+  Circle(float x, float y, float r) : cx(x), cy(y), radius(r) {}
+  float operator()(float x, float y) const { return std::hypot(x - cx, y - cy) - radius; }
+};
 
 // A line from (ax, ay) to (bx, by) with round caps, `width` thick.
-inline auto Segment(float ax, float ay, float bx, float by, float width) {
-  return [=](float x, float y) {
+struct Segment {
+  static constexpr bool kConvex = true;
+  float ax, ay, bx, by, width;
+  Segment(float x0, float y0, float x1, float y1, float w)
+      : ax(x0), ay(y0), bx(x1), by(y1), width(w) {}
+  float operator()(float x, float y) const {
     float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
     float len2 = dx * dx + dy * dy;
     float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
     return std::hypot(px - dx * t, py - dy * t) - width / 2;
-  };
-}
+  }
+};
 
 // A closed polygon, points in order (either winding).
 struct Polygon {
+  static constexpr bool kConvex = false;  // stars and gears are not
   std::vector<float> xs, ys;
   float operator()(float x, float y) const {
     size_t n = xs.size();
@@ -108,23 +171,37 @@ struct Polygon {
 };
 
 // Shape combinations.
+// A shape made of others; convex only where the makers say so.
+template <class F, bool Convex>
+struct Combined {
+  static constexpr bool kConvex = Convex;
+  F f;
+  float operator()(float x, float y) const { return f(x, y); }
+};
+template <bool Convex, class F>
+Combined<F, Convex> Combine(F f) {
+  return {f};
+}
+
 template <class A, class B>
 auto Subtract(A a, B b) {
-  return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+  return Combine<false>([=](float x, float y) { return std::max(a(x, y), -b(x, y)); });
 }
 template <class A, class B>
-auto Intersect(A a, B b) {
-  return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
+auto Intersect(A a, B b) {  // of two convex shapes is convex
+  return Combine < IsConvex<A>() &&
+         IsConvex<B>() > ([=](float x, float y) { return std::max(a(x, y), b(x, y)); });
 }
 // The band of width `width` along the outline of `a`.
 template <class A>
 auto Outline(A a, float width) {
-  return [=](float x, float y) { return std::fabs(a(x, y) + width / 2) - width / 2; };
+  return Combine<false>(
+      [=](float x, float y) { return std::fabs(a(x, y) + width / 2) - width / 2; });
 }
 // `a` grown (positive) or shrunk (negative) by `amount`.
 template <class A>
 auto Grow(A a, float amount) {
-  return [=](float x, float y) { return a(x, y) - amount; };
+  return Combine<IsConvex<A>()>([=](float x, float y) { return a(x, y) - amount; });
 }
 
 }  // namespace shape

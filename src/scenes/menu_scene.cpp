@@ -9,6 +9,7 @@
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
 #include "screens/channel_panel.h"
+#include "screens/digit_setting.h"
 #include "screens/menu.h"
 #include "screens/settings.h"
 #include "screens/star_panel.h"
@@ -68,22 +69,28 @@ Object& Panel(engine::World& world, Object& parent, const char* name, const std:
 }
 
 void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> menu) {
-  Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {860, 640});
+  Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {860, 800});
   menu->settingsPanel = &panel;
   Object& soundOn = world.Create("SoundOnIcon", &panel);
-  Place(soundOn, kCenter, kCenter, {250, -20}, {130, 130});
+  Place(soundOn, kCenter, kCenter, {250, 90}, {130, 130});
   AddPicture(soundOn, art::kSoundOn).raycastTarget = false;
   Object& soundOff = world.Create("SoundOffIcon", &panel);
-  Place(soundOff, kCenter, kCenter, {-250, -20}, {130, 130});
+  Place(soundOff, kCenter, kCenter, {-250, 90}, {130, 130});
   AddPicture(soundOff, art::kSoundOff).raycastTarget = false;
   // The switch shows its "on" half while the sound is on; tapping it switches off.
-  Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, -20}, 200);
-  Object& toggleOff =
-      IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, -20}, 200);
+  Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, 90}, 200);
+  Object& toggleOff = IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, 90}, 200);
   // The switch art is a pill with its knob at one end; a square would make it a ring.
   toggleOn.rect.sizeDelta = toggleOff.rect.sizeDelta = {220, 120};
-  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -230}, {360, 110});
+  Object& digits = TextButton(world, panel, "DigitsButton", "", {0, -90}, {560, 110});
+  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -290}, {360, 110});
   Bind<Menu>(close, menu, [](Menu& m) { m.HideSettings(); });
+
+  // On a shown object, so the caption is right before the panel first opens.
+  auto& digitSetting = world.Create("DigitSetting", &screen).AddComponent<DigitSetting>();
+  digitSetting.caption = digits.child(0).GetComponent<engine::Label>();
+  Bind<DigitSetting>(digits, engine::Ref<DigitSetting>(&digitSetting),
+                     [](DigitSetting& d) { d.Toggle(); });
 
   auto& settings = world.Create("Settings", &screen).AddComponent<Settings>();
   settings.toggleOn = &toggleOn;

@@ -40,34 +40,48 @@ LevelPictures::LevelPictures(const engine::Resources& resources, engine::Log& lo
     if (auto level = LevelOfFolder(list_->folders[i])) foldersOfLevel_[*level].push_back(i);
 }
 
+std::vector<std::string> LevelPictures::FoldersOfLevel(int levelNumber) const {
+  std::vector<std::string> names;
+  if (auto found = foldersOfLevel_.find(levelNumber); found != foldersOfLevel_.end())
+    for (size_t index : found->second) names.push_back(list_->folders[index]);
+  return names;
+}
+
+std::optional<FoundPicture> LevelPictures::FindPicture(int levelNumber,
+                                                       std::vector<std::string>* refused) const {
+  for (const std::string& folder : FoldersOfLevel(levelNumber)) {
+    if (!engine::ConfinedRelativePath(folder)) {
+      if (refused) refused->push_back(folder);
+      continue;
+    }
+    const std::string path = kLevelPicturesRoot + folder;
+    std::vector<engine::Sprite> pictures = resources_.LoadPictures(path);
+    if (pictures.empty()) continue;
+    for (const engine::Sprite& picture : pictures)
+      if (picture.name == "Picture") return FoundPicture{picture, path, true};
+    return FoundPicture{pictures.front(), path, false};
+  }
+  return std::nullopt;
+}
+
 void LevelPictures::LoadLevelImageByNumber(engine::Picture& levelImage, int levelNumber) const {
   if (!list_) {
     log_.Error("❌ فایل levelFolders.json پیدا نشد!");
     return;
   }
-  if (auto found = foldersOfLevel_.find(levelNumber); found != foldersOfLevel_.end()) {
-    for (size_t index : found->second) {
-      const std::string& folder = list_->folders[index];
-      if (!engine::ConfinedRelativePath(folder)) {
-        log_.Error("❌ نام پوشه نامعتبر در levelFolders.json رد شد: " + folder);
-        continue;
-      }
-      const std::string path = kLevelPicturesRoot + folder;
-      std::vector<engine::Sprite> pictures = resources_.LoadPictures(path);
-      if (pictures.empty()) continue;
-      for (const engine::Sprite& picture : pictures) {
-        if (picture.name == "Picture") {
-          levelImage.sprite = picture;
-          log_.Info("✅ Picture لود شد: " + path + "/Picture");
-          return;
-        }
-      }
-      levelImage.sprite = pictures.front();
-      log_.Info("✅ sprite لود شد: " + pictures.front().name);
-      return;
-    }
+  std::vector<std::string> refused;
+  std::optional<FoundPicture> found = FindPicture(levelNumber, &refused);
+  for (const std::string& folder : refused)
+    log_.Error("❌ نام پوشه نامعتبر در levelFolders.json رد شد: " + folder);
+  if (!found) {
+    log_.Error("❌ لول " + std::to_string(levelNumber) + " پیدا نشد!");
+    return;
   }
-  log_.Error("❌ لول " + std::to_string(levelNumber) + " پیدا نشد!");
+  levelImage.sprite = found->sprite;
+  if (found->named)
+    log_.Info("✅ Picture لود شد: " + found->folderPath + "/Picture");
+  else
+    log_.Info("✅ sprite لود شد: " + found->sprite.name);
 }
 
 }  // namespace vajeh

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
+
 namespace engine {
 class Log;
 class Resources;
@@ -20,6 +22,13 @@ namespace vajeh {
 struct LevelList {
   // Folder names, in the order they are searched.
   std::vector<std::string> folders;
+};
+
+// The picture a level shows and the folder it came from ("LevelsData/<f>").
+struct FoundPicture {
+  engine::Sprite sprite;
+  std::string folderPath;
+  bool named = false;  // the folder's picture named "Picture", not its first one
 };
 
 inline constexpr const char* kLevelListResource = "levelFolders";
@@ -46,6 +55,14 @@ class LevelPictures {
   // refused with an error naming it and the search goes on. The picture is
   // left unchanged unless one was found.
   void LoadLevelImageByNumber(engine::Picture& levelImage, int levelNumber) const;
+
+  // The search of LoadLevelImageByNumber without its log lines. Belonging
+  // names refused for climbing out or being absolute go to `refused`.
+  std::optional<FoundPicture> FindPicture(int levelNumber,
+                                          std::vector<std::string>* refused = nullptr) const;
+
+  // The list's names that belong to the level, in list order.
+  std::vector<std::string> FoldersOfLevel(int levelNumber) const;
 
  private:
   const engine::Resources& resources_;

@@ -15,10 +15,14 @@ bool FontFace::HasChar(uint32_t codepoint) const {
 }
 
 FontPaths FontPaths::Default(const std::filesystem::path& sourceRoot) {
+  return InFolder(sourceRoot / "third_party/fonts");
+}
+
+FontPaths FontPaths::InFolder(const std::filesystem::path& gameFonts) {
   const std::filesystem::path noto = "/usr/share/fonts/truetype/noto";
   return FontPaths{
-      .gameRegular = sourceRoot / "third_party/fonts/Vazirmatn-Regular.ttf",
-      .gameBold = sourceRoot / "third_party/fonts/Vazirmatn-Bold.ttf",
+      .gameRegular = gameFonts / "Vazirmatn-Regular.ttf",
+      .gameBold = gameFonts / "Vazirmatn-Bold.ttf",
       .arabicFallback = noto / "NotoSansArabic-Regular.ttf",
       .emoji = noto / "NotoColorEmoji.ttf",
   };

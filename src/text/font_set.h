@@ -19,8 +19,9 @@ struct FontPaths {
   std::filesystem::path arabicFallback;
   std::filesystem::path emoji;
 
-  // Vazirmatn under <sourceRoot>/third_party/fonts, the Noto fonts from the
-  // system font folder.
+  // Vazirmatn in `gameFonts`, the Noto fonts from the system font folder.
+  static FontPaths InFolder(const std::filesystem::path& gameFonts);
+  // InFolder(<sourceRoot>/third_party/fonts).
   static FontPaths Default(const std::filesystem::path& sourceRoot);
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <string>
 
 #include "coins/coin_wallet_view.h"
@@ -91,7 +93,7 @@ TEST_F(CoinWalletTest, TamperedFileGivesZeroWithWarningAndIsMendedByTheNextChang
   }
 }
 
-TEST_F(CoinWalletTest, UnreadableFileGivesZeroSilently) {
+TEST_F(CoinWalletTest, UnreadableFileGivesZeroAndACopyIsKeptAsideOnce) {
   const CoinSecrets otherKey{"another-key-for-tests", "vajeh-iv-16bytes", "vjh-salt9"};
   struct Case {
     const char* what;
@@ -103,15 +105,63 @@ TEST_F(CoinWalletTest, UnreadableFileGivesZeroSilently) {
       {"wrong key", EncodeCoinFile(500, otherKey)},
       {"not JSON", *EncryptCoinText("coins=500", CoinSecrets::FromBuildSettings())},
   };
+  const std::string path = data().Path().string() + "/coins.dat";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
+      std::filesystem::remove(entry.path());
     WriteCoinFile(c.text);
-    CoinManager& wallet = StartWallet();
-    EXPECT_EQ(wallet.GetCoins(), 0);
-    EXPECT_TRUE(log().Lines().empty());
-    EXPECT_EQ(CoinFile(), c.text);
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      CoinManager& wallet = StartWallet();
+      EXPECT_EQ(wallet.GetCoins(), 0);
+      ASSERT_EQ(log().Lines().size(), 1u);
+      EXPECT_EQ(log().Lines()[0].level, engine::LogLevel::Error);
+      EXPECT_NE(log().Lines()[0].text.find(path), std::string::npos) << log().Lines()[0].text;
+      EXPECT_EQ(CoinFile(), c.text) << "loading must not rewrite the file";
+      EXPECT_EQ(data().ReadText("coins.dat.unreadable-1"), c.text);
+      EXPECT_FALSE(data().Exists("coins.dat.unreadable-2")) << "the same file is kept once";
+    }
+    CoinManager::Instance()->AddCoins(10);
+    Restart();
+    EXPECT_EQ(StartWallet().GetCoins(), 10);
+    EXPECT_EQ(data().ReadText("coins.dat.unreadable-1"), c.text);
   }
+}
+
+TEST_F(CoinWalletTest, AnotherBadFileNeverReplacesAnEarlierCopy) {
+  for (const std::string bad : {"first bad", "second bad", "third", "fourth", "fifth"}) {
+    Restart();
+    WriteCoinFile(bad);
+    StartWallet();
+  }
+  // The three newest stay; older ones go so a file that keeps going bad
+  // cannot fill the disk.
+  EXPECT_FALSE(data().Exists("coins.dat.unreadable-1"));
+  EXPECT_FALSE(data().Exists("coins.dat.unreadable-2"));
+  EXPECT_EQ(data().ReadText("coins.dat.unreadable-3"), "third");
+  EXPECT_EQ(data().ReadText("coins.dat.unreadable-4"), "fourth");
+  EXPECT_EQ(data().ReadText("coins.dat.unreadable-5"), "fifth");
+}
+
+TEST_F(CoinWalletTest, FileThatCannotBeReadIsReportedAndLeftInPlace) {
+  WriteCoinFile(EncodeCoinFile(700, CoinSecrets::FromBuildSettings()));
+  Restart();
+  // A file of mode 000 (root reads any file, so the read is failed here).
+  engine::AtomicWriteFaults faults;
+  faults.readErrno = EACCES;
+  faults.unreadableName = "coins.dat";
+  engine::SetAtomicWriteFaultsForTest(&faults);
+  CoinManager& wallet = StartWallet();
+  engine::SetAtomicWriteFaultsForTest(nullptr);
+  EXPECT_EQ(wallet.GetCoins(), 0);
+  ASSERT_EQ(log().Lines().size(), 1u);
+  EXPECT_EQ(log().Lines()[0].level, engine::LogLevel::Error);
+  EXPECT_NE(log().Lines()[0].text.find("permission denied"), std::string::npos);
+  EXPECT_FALSE(data().Exists("coins.dat.unreadable-1"));
+  Restart();
+  EXPECT_EQ(StartWallet().GetCoins(), 700);
 }
 
 TEST_F(CoinWalletTest, SpendingTheWholeBalanceLeavesZeroAndOverspendingChangesNothing) {

@@ -20,6 +20,12 @@ std::string PackWith(const std::string& level) {
          level + "]}";
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 std::string Level(const std::string& answerJson, int buttons = 12) {
   return R"({"clue":"چیست؟","answer":)" + answerJson + R"(,"reason":"چون.","letterButtons":)" +
          std::to_string(buttons) + "}";
@@ -62,18 +68,51 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
       {PackWith(Level("\"آب\"")),
        "content/levels.json: level 2: answer \"آب\" is the same as level 1's"},
       {PackWith(Level("\"ماه\"", 0)),
-       "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 0"},
-      {PackWith(R"({"answer":"ماه","letterButtons":12.5})"),
-       "content/levels.json: level 2: letterButtons must be a whole number from 1 to 32, not 12.5"},
-      {PackWith(R"({"answer":"ماه","clue":5})"), "content/levels.json: level 2: clue is not text"},
+       "content/levels.json: level 2: letterButtons must be 12, 14 or 16, not 0"},
+      {PackWith(Level("\"ماه\"", 13)),
+       "content/levels.json: level 2: letterButtons must be 12, 14 or 16, not 13"},
+      {PackWith(R"({"clue":"چیست؟","answer":"ماه","reason":"چون.","letterButtons":12.5})"),
+       "content/levels.json: level 2: letterButtons must be 12, 14 or 16, not 12.5"},
+      {PackWith(R"({"answer":"ماه","clue":5,"reason":"چون."})"),
+       "content/levels.json: level 2: clue is not text"},
+      {PackWith(R"({"answer":"ماه","reason":"چون."})"),
+       "content/levels.json: level 2: has no clue"},
+      {PackWith(R"({"answer":"ماه","clue":" \u200C ","reason":"چون."})"),
+       "content/levels.json: level 2: clue is empty"},
+      {PackWith(R"({"answer":"ماه","clue":"چیست؟","reason":""})"),
+       "content/levels.json: level 2: explanation (\"reason\") is empty"},
+      {PackWith(R"({"answer":"ماه","clue":")" + std::string(501, 'x') + R"(","reason":"چون."})"),
+       "content/levels.json: level 2: clue has 501 characters; at most 500"},
+      {PackWith(R"({"answer":"ماه","clue":"چیست؟","reason":")" + Repeat("ب", 501) + "\"}"),
+       "content/levels.json: level 2: explanation (\"reason\") has 501 characters; at most 500"},
+      // What would show as a blank or odd letter button.
+      {PackWith(Level("\"ما\\u0000ه\"")),
+       "content/levels.json: level 2: answer holds a control character (U+0000)"},
+      {PackWith(Level("\"ما\\u001Fه\"")),
+       "content/levels.json: level 2: answer holds a control character (U+001F)"},
+      {PackWith(Level("\"ماه\uFE0F\"")),
+       "content/levels.json: level 2: answer holds a variation selector (U+FE0F)"},
+      {PackWith(Level("\"ماه\U000E0100\"")),
+       "content/levels.json: level 2: answer holds a variation selector (U+E0100)"},
+      {PackWith(Level("\"مَاه\"")),
+       "content/levels.json: level 2: answer holds the diacritic U+064E"},
+      {PackWith(Level("\"ماه\u0651\"")),
+       "content/levels.json: level 2: answer holds the diacritic U+0651"},
+      {PackWith(Level("\"ماهٌ\"")),
+       "content/levels.json: level 2: answer holds the diacritic U+064C"},
+      {PackWith(Level("\"\u0654ماه\"")),  // a hamza above with no letter under it
+       "content/levels.json: level 2: answer holds a lone combining mark (U+0654)"},
+      {PackWith(Level("\"ماه \u0301نو\"")),  // an acute accent after a space
+       "content/levels.json: level 2: answer holds a lone combining mark (U+0301)"},
       {PackWith("\"ماه\""), "content/levels.json: level 2: is not a JSON object"},
-      {PackWith(R"({"answer":"ماه","title":["ماه"]})"),
+      {PackWith(R"({"answer":"ماه","title":["ماه"],"clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: title is not text"},
-      {PackWith(R"({"answer":"ماه","alsoClose":"مات"})"),
+      {PackWith(R"({"answer":"ماه","alsoClose":"مات","clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: alsoClose is not a list of words"},
-      {PackWith(R"({"answer":"ماه","alsoClose":["مات",3]})"),
+      {PackWith(R"({"answer":"ماه","alsoClose":["مات",3],"clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: alsoClose holds 3, which is not text"},
-      {PackWith(R"({"answer":"ماه","alsoClose":["ماه‌"]})"),
+      {PackWith(
+           R"({"answer":"ماه","alsoClose":["ماه‌"],"clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: alsoClose holds the answer"},
   };
   for (const Case& c : cases) {
@@ -91,6 +130,46 @@ TEST(LevelPackCheck, LettersOutsideTheAlphabetOnlyWarn) {
   EXPECT_EQ(
       report.warnings[0],
       "content/levels.json: level 2: answer letter \"ء\" (U+0621) is not one of the 33 alphabet letters");
+}
+
+TEST(LevelPackCheck, GivenAwayOrTwinAnswersOnlyWarn) {
+  struct Case {
+    std::string level;
+    std::string warning;  // empty: none
+  };
+  const Case cases[] = {
+      {R"({"clue":"ماه در آسمان چیست؟","answer":"ماه","reason":"چون."})",
+       "content/levels.json: level 2: clue holds its own answer \"ماه\""},
+      // Held across a zero-width non-joiner, which separates words like a space.
+      {R"({"clue":"ماه‌ها چیست؟","answer":"ماه","reason":"چون."})",
+       "content/levels.json: level 2: clue holds its own answer \"ماه\""},
+      {R"({"clue":"رنگین‌کمان چیست؟","answer":"رنگین کمان","reason":"چون.","letterButtons":12})",
+       "content/levels.json: level 2: clue holds its own answer \"رنگین کمان\""},
+      // Inside a longer word is no give-away: ماهی does not hold ماه.
+      {R"({"clue":"ماهی چیست؟","answer":"ماه","reason":"چون."})", ""},
+      // The same letters as level 1's آب in another order.
+      {R"({"clue":"چیست؟","answer":"بآ","reason":"چون."})",
+       "content/levels.json: level 2: answer \"بآ\" has the same letters as level 1's \"آب\""},
+  };
+  for (const Case& c : cases) {
+    vajeh::PackReport report = CheckLevelPack(PackWith(c.level), kFile);
+    EXPECT_TRUE(report.ok()) << vajeh::FormatReport(report);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(report.warnings.empty()) << vajeh::FormatReport(report);
+    } else {
+      ASSERT_EQ(report.warnings.size(), 1u) << c.level << "\n" << vajeh::FormatReport(report);
+      EXPECT_EQ(report.warnings[0], c.warning);
+    }
+  }
+}
+
+TEST(LevelPackCheck, ATwinAfterALevelThatIsNoObjectIsNamedRightly) {
+  vajeh::PackReport report = CheckLevelPack(
+      R"({"levels":[7,{"clue":"c","answer":"آب","reason":"r"},{"clue":"c","answer":"بآ","reason":"r"}]})",
+      kFile);
+  ASSERT_EQ(report.warnings.size(), 1u) << vajeh::FormatReport(report);
+  EXPECT_EQ(report.warnings[0],
+            "content/levels.json: level 3: answer \"بآ\" has the same letters as level 2's \"آب\"");
 }
 
 TEST(LevelPackCheck, TitleAndNearAnswersAreReadAndUnspellableOnesWarn) {

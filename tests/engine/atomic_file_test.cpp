@@ -29,7 +29,8 @@ TEST(AtomicFile, CrashBeforeRenameKeepsOldContentAndLeavesTemporaryFile) {
   TempDir folder;
   auto file = folder / "prefs.txt";
   ASSERT_TRUE(WriteFileAtomically(file, "old"));
-  AtomicWriteFaults faults{.crashBeforeRename = true};
+  AtomicWriteFaults faults;
+  faults.crashBeforeRename = true;
   SetAtomicWriteFaultsForTest(&faults);
   std::string error;
   bool written = WriteFileAtomically(file, "new", &error);

@@ -107,7 +107,8 @@ TEST_F(PreferencesTest, SaveInterruptedBeforeRenameLeavesOldValuesLoadable) {
     store->SetInt("HighestUnlockedLevel", 4);
     ASSERT_TRUE(store->Save());
     store->SetInt("HighestUnlockedLevel", 5);
-    AtomicWriteFaults faults{.crashBeforeRename = true};
+    AtomicWriteFaults faults;
+    faults.crashBeforeRename = true;
     SetAtomicWriteFaultsForTest(&faults);
     bool saved = store->Save();
     SetAtomicWriteFaultsForTest(nullptr);
@@ -189,6 +190,56 @@ TEST_F(PreferencesTest, BadMainAndBadBackupStartEmptyWithErrors) {
   EXPECT_TRUE(ErrorMentions(Backup().string()));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.txt.corrupt-1"));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "prefs.txt.bak.corrupt-1"));
+}
+
+TEST_F(PreferencesTest, MainFileDeletedWhileRunningDoesNotStopSaving) {
+  auto store = Open();
+  store->SetInt("HighestUnlockedLevel", 2);
+  ASSERT_TRUE(store->Save());
+  std::filesystem::remove(File());
+  for (int level : {3, 4}) {
+    store->SetInt("HighestUnlockedLevel", level);
+    EXPECT_TRUE(store->Save()) << level;
+  }
+  EXPECT_FALSE(HasError());
+  EXPECT_EQ(Open()->GetInt("HighestUnlockedLevel"), 4);
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsAnErrorAndTheNextSaveStillLands) {
+  // Each disk step of a save that replaces a good file, failed in turn.
+  auto store = Open();
+  store->SetInt("n", 0);
+  ASSERT_TRUE(store->Save());
+  AtomicWriteFaults counting;
+  SetAtomicWriteFaultsForTest(&counting);
+  store->SetInt("n", 1);
+  ASSERT_TRUE(store->Save());
+  SetAtomicWriteFaultsForTest(nullptr);
+  ASSERT_GE(counting.steps, 5);
+  int saved = 1;
+  for (int step = 1; step <= counting.steps; ++step) {
+    SCOPED_TRACE(step);
+    log_.Clear();
+    AtomicWriteFaults faults;
+    faults.failAtStep = step;
+    SetAtomicWriteFaultsForTest(&faults);
+    store->SetInt("n", saved + 1);
+    bool ok = store->Save();
+    SetAtomicWriteFaultsForTest(nullptr);
+    // Only a failed backup rename lets the save itself land. A failed
+    // folder flush comes after the rename: the new file may stand, but the
+    // save is not known to be durable and says so.
+    EXPECT_EQ(ok, step == 1);
+    if (!ok) {
+      EXPECT_TRUE(ErrorMentions(File().string()));
+    }
+    const int onDisk = Open()->GetInt("n");
+    EXPECT_EQ(onDisk, ok || step == counting.steps ? saved + 1 : saved);
+    store->SetInt("n", saved + 2);
+    ASSERT_TRUE(store->Save());
+    saved += 2;
+    EXPECT_EQ(Open()->GetInt("n"), saved);
+  }
 }
 
 }  // namespace

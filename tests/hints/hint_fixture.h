@@ -40,7 +40,7 @@ class HintSceneTest : public ServiceWorldTest {
     std::string key = LettersKey(scene);
     if (!world().prefs().HasKey(key)) world().prefs().SetString(key, pool);
     LevelData data{"clue", answer, "reason", static_cast<int>(SplitLetters(pool).size()),
-                   0,      "",     {}};
+                   0,      {},     {}};
     world().RegisterScene(scene, [data](engine::World& w) {
       engine::Object& screen = BuildLevelScene(w, data);
       Level* level = screen.FindChild("Level")->GetComponent<Level>();

@@ -36,6 +36,24 @@ class AuthoredScenesTest : public testing::ScreenTest {
   void Tap(const std::string& path) { Tap(Find(path)); }
 };
 
+TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
+  SetLocalTime(12, 0);  // day time: no rating panel
+  prefs.SetInt("ChannelPanelShown", 1);
+  RegisterAuthored(2);
+  world.LoadSceneNow("Menu");
+  Frame();
+  const engine::Label& caption =
+      *Find("MenuScreen/SettingsPanel/DigitsButton/Text").GetComponent<engine::Label>();
+  EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
+  Tap("MenuScreen/SettingsButton");
+  Tap("MenuScreen/SettingsPanel/DigitsButton");
+  EXPECT_EQ(prefs.GetInt("LatinDigits"), 1);
+  EXPECT_EQ(caption.text, "اعداد: لاتین 123");
+  Tap("MenuScreen/SettingsPanel/DigitsButton");
+  EXPECT_EQ(prefs.GetInt("LatinDigits", -1), 0);
+  EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
+}
+
 TEST_F(AuthoredScenesTest, MenuOpensQuietlyWithItsPanelsHiddenAndItsButtonsBound) {
   SetLocalTime(12, 0);  // day time: no rating panel
   RegisterAuthored(2);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string_view>
 
 #include "engine/log.h"
@@ -44,28 +45,113 @@ std::vector<Uint8> WavOf(const engine::PcmSound& sound) {
   return wav;
 }
 
+// SDL's audio subsystem is opened and closed by one thread at a time, even
+// when a closing still runs in the background as the next window opens.
+std::mutex& DeviceMutex() {
+  static auto* mutex = new std::mutex;  // never destroyed: a closing may outlive main()
+  return *mutex;
+}
+
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(engine::Log& log, std::filesystem::path contentRoot)
-    : log_(log), contentRoot_(std::move(contentRoot)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log_.Warning(std::string("Audio: no sound device, playing silently (") + SDL_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+// What the opening thread and the window share: the outcome, and whether the
+// output went away before the opening finished (the thread then closes the
+// device itself).
+struct SdlAudioOutput::Device {
+  std::mutex mutex;
+  bool finished = false;
+  bool ok = false;
+  bool abandoned = false;
+  std::string error;
+
+  // SDL_AudioInit rather than SDL_InitSubSystem: the subsystem count is
+  // shared with the video the main thread starts and stops, the driver is not.
+  void Open() {
+    std::lock_guard<std::mutex> device(DeviceMutex());
+    bool opened = SDL_AudioInit(nullptr) == 0;
+    if (!opened) {
+      error = SDL_GetError();
+    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      error = SDL_GetError();
+      SDL_AudioQuit();
+      opened = false;
+    } else {
+      Mix_AllocateChannels(kChannels + 1);  // the last one is the voice's
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    ok = opened;
   }
-  open_ = true;
-  Mix_AllocateChannels(kChannels + 1);
+  static void Close() {
+    std::lock_guard<std::mutex> device(DeviceMutex());
+    Mix_CloseAudio();
+    SDL_AudioQuit();
+  }
+  // Closing waits for the mixing thread (and SDL's device watch); the quit
+  // does not wait for it.
+  static void CloseInBackground() {
+    auto closing = [](void*) -> int {
+      Close();
+      return 0;
+    };
+    if (SDL_Thread* thread = SDL_CreateThread(closing, "vajeh-sound-close", nullptr))
+      SDL_DetachThread(thread);
+    else
+      Close();
+  }
+};
+
+SdlAudioOutput::SdlAudioOutput(engine::Log& log, std::filesystem::path contentRoot, Opening opening)
+    : log_(log), contentRoot_(std::move(contentRoot)), device_(std::make_shared<Device>()) {
+  if (opening == Opening::Now) {
+    device_->Open();
+    open();
+  }
+}
+
+void SdlAudioOutput::BeginOpening() {
+  if (settled_ || begun_) return;
+  begun_ = true;
+  // SDL's own threads, so what SDL keeps per thread is freed when they end.
+  auto* shared = new std::shared_ptr<Device>(device_);
+  auto opening = [](void* data) -> int {
+    std::unique_ptr<std::shared_ptr<Device>> device(static_cast<std::shared_ptr<Device>*>(data));
+    (*device)->Open();
+    std::lock_guard<std::mutex> lock((*device)->mutex);
+    if ((*device)->abandoned && (*device)->ok) Device::CloseInBackground();
+    return 0;
+  };
+  if (SDL_Thread* thread = SDL_CreateThread(opening, "vajeh-sound", shared)) {
+    SDL_DetachThread(thread);
+  } else {
+    opening(shared);  // no thread to be had: open here, late rather than never
+  }
+}
+
+bool SdlAudioOutput::open() const {
+  if (settled_) return open_;
+  std::lock_guard<std::mutex> lock(device_->mutex);
+  if (!device_->finished) return false;
+  settled_ = true;
+  open_ = device_->ok;
+  if (!open_) log_.Warning("Audio: no sound device, playing silently (" + device_->error + ")");
+  return open_;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (!open_) return;
+  {
+    std::lock_guard<std::mutex> lock(device_->mutex);
+    if (!device_->finished) {
+      device_->abandoned = true;  // the opening thread closes what it opens
+      return;
+    }
+  }
+  if (!device_->ok) return;
   Mix_HaltChannel(-1);
   if (voice_) Mix_FreeChunk(voice_);
   for (auto& [path, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Device::CloseInBackground();
 }
 
 int SdlAudioOutput::loadedClips() const {
@@ -86,7 +172,7 @@ Mix_Chunk* SdlAudioOutput::Load(const engine::AudioClip& clip) {
 }
 
 void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
-  if (!open_ || clip.path.empty()) return;
+  if (!open() || clip.path.empty()) return;
   Mix_Chunk* chunk = Load(clip);
   if (!chunk) return;
   // The volume is set before the channel starts, so no sample plays at the
@@ -101,7 +187,7 @@ void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
 }
 
 void SdlAudioOutput::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
-  if (!open_ || !sound || sound->samples.empty()) return;
+  if (!open() || !sound || sound->samples.empty()) return;
   StopVoice();
   std::vector<Uint8> wav = WavOf(*sound);
   // Mix_LoadWAV_RW copies the converted samples, so the buffer may go.
@@ -115,12 +201,12 @@ void SdlAudioOutput::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, fl
 }
 
 void SdlAudioOutput::StopVoice() {
-  if (!open_) return;
+  if (!open()) return;
   Mix_HaltChannel(kVoiceChannel);
   if (voice_) Mix_FreeChunk(voice_);
   voice_ = nullptr;
 }
 
-bool SdlAudioOutput::voicePlaying() const { return open_ && Mix_Playing(kVoiceChannel) != 0; }
+bool SdlAudioOutput::voicePlaying() const { return open() && Mix_Playing(kVoiceChannel) != 0; }
 
 }  // namespace vajeh::sdl

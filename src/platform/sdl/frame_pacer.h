@@ -21,17 +21,16 @@ struct FramePacer {
   }
 
   // The world step after `elapsed` real seconds. While busy, steps are capped
-  // so a stall does not jump animations; after sleeping idle for a timer the
-  // world is advanced up to that timer (no more than the real time passed),
-  // so the sleep is not lost from the world's clock.
+  // so a stall does not jump animations. After sleeping idle the step is one
+  // frame, so what the waking input starts begins from its first frame; only
+  // when a timer is pending does the world catch up with the real time slept
+  // (no further than the timer), so timers keep to the clock.
   static double Step(double elapsed, bool wasIdle, double untilTimer) {
-    double step = std::min(elapsed, kMaxStep);
-    if (wasIdle && !std::isinf(untilTimer)) {
-      // A hair past the due time, so the step's float rounding cannot leave
-      // the timer a fraction short.
-      step = std::max(step, std::min(elapsed, untilTimer + 1e-4));
-    }
-    return step;
+    if (!wasIdle) return std::min(elapsed, kMaxStep);
+    if (std::isinf(untilTimer)) return std::min(elapsed, kFrame);
+    // A hair past the due time, so the step's float rounding cannot leave
+    // the timer a fraction short.
+    return std::max(std::min(elapsed, kFrame), std::min(elapsed, untilTimer + 1e-4));
   }
 };
 

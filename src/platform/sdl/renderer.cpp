@@ -81,7 +81,7 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
 
 void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
   const engine::Label& label = *item.label;
-  LabelLook look = LookOf(label, view.scale, item.width);
+  LabelLook look = LookOf(label, item.text, view.scale, item.width);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);

@@ -38,6 +38,11 @@ struct VideoSession {
 
 }  // namespace
 
+bool WantsAcceleration(bool asked, const char* renderDriver) {
+  if (asked) return true;
+  return renderDriver && *renderDriver && SDL_strcasecmp(renderDriver, "software") != 0;
+}
+
 bool DisplayAvailable() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return true;
@@ -49,7 +54,7 @@ bool DisplayAvailable() {
 }
 
 int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options) {
-  bool accelerated = options.accelerated || std::getenv("SDL_RENDER_DRIVER");
+  bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
   if (!accelerated)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   VideoSession video;
@@ -74,15 +79,18 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
     log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
     return 1;
   }
+  // Sound opens in the background once the first frame is on screen.
   std::unique_ptr<SdlAudioOutput> audio;
   if (options.sound) {
-    audio = std::make_unique<SdlAudioOutput>(log, options.contentRoot);
+    audio = std::make_unique<SdlAudioOutput>(log, options.contentRoot,
+                                             SdlAudioOutput::Opening::InBackground);
     world.audio().SetOutput(audio.get());
   }
   Renderer renderer(sdlRenderer.get(), log, RendererOptions{options.contentRoot, options.labels});
   SDL_StartTextInput();
 
   WindowStats stats;
+  stats.window = window.get();
   Uint64 opened = SDL_GetPerformanceCounter();
   Uint64 lastFrame = opened;
   std::uint64_t shownSignature = 0;
@@ -144,6 +152,10 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
       redraw = false;
       settle = kSettleFrames;
       if (options.onPresent) options.onPresent(stats);
+      if (stats.framesDrawn == 1) {
+        if (audio) audio->BeginOpening();
+        if (options.exitAfterFirstFrame) running = false;
+      }
     } else if (activity) {
       settle = kSettleFrames;
     } else if (settle > 0) {

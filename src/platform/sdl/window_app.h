@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+struct SDL_Window;
+
 namespace engine {
 class World;
 class Log;
@@ -18,6 +20,7 @@ class LabelPainter;
 struct WindowStats {
   long framesStepped = 0;
   long framesDrawn = 0;
+  SDL_Window* window = nullptr;  // while the loop runs
 };
 
 struct WindowOptions {
@@ -34,6 +37,7 @@ struct WindowOptions {
   // For measuring: leave the loop this many seconds after the window opened
   // (0: only when the window is closed), and a call after each present.
   double closeAfterSeconds = 0;
+  bool exitAfterFirstFrame = false;  // leave right after the first present
   std::function<void(const WindowStats&)> onPresent;
   WindowStats* stats = nullptr;  // filled in when the loop ends
 };
@@ -41,6 +45,10 @@ struct WindowOptions {
 // Runs until the window is closed. 0 on a normal close; 1 with an error in
 // the log when no window or renderer can be made.
 int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options);
+
+// Whether the GPU renderer is wanted: asked for, or a renderer driver named in
+// SDL_RENDER_DRIVER other than "software".
+bool WantsAcceleration(bool asked, const char* renderDriver);
 
 // Whether a window can be opened here at all: false on a machine with no
 // DISPLAY and no WAYLAND_DISPLAY (and no other video driver asked for).

@@ -25,8 +25,9 @@ TEST(FramePacerTest, ASleepForATimerAdvancesTheWorldToItButABusyStallDoesNotJump
   // A stall while animating: capped.
   EXPECT_DOUBLE_EQ(FramePacer::Step(2, false, 30), FramePacer::kMaxStep);
   EXPECT_DOUBLE_EQ(FramePacer::Step(0.016, false, kNever), 0.016);
-  // Idle with no timer, woken by input after a minute: no jump.
-  EXPECT_DOUBLE_EQ(FramePacer::Step(60, true, kNever), FramePacer::kMaxStep);
+  // Idle with no timer, woken by input after a minute: one frame, no jump.
+  EXPECT_DOUBLE_EQ(FramePacer::Step(60, true, kNever), FramePacer::kFrame);
+  EXPECT_DOUBLE_EQ(FramePacer::Step(0.005, true, kNever), 0.005);
 }
 
 }  // namespace

@@ -74,4 +74,29 @@ TEST_F(WindowAppTest, ATimerWakesTheSleepingLoopAndItsChangeIsDrawn) {
   EXPECT_GE(world.time(), 0.3);
 }
 
+TEST_F(WindowAppTest, ExitAfterTheFirstFrameLeavesOnceItIsPresented) {
+  sample_screen::Build(world);
+  vajeh::sdl::WindowOptions options;
+  options.exitAfterFirstFrame = true;  // with sound: its opening must not hold the window
+  vajeh::sdl::WindowStats stats;
+  options.stats = &stats;
+  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0);
+  EXPECT_EQ(stats.framesDrawn, 1);
+  EXPECT_EQ(stats.framesStepped, 1);
+}
+
+TEST(WantsAccelerationTest, OnlyARendererOtherThanSoftwareAsksForTheGpu) {
+  struct Case {
+    bool asked;
+    const char* driver;
+    bool wanted;
+  };
+  for (Case c :
+       {Case{false, nullptr, false}, Case{false, "", false}, Case{false, "software", false},
+        Case{false, "SOFTWARE", false}, Case{false, "opengl", true}, Case{false, "opengles2", true},
+        Case{true, nullptr, true}, Case{true, "software", true}})
+    EXPECT_EQ(vajeh::sdl::WantsAcceleration(c.asked, c.driver), c.wanted)
+        << c.asked << " " << (c.driver ? c.driver : "(unset)");
+}
+
 }  // namespace
