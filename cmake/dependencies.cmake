@@ -9,6 +9,8 @@ find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # The text stack draws for every front end, the headless one too.
 pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
+# Pictures are read and screenshots written with libpng, by every front end.
+find_package(PNG REQUIRED)
 if(VAJEH_BUILD_SDL)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
 endif()

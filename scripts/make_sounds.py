@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Synthesises the game's three sound effects into content/sounds/.
+"""Synthesises the game's sound effects into content/sounds/.
 
   letter_click.wav  ~60 ms  soft wooden tick (letter placed, returned, picked)
   button_click.wav  ~80 ms  brighter click for buttons
   win.wav           ~0.8 s  rising C-E-G arpeggio for a won level
+  wrong.wav         ~0.3 s  two soft low notes falling, for a full answer that is wrong
 
 22050 Hz, mono, 16-bit PCM. Every clip starts and ends with a short fade so the
 mixer never hears a step at either end. The output is deterministic: the noise
@@ -120,10 +121,28 @@ def Win():
     return Fade(Normalise(mix, 0.7), 2, 60)
 
 
+def Wrong():
+    # Two short low notes a tritone-ish step down: clearly "no", never harsh.
+    total = Samples(0.32)
+    mix = [0.0] * total
+    for freq, start in ((311.13, 0.00), (233.08, 0.12)):
+        first = Samples(start)
+        for n in range(min(Samples(0.20), total - first)):
+            t = n / RATE
+            env = math.exp(-t / 0.07) * min(1.0, t / 0.004)
+            # A square-ish tone (odd partials) reads as a buzzer but stays soft.
+            v = (math.sin(2 * math.pi * freq * t)
+                 + 0.33 * math.sin(2 * math.pi * 3 * freq * t)
+                 + 0.12 * math.sin(2 * math.pi * 5 * freq * t))
+            mix[first + n] += env * v
+    return Fade(Normalise(mix, 0.5), 1, 40)
+
+
 def main():
     Write("letter_click.wav", LetterClick())
     Write("button_click.wav", ButtonClick())
     Write("win.wav", Win())
+    Write("wrong.wav", Wrong())
 
 
 if __name__ == "__main__":

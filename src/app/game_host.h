@@ -1,6 +1,6 @@
 #pragma once
 // The game put together without a window: the services, the world, the level
-// pack and the scene list. The headless driver and the SDL front end build on
+// pack and the scene list. The headless driver and the desktop front end build on
 // it.
 
 #include <cstdint>

@@ -8,18 +8,14 @@
 #include "app/script_runner.h"
 
 #if VAJEH_HAVE_SDL
-#include <SDL.h>
+#include "platform/sdl/pref_path.h"
 #endif
 
 namespace vajeh {
 
 std::filesystem::path DefaultDataDir() {
 #if VAJEH_HAVE_SDL
-  if (char* pref = SDL_GetPrefPath("", "vajeh")) {
-    std::filesystem::path dir(pref);
-    SDL_free(pref);
-    return dir;
-  }
+  if (auto pref = sdl::PrefPath()) return *pref;
 #endif
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "vajeh";

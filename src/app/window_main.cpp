@@ -6,10 +6,10 @@
 #include "app/game_files.h"
 #include "app/game_session.h"
 
-#if VAJEH_HAVE_SDL
+#include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
-#include "platform/sdl/link_opener.h"
-#include "platform/sdl/screenshot.h"
+
+#if VAJEH_HAVE_SDL
 #include "platform/sdl/window_app.h"
 #endif
 
@@ -27,16 +27,23 @@ int RunWindowed(const AppOptions& options) {
   auto game = OpenGame(options, exitCode);
   if (!game) return exitCode;
   game->log().SetEcho(true);
-  sdl::SdlLinkOpener links(game->log());
-  game->UseLinkOpener(links);
   auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
-  sdl::WindowOptions window;
+  sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
   window.contentRoot = game->options().contentDir;
   window.labels = labels.get();
-  window.exitAfterFirstFrame = options.exitAfterFirstFrame;
-  return sdl::RunWindow(game->world(), game->log(), window);
+  sdl::SdlFrontend frontend(game->log(), window);
+  if (!frontend.ok()) return 1;
+  FrontendLinks links(frontend);
+  game->UseLinkOpener(links);
+  FrontendAudio audio(frontend);
+  game->world().audio().SetOutput(&audio);
+  FrameLoopOptions loop;
+  loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
+  RunFrameLoop(game->world(), frontend, loop);
+  game->world().audio().SetOutput(nullptr);
+  return 0;
 #else
   (void)options;
   std::cerr << "vajeh: built without the SDL front end; use --headless\n";
@@ -45,7 +52,6 @@ int RunWindowed(const AppOptions& options) {
 }
 
 int RunScreenshot(const AppOptions& options) {
-#if VAJEH_HAVE_SDL
   int exitCode = 0;
   auto game = OpenGame(options, exitCode);
   if (!game) return exitCode;
@@ -54,19 +60,14 @@ int RunScreenshot(const AppOptions& options) {
     if (int result = PlayScript(*game, options.script); result != 0) return result;
   }
   auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
-  sdl::ScreenshotOptions shot;
+  ScreenshotOptions shot;
   shot.path = options.screenshot;
   shot.width = options.width;
   shot.height = options.height;
   shot.renderer = {game->options().contentDir, labels.get()};
-  int result = sdl::RenderScreenshot(game->world(), shot);
+  int result = WriteScreenshot(game->world(), shot);
   if (result != 0) std::cerr << "vajeh: " << game->log().Lines().back().text << "\n";
   return result;
-#else
-  (void)options;
-  std::cerr << "vajeh: built without the SDL front end\n";
-  return 1;
-#endif
 }
 
 }  // namespace vajeh

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "coins/coin_change.h"
+#include "core/pref_keys.h"
 #include "engine/atomic_file.h"
 #include "engine/data_folder.h"
 #include "engine/kept_aside.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/preferences.h"
 #include "engine/world.h"
 
 namespace vajeh {
@@ -40,6 +43,7 @@ void CoinManager::Awake() {
   w.DontDestroyOnLoad(self);
   filePath_ = w.data().Path().string() + "/" + kFileName;
   Load();
+  SettlePendingChange();
   SetupUI();
   UpdateUI();
 }
@@ -51,36 +55,91 @@ void CoinManager::OnDestroy() {
 void CoinManager::Load() {
   engine::DataFolder& data = world().data();
   const engine::FileRead read = data.Read(kFileName);
+  lastGoodText_.reset();
   if (read.status == engine::FileRead::Status::Missing) {
-    coins_ = kFirstRunCoins;
+    coins_ = savedCoins_ = kFirstRunCoins;
     return;
   }
   coins_ = 0;
   const std::filesystem::path file = data.PathOf(kFileName);
+  std::string trouble;
   if (read.status != engine::FileRead::Status::Ok) {
     // Nothing is known to be wrong with the bytes (a permission, a disk
     // fault, something else standing under the name): it stays as it is.
-    world().log().Error("Coin file " + file.string() + " cannot be read (" + read.Reason() +
-                        "); the balance reads as 0");
-    return;
+    trouble = "Coin file " + file.string() + " cannot be read (" + read.Reason() + ")";
+  } else {
+    const DecodedCoins decoded = DecodeCoinFile(read.bytes, secrets_);
+    if (decoded.status == CoinFileStatus::Ok) {
+      coins_ = savedCoins_ = decoded.coins;
+      lastGoodText_ = read.bytes;
+      return;
+    }
+    if (decoded.status == CoinFileStatus::Tampered) {
+      // An edited balance is not a damaged one: the backup, which holds the
+      // same edit or an older balance, is no cure for it.
+      world().log().Warning("داده دستکاری شده! ریست شد");
+      savedCoins_ = 0;
+      return;
+    }
+    trouble = "Coin file " + file.string() + " cannot be read as a coin file; " +
+              KeepUnreadableAside(file, read.bytes);
   }
-  const DecodedCoins decoded = DecodeCoinFile(read.bytes, secrets_);
-  if (decoded.status == CoinFileStatus::Tampered)
-    world().log().Warning("داده دستکاری شده! ریست شد");
-  if (decoded.status == CoinFileStatus::Unreadable) KeepUnreadableAside(file, read.bytes);
-  coins_ = decoded.status == CoinFileStatus::Ok ? decoded.coins : 0;
+  LoadBackup(trouble);
 }
 
-void CoinManager::KeepUnreadableAside(const std::filesystem::path& file, const std::string& bytes) {
+std::string CoinManager::KeepUnreadableAside(const std::filesystem::path& file,
+                                             const std::string& bytes) {
   // The next change of balance replaces the file, so the player's coins would
   // be gone for good: a copy stays beside it. The same bad file seen at a
   // later start is not copied again.
   std::optional<std::filesystem::path> kept = engine::NewestKeptAside(file, kUnreadableKind);
   if (!kept || engine::ReadWholeFile(*kept) != bytes)
     kept = engine::KeepAside(file, kUnreadableKind, &bytes);
-  world().log().Error("Coin file " + file.string() +
-                      " cannot be read as a coin file; the balance reads as 0; " +
-                      (kept ? "a copy is kept as " + kept->string() : "no copy could be kept"));
+  return kept ? "a copy is kept as " + kept->string() : "no copy could be kept";
+}
+
+void CoinManager::LoadBackup(const std::string& trouble) {
+  engine::DataFolder& data = world().data();
+  const engine::FileRead backup = data.Read(kBackupName);
+  std::string outcome = "the balance reads as 0";
+  if (backup.status == engine::FileRead::Status::Ok) {
+    const DecodedCoins decoded = DecodeCoinFile(backup.bytes, secrets_);
+    if (decoded.status == CoinFileStatus::Ok) {
+      coins_ = decoded.coins;
+      lastGoodText_ = backup.bytes;
+      outcome = "the balance " + std::to_string(coins_) + " comes from the backup " +
+                data.PathOf(kBackupName).string();
+    } else {
+      outcome += " (the backup cannot be read as a coin file either)";
+    }
+  } else if (backup.status != engine::FileRead::Status::Missing) {
+    outcome += " (the backup cannot be read either: " + backup.Reason() + ")";
+  }
+  // What a restart would read again while the main file stays as it is.
+  savedCoins_ = coins_;
+  world().log().Error(trouble + "; " + outcome);
+}
+
+void CoinManager::SettlePendingChange() {
+  engine::PreferenceStore& prefs = world().prefs();
+  const std::string key(kPendingCoinChange);
+  if (!prefs.HasKey(key)) return;
+  const std::optional<CoinChange> change = ParseCoinChange(prefs.GetString(key));
+  const CoinChangeState state =
+      change ? SettleCoinChange(*change, coins_) : CoinChangeState::Unrelated;
+  if (state == CoinChangeState::NotApplied) {
+    // The action was saved but the game ended before its coins were.
+    coins_ = change->after;
+    if (!Save()) return;  // the note stays for the next start
+    savedCoins_ = coins_;
+    world().log().Warning("The coins of an action cut short are saved: " +
+                          std::to_string(change->before) + " -> " + std::to_string(change->after));
+  } else if (state == CoinChangeState::Unrelated) {
+    world().log().Warning("PendingCoinChange \"" + prefs.GetString(key) +
+                          "\" does not fit the balance " + std::to_string(coins_) + "; dropped");
+  }
+  prefs.DeleteKey(key);
+  prefs.Save();
 }
 
 bool CoinManager::Save() {
@@ -94,7 +153,29 @@ bool CoinManager::Save() {
     world().log().Error("Coin file not saved: " + error);
     return false;
   }
+  lastGoodText_ = text;
+  // The backup follows the file it backs; a failure costs only the backup.
+  if (!world().data().WriteTextAtomically(kBackupName, text, &error))
+    world().log().Warning("Coin backup not saved: " + error);
   return true;
+}
+
+void CoinManager::ChangeBalance(int balance) {
+  coins_ = balance;
+  engine::PreferenceStore& prefs = world().prefs();
+  const std::string key(kPendingCoinChange);
+  prefs.SetString(key, FormatCoinChange({savedCoins_, coins_}));
+  // The preferences carry the caller's part of the action and the note; the
+  // coin file follows only once they are on disk. When they are not, the
+  // note stays in memory and goes with the next save that lands.
+  if (prefs.Save() && Save()) {
+    savedCoins_ = coins_;
+    // A note left on disk would be taken up again by a start that finds
+    // the coin file deleted or reset. Killed before this save, the next
+    // start finds the change done and drops the note.
+    prefs.DeleteKey(key);
+    prefs.Save();
+  }
 }
 
 std::string CoinManager::GenerateHash(int value) const {
@@ -129,16 +210,14 @@ void CoinManager::UpdateUI() {
 }
 
 void CoinManager::AddCoins(int amount) {
-  coins_ = Saturate(static_cast<std::int64_t>(coins_) + amount);
-  Save();
+  ChangeBalance(Saturate(static_cast<std::int64_t>(coins_) + amount));
   // The balance in memory is the player's even when the disk refused it.
   UpdateUI();
 }
 
 bool CoinManager::SpendCoins(int amount) {
   if (coins_ < amount) return false;
-  coins_ = Saturate(static_cast<std::int64_t>(coins_) - amount);
-  Save();
+  ChangeBalance(Saturate(static_cast<std::int64_t>(coins_) - amount));
   UpdateUI();
   return true;
 }

@@ -9,15 +9,20 @@
 // survives scene loads (out of any scene parent, so only the wallet survives),
 // reads the balance (Load), finds its label (SetupUI) and shows the balance.
 //
-// Load never writes: no file gives 500; a file whose hash does not match its
-// balance gives 0 with the warning "داده دستکاری شده! ریست شد"; a file that
-// cannot be decrypted or parsed gives 0 with an error, and a copy of it is
-// kept as coins.dat.unreadable-<n> (once per bad file, the three newest
-// kept), because the next change of balance replaces it; a file that cannot
-// be read at all (permission, not a regular file) gives 0 with an error and
-// is left alone. The file is written only by a change of balance, and then
-// replaced atomically, so a crash while saving leaves the previous balance
-// readable.
+// Load never writes: no file gives 500 (whatever the backup holds, so a
+// deleted coin file is a fresh start); a file whose hash does not match its
+// balance gives 0 with the warning "داده دستکاری شده! ریست شد". A file that
+// cannot be decrypted or parsed is kept as coins.dat.unreadable-<n> (once per
+// bad file, the three newest kept), because the next change of balance
+// replaces it; one that cannot be read at all (permission, not a regular
+// file) is left alone. For both the balance comes from the backup
+// coins.dat.bak when that decodes, 0 otherwise, with one error line.
+//
+// A change of balance is one step with the preference writes of the action it
+// belongs to: the preferences are saved first with a note of the change, then
+// coins.dat and its backup are replaced atomically; a start settles a note
+// left by a killed game (coin_change.h). A crash at any point leaves the
+// action wholly done or not at all.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +38,8 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
  public:
   static constexpr int kFirstRunCoins = 500;
   static constexpr const char* kFileName = "coins.dat";
+  // A copy of the last good coin file, read when coins.dat cannot be.
+  static constexpr const char* kBackupName = "coins.dat.bak";
   // Copies of a coin file that could not be read: coins.dat.unreadable-<n>.
   static constexpr const char* kUnreadableKind = "unreadable";
 
@@ -57,6 +64,8 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
 
   // Internal steps, public for the wallet's own tests.
   void Load();
+  // Finishes or drops a change of balance a killed game left half saved.
+  void SettlePendingChange();
   // Writes the file for the current balance; false (with an error line that
   // never carries the secrets) when it could not be written.
   bool Save();
@@ -71,12 +80,24 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
   engine::Label* coinText() const { return coinText_.get(); }
 
  private:
-  void KeepUnreadableAside(const std::filesystem::path& file, const std::string& bytes);
+  // Keeps an undecodable coin file beside itself; what became of it.
+  std::string KeepUnreadableAside(const std::filesystem::path& file, const std::string& bytes);
+  // The balance from the backup after `trouble` with the main file; logs
+  // one error.
+  void LoadBackup(const std::string& trouble);
+  // The new balance, saved after the preferences with a note of the change
+  // (coin_change.h).
+  void ChangeBalance(int balance);
 
   static inline engine::Ref<CoinManager> instance_;
 
   CoinSecrets secrets_;
   int coins_ = 0;
+  // What a start would read from the disk now: the balance of the last
+  // completed save, or of the load.
+  int savedCoins_ = 0;
+  // The last coin file known to decode, which the backup may copy.
+  std::optional<std::string> lastGoodText_;
   std::string filePath_;
   engine::Ref<engine::Label> coinText_;
 };

@@ -117,6 +117,11 @@ void FreeCoinLimitManager::CheckForReset() {
 }
 
 void FreeCoinLimitManager::AddReward() {
+  RecordReward();
+  world().prefs().Save();
+}
+
+void FreeCoinLimitManager::RecordReward() {
   CheckForReset();
   if (rewardCount_ >= MAX_REWARDS) return;
   engine::PreferenceStore& prefs = world().prefs();
@@ -132,7 +137,6 @@ void FreeCoinLimitManager::AddReward() {
   }
   ++rewardCount_;
   prefs.SetInt(kRewardCountKey, rewardCount_);
-  prefs.Save();
   UpdateUI();
 }
 

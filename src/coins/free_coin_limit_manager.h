@@ -47,6 +47,9 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   // Counts one reward (nothing when the allowance is used up); the first
   // reward of a window opens it, ending 24 hours later.
   void AddReward();
+  // AddReward without saving: the wallet saves the count with the reward's
+  // coins as one step.
+  void RecordReward();
 
   // Scene-load notice: logs "OnSceneLoaded" and binds to the scene 0.1 s later.
   void OnSceneLoaded(const std::string& scene);

@@ -123,9 +123,11 @@ void ShowAd::OnRewardedClosed(engine::World& world, const RewardResult& reward) 
   if (BuyCoin* panel = world.FindComponent<BuyCoin>()) panel->object().SetActive(false);
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet) return;
+  // The count goes into the preferences first so that the wallet saves it
+  // with the coins as one step: no reward paid and left uncounted.
+  if (FreeCoinLimitManager* limiter = FreeCoinLimitManager::Instance()) limiter->RecordReward();
   wallet->AddCoins(kRewardCoins);
   ShowNativeAlertStatic(world, "", "🪙 20 سکه اضافه شد!");
-  if (FreeCoinLimitManager* limiter = FreeCoinLimitManager::Instance()) limiter->AddReward();
 }
 
 void ShowAd::OnRewardedLoaded(engine::World& /*world*/, const std::string& /*placementId*/) {}

@@ -34,6 +34,10 @@ inline constexpr std::string_view kLatinDigits = "LatinDigits";
 inline constexpr std::string_view kStarPanelShown = "StarPanelShown";
 inline constexpr std::string_view kChannelPanelShown = "ChannelPanelShown";
 
+// A change of balance saved with the action it belongs to, until coins.dat
+// holds it too (text; see coins/coin_change.h).
+inline constexpr std::string_view kPendingCoinChange = "PendingCoinChange";
+
 // Accessibility settings (integers; see core/access_settings.h).
 inline constexpr std::string_view kReadClueAloud = "ReadClueAloud";
 inline constexpr std::string_view kTextSize = "TextSize";

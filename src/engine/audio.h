@@ -1,5 +1,5 @@
 #pragma once
-// Sound output as the engine sees it. The SDL front end mixes clips for real;
+// Sound output as the engine sees it. The desktop front end mixes clips for real;
 // the headless back end only counts what it was asked to play.
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's debug log. Every line is kept in memory so tests and the
 // headless driver can read back what was said; echoing to stderr and extra
-// sinks (a file, the SDL console) are opt-in.
+// sinks (a file, the desktop console) are opt-in.
 
 #include <functional>
 #include <string>

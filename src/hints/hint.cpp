@@ -65,6 +65,11 @@ void Hint::LoadHintState() {
 }
 
 void Hint::SaveHintState() {
+  WriteHintState();
+  world().prefs().Save();
+}
+
+void Hint::WriteHintState() {
   engine::PreferenceStore& prefs = world().prefs();
   prefs.SetInt(Key(kHintRemovedTotal), removedCountTotal);
   prefs.SetInt(Key(kHintRevealedTotal), revealedRandomCountTotal);
@@ -73,7 +78,6 @@ void Hint::SaveHintState() {
   prefs.SetString(Key(kHintRevealedIndexes), revealedIndexesString);
   prefs.SetInt(Key(kHintAll), hasRevealedAll ? 1 : 0);
   prefs.SetInt(Key(letterSelectKey), isLetterSelectOpen ? 1 : 0);
-  prefs.Save();
 }
 
 void Hint::ResetHints() {
@@ -115,8 +119,15 @@ bool Hint::CheckCoins(int cost, const std::string& message) {
   return false;
 }
 
-void Hint::Pay(int cost) {
-  if (CoinManager* wallet = CoinManager::Instance()) wallet->SpendHintCoins(cost);
+void Hint::SaveHintStateAndPay(int cost) {
+  WriteHintState();
+  // The wallet saves the record with the payment as one step, so a game
+  // killed in between never keeps a hint it did not pay for.
+  CoinManager* wallet = CoinManager::Instance();
+  if (wallet && wallet->CanAffordHint(cost))
+    wallet->SpendHintCoins(cost);
+  else
+    world().prefs().Save();
 }
 
 void Hint::HideHintPanel() {

@@ -61,6 +61,8 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   std::string GetLevelId() const;
   void LoadHintState();
   void SaveHintState();
+  // The record into the preferences, not yet saved.
+  void WriteHintState();
   // After a win: deletes every entry of the record except the removal seed
   // and the picker flag (so a replay removes letters in the same order), then
   // logs "Hints Reset for level: " + scene name.
@@ -106,7 +108,9 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // False (with the "not enough coins" alert, hint panel hidden, coin panel
   // shown) when the wallet cannot pay `cost`.
   bool CheckCoins(int cost, const std::string& message);
-  void Pay(int cost);
+  // Saves the record and pays `cost` as one step (see CoinManager); a
+  // wallet that cannot pay leaves the record saved alone.
+  void SaveHintStateAndPay(int cost);
   void HideHintPanel();
   // The letter button at a live pool position gives way to a gap object of
   // its size.

@@ -71,8 +71,7 @@ void Hint::RemoveExtraLetters() {
 engine::Routine Hint::ApplyRemoveExtraLettersDelayed() {
   co_await engine::WaitSeconds(0.02f);
   ApplyRemoveExtraLetters(false);
-  SaveHintState();
-  Pay(removeLettersCost);
+  SaveHintStateAndPay(removeLettersCost);
   HideHintPanel();
 }
 

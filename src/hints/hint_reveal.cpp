@@ -58,8 +58,7 @@ void Hint::RevealLetter(int index) {
   isLetterSelectOpen = false;
   revealedRandomCountTotal += revealRandomCount;
   ApplyRevealLetters();
-  SaveHintState();
-  Pay(revealRandomCost);
+  SaveHintStateAndPay(revealRandomCost);
   HideHintPanel();
 }
 

@@ -18,8 +18,7 @@ void Hint::RevealAllLetters() {
   if (level) level->ClearAllFilledLetters();
   Invoke(0.02f, [this] { ApplyRevealAllLetters(); });
   hasRevealedAll = true;
-  SaveHintState();
-  Pay(revealAllCost);
+  SaveHintStateAndPay(revealAllCost);
   HideHintPanel();
 }
 

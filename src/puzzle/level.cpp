@@ -14,6 +14,7 @@
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "puzzle/answer_feedback.h"
 #include "puzzle/hint_hooks.h"
 #include "puzzle/letter_fill.h"
 
@@ -318,7 +319,13 @@ void Level::CheckWin() {
     joined += word;
     first = false;
   }
-  if (Normalize(joined) != Normalize(answer)) return;
+  if (Normalize(joined) != Normalize(answer)) {
+    // Every slot taken and still no match: the screen tells the player.
+    if (!joined.empty() && !GetFirstEmpty())
+      if (auto* listener = world().FindComponent<WrongAnswerListener>())
+        listener->OnWrongAnswer(joined);
+    return;
+  }
   world().log().Info("WIN 🎉");
   isWin = true;
   ShowWinPanel();
@@ -383,8 +390,12 @@ void Level::SaveUnlockedLevel() {
   if (prefs.GetInt(highestKey, 0) >= next) return;
   prefs.SetInt(highestKey, next);
   prefs.SetInt(UnlockedLevelKey(scene), next);
-  prefs.Save();
-  CreditFirstWinCoins();
+  // The unlock and its coins are saved as one step by the wallet; without
+  // one there are only the preferences.
+  if (CoinManager::Instance())
+    CreditFirstWinCoins();
+  else
+    prefs.Save();
   world().log().Info("✅ مرحله " + std::to_string(next) + " باز شد!");
 }
 
@@ -392,6 +403,7 @@ void Level::CreditFirstWinCoins() {
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet) return;
   wallet->AddCoins(kFirstWinCoins);
+  coinsCredited = kFirstWinCoins;
   world().log().Info("🪙 " + std::to_string(kFirstWinCoins) + " سکه اضافه شد!");
 }
 

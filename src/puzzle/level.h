@@ -50,6 +50,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   engine::Ref<engine::Object> clearButton;          // authored, may be absent
   std::vector<std::string> finalLetters;            // the pool, one letter per entry
   bool isWin = false;
+  // Coins this visit's win credited: kFirstWinCoins on the win that raised
+  // the highest unlocked level, else 0.
+  int coinsCredited = 0;
 
   // Runs before the hint controller's start-up, which needs the built screen.
   int ExecutionOrder() const override { return -10; }
@@ -90,7 +93,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   void OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row,
                      int position, engine::Object* placeholder);
   // Compares the placed letters, rows joined by one space, with the answer
-  // (both Normalize'd). The first match logs "WIN 🎉" and opens the win panel.
+  // (both Normalize'd). The first match logs "WIN 🎉" and opens the win panel;
+  // with every slot filled and no match, the scene's WrongAnswerListener is
+  // told what was spelled.
   void CheckWin();
   // Returns every player-placed letter, last first, then hides the clear button.
   void ClearAllFilledLetters();

@@ -182,6 +182,21 @@ bool IsBuiltinArt(std::string_view key) {
 
 bool ArtStretches(std::string_view key) { return key == art::kOverlay || key == art::kFade; }
 
+ArtSize CachedArtSize(std::string_view key, ArtSize size) {
+  if (ArtStretches(key)) return {4, 4, 1, 0};
+  auto fit = [](int v) { return std::clamp(v, 1, 2048); };
+  size.width = fit(size.width);
+  size.height = fit(size.height);
+  size.unit = std::round(size.unit * 64) / 64;
+  size.cornerRadius = std::round(size.cornerRadius);
+  return size;
+}
+
+std::string CachedArtId(std::string_view key, const ArtSize& size) {
+  return std::string(key) + '|' + std::to_string(size.width) + 'x' + std::to_string(size.height) +
+         '|' + std::to_string(size.unit) + '|' + std::to_string(size.cornerRadius);
+}
+
 PixelImage PaintArt(std::string_view key, const ArtSize& size) {
   if (!IsBuiltinArt(key) || size.width <= 0 || size.height <= 0) return {};
   PixelImage image(size.width, size.height);

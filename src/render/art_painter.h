@@ -2,6 +2,7 @@
 // Paints the game's built-in art (the keys of core/art.h) into pixel images,
 // in the palette, at the pixel size it will be shown at. A picture's tint
 // multiplies these colours, so the art is authored with a white tint.
+#include <string>
 #include <string_view>
 
 #include "render/pixel_image.h"
@@ -20,6 +21,13 @@ struct ArtSize {
   float unit = 1;             // pixels per canvas unit: outlines and edges scale with it
   float cornerRadius = 0;     // pixels; 0 takes the art's own rounding
 };
+
+// The size art for `key` is painted and kept at when asked for `size`:
+// sizes are rounded so a moving or slightly resized picture reuses its
+// image, and above 2048 pixels a side the art is stretched rather than
+// painted. `CachedArtId` names that painting.
+ArtSize CachedArtSize(std::string_view key, ArtSize size);
+std::string CachedArtId(std::string_view key, const ArtSize& cachedSize);
 
 // The art for `key` at `size`; the empty key is a white rectangle rounded by
 // size.cornerRadius. An unknown key gives an empty image.

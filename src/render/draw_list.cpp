@@ -1,11 +1,13 @@
 #include "render/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <string>
 
 #include "core/pref_keys.h"
+#include "engine/appearance.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
@@ -31,8 +33,46 @@ struct Signature {
   void Colour(const engine::Color& c) { Float(c.r), Float(c.g), Float(c.b), Float(c.a); }
 };
 
-bool Place(const engine::Object& object, const CanvasView& view, DrawItem& item) {
+// What the appearances of an object's ancestors and its own do to it: canvas
+// points from where the layout puts them to where they are drawn, and the
+// colours.
+struct Drawn {
+  engine::Affine move;
+  float opacity = 1;
+  engine::Color tint{1, 1, 1, 0};
+};
+
+engine::Affine Translation(engine::Vec2 by) { return {1, 0, 0, 1, by.x, by.y}; }
+
+Drawn Through(const Drawn& outer, const engine::Object& object,
+              const engine::Appearance& appearance) {
+  Drawn drawn = outer;
+  engine::Vec2 centre = object.WorldCenter();
+  engine::Vec2 shift = appearance.offset + (appearance.origin - centre) * appearance.originWeight;
+  float radians = appearance.rotation * std::numbers::pi_v<float> / 180;
+  float c = std::cos(radians) * appearance.scale, s = std::sin(radians) * appearance.scale;
+  engine::Affine turn{c, s, -s, c, 0, 0};
+  drawn.move = outer.move * Translation(centre + shift) * turn * Translation(centre * -1);
+  drawn.opacity = outer.opacity * appearance.opacity;
+  if (appearance.tint.a > outer.tint.a) drawn.tint = appearance.tint;
+  return drawn;
+}
+
+engine::Color Through(engine::Color colour, const Drawn& drawn, bool tinted) {
+  if (tinted) {
+    float k = std::clamp(drawn.tint.a, 0.0f, 1.0f);
+    colour.r += (drawn.tint.r - colour.r) * k;
+    colour.g += (drawn.tint.g - colour.g) * k;
+    colour.b += (drawn.tint.b - colour.b) * k;
+  }
+  colour.a *= drawn.opacity;
+  return colour;
+}
+
+bool Place(const engine::Object& object, const CanvasView& view, const Drawn& drawn,
+           DrawItem& item) {
   auto c = object.WorldCorners();  // bl, tl, tr, br in canvas units
+  for (auto& corner : c) corner = drawn.move.Apply(corner);
   item.corners = {view.ToPixels(c[1]), view.ToPixels(c[2]), view.ToPixels(c[3]),
                   view.ToPixels(c[0])};
   engine::Vec2 across = item.corners[1] - item.corners[0], down = item.corners[3] - item.corners[0];
@@ -44,32 +84,41 @@ bool Place(const engine::Object& object, const CanvasView& view, DrawItem& item)
   return true;
 }
 
-void Collect(const engine::Object& object, const CanvasView& view, bool latinDigits, DrawList& list,
-             Signature& sig) {
+void Collect(const engine::Object& object, const CanvasView& view, bool latinDigits,
+             const Drawn& outer, DrawList& list, Signature& sig) {
   if (!object.activeSelf()) return;
+  auto* appearance = object.GetComponent<engine::Appearance>();
+  if (appearance && !appearance->enabled()) appearance = nullptr;
+  const Drawn drawn = appearance ? Through(outer, object, *appearance) : outer;
+  if (!(drawn.opacity > 0)) return;
   auto* picture = object.GetComponent<engine::Picture>();
   auto* label = object.GetComponent<engine::Label>();
+  const std::string* text = label ? &label->text : nullptr;
+  if (label && appearance && appearance->showsText) text = &appearance->shownText;
   bool drawsPicture = picture && picture->enabled() && picture->color.a > 0;
-  bool drawsLabel = label && label->enabled() && label->color.a > 0 && !label->text.empty();
+  bool drawsLabel = label && label->enabled() && label->color.a > 0 && !text->empty();
   if (drawsPicture || drawsLabel) {
     DrawItem placed;
     placed.object = &object;
-    if (Place(object, view, placed)) {
+    placed.opacity = drawn.opacity;
+    if (Place(object, view, drawn, placed)) {
       for (auto& p : placed.corners) sig.Float(p.x), sig.Float(p.y);
+      sig.Float(drawn.opacity);
       if (drawsPicture) {
         DrawItem item = placed;
         item.picture = picture;
+        item.color = Through(picture->color, drawn, true);
         list.items.push_back(item);
         sig.Int(1);
         sig.Text(picture->sprite.path);
-        sig.Colour(picture->color);
+        sig.Colour(item.color);
         sig.Float(picture->cornerRadius);
       }
       if (drawsLabel) {
         DrawItem item = placed;
         item.label = label;
-        item.text =
-            label->rightToLeft && !latinDigits ? WithPersianDigits(label->text) : label->text;
+        item.color = label->color;
+        item.text = label->rightToLeft && !latinDigits ? WithPersianDigits(*text) : *text;
         sig.Int(2);
         sig.Text(item.text);
         list.items.push_back(std::move(item));
@@ -81,7 +130,7 @@ void Collect(const engine::Object& object, const CanvasView& view, bool latinDig
     }
   }
   for (int i = 0; i < object.childCount(); ++i)
-    Collect(object.child(i), view, latinDigits, list, sig);
+    Collect(object.child(i), view, latinDigits, drawn, list, sig);
 }
 
 }  // namespace
@@ -92,7 +141,7 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   sig.Int(view.outputWidth), sig.Int(view.outputHeight);
   const engine::PreferenceStore* prefs = world.prefsIfAny();
   const bool latinDigits = prefs && prefs->GetInt(std::string(kLatinDigits)) == 1;
-  for (engine::Object* root : world.Roots()) Collect(*root, view, latinDigits, list, sig);
+  for (engine::Object* root : world.Roots()) Collect(*root, view, latinDigits, {}, list, sig);
   list.signature = sig.h;
   return list;
 }

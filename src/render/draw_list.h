@@ -30,6 +30,11 @@ struct DrawItem {
   float width = 0, height = 0;  // pixel size of the rectangle
   float angle = 0;              // degrees clockwise on screen
   bool mirrored = false;
+  // A picture's tint as drawn (its own colour through the appearance of it
+  // and its ancestors); a label's text colour. `opacity` is the appearance's
+  // part alone, which a label's painted text takes at drawing.
+  engine::Color color;
+  float opacity = 1;
 };
 
 struct DrawList {
@@ -41,6 +46,8 @@ struct DrawList {
 // children. Inactive subtrees, disabled components, fully transparent colours,
 // empty texts and empty rectangles draw nothing. Digits in right-to-left
 // labels are drawn as Persian digits unless the player chose Latin ones.
+// Each object's engine::Appearance moves, turns, scales, fades and tints it
+// and its subtree as drawn, about the object's centre.
 DrawList CollectDrawList(const engine::World& world, const CanvasView& view);
 
 }  // namespace vajeh::sdl

@@ -21,7 +21,7 @@ struct Rgba {
 };
 
 // Straight (not premultiplied) alpha, bytes R,G,B,A per pixel, rows top to
-// bottom without padding (SDL_PIXELFORMAT_RGBA32).
+// bottom without padding (the byte order every front end uploads as is).
 struct PixelImage {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;

@@ -7,7 +7,9 @@
 #include "core/services/read_aloud.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
+#include "puzzle/answer_feedback.h"
 #include "puzzle/keyboard_controls.h"
+#include "puzzle/letter_motion.h"
 #include "puzzle/level.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
@@ -148,6 +150,15 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Place(clearButton, kBottom, kBottom, {0, 600}, {400, 96});
   AddTextButton(world, clearButton, "پاک کردن همه");
 
+  // Over the answer rows' top edge, under every panel.
+  Object& toast = world.Create("Toast", &screen);
+  Place(toast, kTop, kTop, {0, -470}, {560, 120});
+  AddPicture(toast, art::kButton).color = art::kHint;
+  toast.GetComponent<engine::Picture>()->raycastTarget = false;
+  Object& toastText = world.Create("Text", &toast);
+  Stretch(toastText);
+  AddLabel(toastText, "نزدیک شدی!", 54, art::kTextOnAccent).bold = true;
+
   Object& hintPanel = world.Create("HintPanel", &screen);
   Stretch(hintPanel);
   hintPanel.SetActive(false);
@@ -172,6 +183,11 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
     if (levelRef) levelRef->ClearAllFilledLetters();
   });
   controller.AddComponent<KeyboardControls>().level = &level;
+  auto& feedback = controller.AddComponent<AnswerFeedback>();
+  feedback.answerRows = &answer;
+  feedback.toast = &toast;
+  feedback.alsoClose = data.alsoClose;
+  controller.AddComponent<LetterMotion>().level = &level;
 
   // The win panel's way on closes the scene with the same fade as the menus.
   AddTransitionCurtain(world);

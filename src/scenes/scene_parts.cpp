@@ -49,6 +49,7 @@ void AddSoundPlayer(engine::World& world) {
   player.letterClick = {"letter_click", (sounds / "letter_click.wav").string()};
   player.buttonClick = {"button_click", (sounds / "button_click.wav").string()};
   player.win = {"win", (sounds / "win.wav").string()};
+  player.wrong = {"wrong", (sounds / "wrong.wav").string()};
 }
 
 }  // namespace vajeh

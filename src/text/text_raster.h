@@ -11,7 +11,7 @@ namespace vajeh::sdl {
 class FontSet;
 
 // Straight (not premultiplied) alpha, bytes R,G,B,A per pixel, rows top to
-// bottom without padding: SDL_PIXELFORMAT_RGBA32 with SDL_BLENDMODE_BLEND.
+// bottom without padding, straight alpha, blended over what lies below.
 // Ink may reach outside the layout box (tall marks, descenders, overhangs), so
 // the image is grown to hold it; (originX, originY) is where the layout's
 // top-left corner lies in the image. Draw the image at labelTopLeft - origin.

@@ -1,15 +1,18 @@
 #include "coins/coin_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "coins/coin_wallet_view.h"
 #include "coins/save_data.h"
 #include "core/json_record.h"
+#include "core/pref_keys.h"
 #include "engine/atomic_file.h"
 #include "support/service_world.h"
 
@@ -162,6 +165,81 @@ TEST_F(CoinWalletTest, FileThatCannotBeReadIsReportedAndLeftInPlace) {
   EXPECT_FALSE(data().Exists("coins.dat.unreadable-1"));
   Restart();
   EXPECT_EQ(StartWallet().GetCoins(), 700);
+}
+
+TEST_F(CoinWalletTest, DamagedFileGivesTheBalanceOfItsBackup) {
+  const std::filesystem::path file = data().Path() / CoinManager::kFileName;
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    bool keptAside;  // bytes to keep: a copy stays beside the file
+  };
+  auto rewrite = [&](auto change) {
+    std::string text = *data().ReadText(CoinManager::kFileName);
+    change(text);
+    ASSERT_TRUE(data().WriteTextAtomically(CoinManager::kFileName, text));
+  };
+  const Case cases[] = {
+      {"truncated", [&] { rewrite([](std::string& t) { t.resize(t.size() / 2); }); }, true},
+      {"one byte changed",
+       [&] { rewrite([](std::string& t) { t[10] = t[10] == 'A' ? 'B' : 'A'; }); }, true},
+      {"empty", [&] { rewrite([](std::string& t) { t.clear(); }); }, true},
+      {"byte-order mark", [&] { rewrite([](std::string& t) { t.insert(0, "\xEF\xBB\xBF"); }); },
+       true},
+      {"a FIFO",
+       [&] {
+         std::filesystem::remove(file);
+         ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(data().Path()))
+      std::filesystem::remove(entry.path());
+    StartWallet().AddCoins(20);
+    Restart();
+    c.damage();
+    CoinManager& wallet = StartWallet();
+    EXPECT_EQ(wallet.GetCoins(), 520);
+    EXPECT_EQ(Label(wallet), "520");
+    ASSERT_EQ(log().Lines().size(), 1u);
+    EXPECT_EQ(log().Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(log().Lines()[0].text.find(file.string()), std::string::npos);
+    EXPECT_NE(log().Lines()[0].text.find("backup"), std::string::npos);
+    EXPECT_EQ(data().Exists("coins.dat.unreadable-1"), c.keptAside);
+    // The next change mends the file itself.
+    wallet.AddCoins(10);
+    Restart();
+    EXPECT_EQ(StartWallet().GetCoins(), 530);
+    EXPECT_TRUE(log().Lines().empty());
+  }
+}
+
+TEST_F(CoinWalletTest, TamperedFileIsNotTakenFromTheBackup) {
+  StartWallet().AddCoins(20);
+  const CoinSecrets secrets = CoinSecrets::FromBuildSettings();
+  WriteCoinFile(*EncryptCoinText(WriteCoinRecord(99999, GenerateHash(520, secrets)), secrets));
+  Restart();
+  EXPECT_EQ(StartWallet().GetCoins(), 0);
+  EXPECT_EQ(log().Count(kTamperWarning), 1);
+}
+
+TEST_F(CoinWalletTest, ANoteOfAChangeThatFitsNoBalanceIsDroppedForGood) {
+  // A note whose balances the coin file does not read (it was deleted or
+  // replaced since, or the note is damaged) must never pay again later.
+  for (const char* note : {"700,710", "garbage", "5,"}) {
+    SCOPED_TRACE(note);
+    Restart();
+    game().prefs.SetString(std::string(kPendingCoinChange), note);
+    ASSERT_TRUE(game().prefs.Save());
+    Restart();
+    EXPECT_EQ(StartWallet().GetCoins(), 500);
+    EXPECT_EQ(log().Lines().size(), 1u);
+    Restart();
+    EXPECT_FALSE(game().prefs.HasKey(std::string(kPendingCoinChange)));
+  }
 }
 
 TEST_F(CoinWalletTest, SpendingTheWholeBalanceLeavesZeroAndOverspendingChangesNothing) {

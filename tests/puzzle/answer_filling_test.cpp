@@ -221,12 +221,14 @@ TEST_F(LevelTest, NoFreeSlotOnlyPlaysTheLetterSound) {
   Tap(Button("ب"));
   Tap(Filler("آب"));
   int children = letters().childCount();
+  int sounds = player->audioSource->playCount();
   Tap(Button("آ"));
   EXPECT_EQ(Rows().find("آ"), std::string::npos);
   EXPECT_EQ(Rows().find("_"), std::string::npos);
   EXPECT_TRUE(Button("آ").activeSelf());
   EXPECT_EQ(letters().childCount(), children);
-  EXPECT_EQ(player->audioSource->playCount(), 3);
+  EXPECT_EQ(player->audioSource->playCount(), sounds + 1);
+  EXPECT_EQ(player->audioSource->played().back(), "letter_click");
 }
 
 TEST_F(LevelTest, FirstWinCreditsTenCoinsThroughTheWalletOnlyOnce) {

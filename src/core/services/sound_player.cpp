@@ -20,6 +20,7 @@ void SoundPlayer::Awake() {
 void SoundPlayer::PlayLetterClick() { PlayOnce(letterClick); }
 void SoundPlayer::PlayButtonClick() { PlayOnce(buttonClick); }
 void SoundPlayer::PlayWin() { PlayOnce(win); }
+void SoundPlayer::PlayWrong() { PlayOnce(wrong); }
 
 void SoundPlayer::PlayOnce(const engine::AudioClip& clip) {
   if (clip.empty() || !audioSource) return;

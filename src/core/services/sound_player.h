@@ -1,5 +1,6 @@
 #pragma once
-// The game's sound effects: the letter click, the button click and the win.
+// The game's sound effects: the letter click, the button click, the win and
+// the low buzz of a wrong answer.
 //
 // One player serves the whole run. Every scene may carry a copy; the first one
 // created moves to the layer that survives scene loads and stays, and each
@@ -23,6 +24,7 @@ class SoundPlayer : public engine::Cloneable<SoundPlayer, engine::Behaviour> {
   engine::AudioClip letterClick;
   engine::AudioClip buttonClick;
   engine::AudioClip win;
+  engine::AudioClip wrong;
   // The channel all three play on, created when the player starts.
   engine::Ref<engine::AudioChannel> audioSource;
 
@@ -35,6 +37,7 @@ class SoundPlayer : public engine::Cloneable<SoundPlayer, engine::Behaviour> {
   void PlayLetterClick();
   void PlayButtonClick();
   void PlayWin();
+  void PlayWrong();
 
  private:
   void PlayOnce(const engine::AudioClip& clip);

@@ -186,6 +186,11 @@ void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
   }
 }
 
+void SdlAudioOutput::StopAll() {
+  StopVoice();
+  if (open()) Mix_HaltChannel(-1);
+}
+
 void SdlAudioOutput::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
   if (!open() || !sound || sound->samples.empty()) return;
   StopVoice();

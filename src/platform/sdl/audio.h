@@ -40,6 +40,7 @@ class SdlAudioOutput : public engine::AudioOutput {
   // one-shots and the voice are dropped.
   void BeginOpening();
   void PlayOneShot(const engine::AudioClip& clip, float volume) override;
+  void StopAll();  // every channel falls silent
   void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
   void StopVoice() override;
   bool voicePlaying() const override;

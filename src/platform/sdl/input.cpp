@@ -23,45 +23,45 @@ bool PointerMapping::TouchToCanvas(float x, float y, engine::Vec2& canvas) const
   return InsideCanvas(view, {x * view.outputWidth, y * view.outputHeight}, canvas);
 }
 
-bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMapping& mapping) {
-  engine::Vec2 point;
+bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out) {
+  const CanvasView& view = mapping.view;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
         return false;
-      if (!mapping.WindowToCanvas(static_cast<float>(event.button.x),
-                                  static_cast<float>(event.button.y), point))
-        return false;
-      world.QueuePress(point);
+      if (mapping.windowWidth <= 0 || mapping.windowHeight <= 0) return false;
+      out.kind = FrontendEvent::Kind::Press;
+      out.pixel = {static_cast<float>(event.button.x) * view.outputWidth / mapping.windowWidth,
+                   static_cast<float>(event.button.y) * view.outputHeight / mapping.windowHeight};
       return true;
     case SDL_FINGERDOWN:
-      if (!mapping.TouchToCanvas(event.tfinger.x, event.tfinger.y, point)) return false;
-      world.QueuePress(point);
+      out.kind = FrontendEvent::Kind::Press;
+      out.pixel = {event.tfinger.x * view.outputWidth, event.tfinger.y * view.outputHeight};
       return true;
     case SDL_TEXTINPUT:
       if (event.text.text[0] == '\0') return false;
-      world.QueueText(event.text.text);
+      out.kind = FrontendEvent::Kind::Text;
+      out.text = event.text.text;
       return true;
     case SDL_KEYDOWN: {
       bool repeat = event.key.repeat != 0;
+      out.kind = FrontendEvent::Kind::Key;
       switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE:
-          world.QueueKey(engine::Key::Backspace);
+          out.key = engine::Key::Backspace;
           return true;
         case SDLK_ESCAPE:
-          if (repeat) return false;
-          world.QueueKey(engine::Key::Escape);
-          return true;
+          out.key = engine::Key::Escape;
+          return !repeat;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-          if (repeat) return false;
-          world.QueueKey(engine::Key::Enter);
-          return true;
+          out.key = engine::Key::Enter;
+          return !repeat;
         case SDLK_LEFT:
-          world.QueueKey(engine::Key::Left);
+          out.key = engine::Key::Left;
           return true;
         case SDLK_RIGHT:
-          world.QueueKey(engine::Key::Right);
+          out.key = engine::Key::Right;
           return true;
         default:
           return false;
@@ -70,6 +70,11 @@ bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMappi
     default:
       return false;
   }
+}
+
+bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMapping& mapping) {
+  FrontendEvent input;
+  return ToFrontendEvent(event, mapping, input) && vajeh::QueueInput(input, world, mapping.view);
 }
 
 }  // namespace vajeh::sdl

@@ -3,6 +3,7 @@
 // units, typed text as UTF-8, and the editing keys the game reacts to.
 #include <SDL.h>
 
+#include "platform/frontend.h"
 #include "render/canvas_view.h"
 
 namespace engine {
@@ -23,10 +24,14 @@ struct PointerMapping {
   bool TouchToCanvas(float x, float y, engine::Vec2& canvas) const;
 };
 
-// Queues the world input one SDL event stands for: a left click or a finger
-// press (mouse events SDL makes up from touches are skipped, so a tap
-// presses once), SDL_TEXTINPUT text, Backspace (repeats while held), Escape,
-// Enter and the arrow keys. True when the event became input.
+// The front-end event one SDL event stands for: a left click or a finger
+// press in drawable pixels (mouse events SDL makes up from touches are
+// skipped, so a tap presses once), SDL_TEXTINPUT text, Backspace (repeats
+// while held), Escape, Enter and the arrow keys. False for anything else.
+bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out);
+
+// The event, translated, queued as the world's input. True when it became
+// input.
 bool QueueInput(const SDL_Event& event, engine::World& world, const PointerMapping& mapping);
 
 }  // namespace vajeh::sdl

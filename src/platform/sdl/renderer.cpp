@@ -71,10 +71,10 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
     texture = textures_.File(path);
   }
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, Channel(picture.color.r), Channel(picture.color.g),
-                         Channel(picture.color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(picture.color.a));
-  bool opaque = textures_.IsOpaque(texture) && picture.color.a >= 1;
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  bool opaque = textures_.IsOpaque(texture) && item.color.a >= 1;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   CopyInto(texture, item, 0, 0, item.width, item.height);
 }
@@ -100,6 +100,8 @@ void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
   }
   LabelEntry& entry = found->second;
   if (!entry.texture) return;
+  // A fading label keeps its painted text and fades as a whole.
+  SDL_SetTextureAlphaMod(entry.texture.get(), Channel(item.opacity));
   int w = 0, h = 0;
   SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
   float blockX = label.align == engine::TextAlign::Left ? 0

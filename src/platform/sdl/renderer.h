@@ -15,6 +15,7 @@
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
 #include "render/label_painter.h"
+#include "render/renderer_options.h"
 
 namespace engine {
 class Log;
@@ -22,11 +23,6 @@ class World;
 }  // namespace engine
 
 namespace vajeh::sdl {
-
-struct RendererOptions {
-  std::filesystem::path contentRoot;  // relative picture paths start here
-  LabelPainter* labels = nullptr;     // null: placeholder bars instead of text
-};
 
 class Renderer {
  public:

@@ -1,8 +1,5 @@
 #include "platform/sdl/screenshot.h"
 
-#include <SDL_image.h>
-
-#include <cmath>
 #include <cstring>
 
 #include "engine/log.h"
@@ -39,22 +36,6 @@ PixelImage RenderWorldImage(engine::World& world, int width, int height,
         static_cast<size_t>(width) * 4);
   SDL_UnlockSurface(surface.get());
   return image;
-}
-
-int RenderScreenshot(engine::World& world, const ScreenshotOptions& options) {
-  int frames = std::max(0, options.steps) +
-               static_cast<int>(std::ceil(std::max(0.0f, options.seconds) * 60));
-  for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
-  PixelImage image = RenderWorldImage(world, options.width, options.height, options.renderer);
-  if (image.Empty()) return 1;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), options.path.string().c_str()) != 0) {
-    world.log().Error("Screenshot: cannot write " + options.path.string() + ": " + IMG_GetError());
-    return 1;
-  }
-  world.log().Info("Screenshot: wrote " + options.path.string());
-  return 0;
 }
 
 }  // namespace vajeh::sdl

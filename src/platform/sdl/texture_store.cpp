@@ -14,18 +14,8 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
     : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
-  if (ArtStretches(key)) {
-    size = {4, 4, 1, 0};
-  } else {
-    // Above 2048 pixels a side the art is stretched rather than painted.
-    auto fit = [](int v) { return std::clamp(v, 1, 2048); };
-    size.width = fit(size.width);
-    size.height = fit(size.height);
-    size.unit = std::round(size.unit * 64) / 64;
-    size.cornerRadius = std::round(size.cornerRadius);
-  }
-  std::string id = key + '|' + std::to_string(size.width) + 'x' + std::to_string(size.height) +
-                   '|' + std::to_string(size.unit) + '|' + std::to_string(size.cornerRadius);
+  size = CachedArtSize(key, size);
+  std::string id = CachedArtId(key, size);
   auto found = art_.find(id);
   if (found != art_.end()) return found->second.get();
   PixelImage image = PaintArt(key, size);

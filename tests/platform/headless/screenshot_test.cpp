@@ -1,11 +1,11 @@
-#include "platform/sdl/screenshot.h"
-
-#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/headless/headless_frontend.h"
 #include "platform/shaped_label_painter.h"
 #include "render/art_palette.h"
+#include "render/png_file.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
 #include "text/font_set.h"
@@ -25,7 +25,7 @@ class ScreenshotTest : public RenderTest {
  protected:
   PixelImage Render(int w, int h) {
     view = CanvasView::Fit(world.canvasSize(), w, h);
-    return vajeh::sdl::RenderWorldImage(world, w, h, RendererOptions{{}, &painter});
+    return vajeh::DrawWorldImage(world, w, h, RendererOptions{{}, &painter});
   }
   CanvasView view;
   // Real text, so label probes see the game's glyphs.
@@ -126,23 +126,24 @@ TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSize) {
   sample_screen::Build(world);
   auto path = std::filesystem::path(VAJEH_BINARY_DIR) / "screenshot_test.png";
   std::filesystem::remove(path);
-  vajeh::sdl::ScreenshotOptions options;
+  vajeh::ScreenshotOptions options;
   options.path = path;
   options.width = 360;
   options.height = 640;
   options.renderer.labels = &painter;
-  ASSERT_EQ(vajeh::sdl::RenderScreenshot(world, options), 0);
-  vajeh::sdl::SurfacePtr read(IMG_Load(path.string().c_str()));
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->w, 360);
-  EXPECT_EQ(read->h, 640);
+  ASSERT_EQ(vajeh::WriteScreenshot(world, options), 0);
+  std::string error;
+  PixelImage read = vajeh::sdl::ReadPng(path, error);
+  ASSERT_FALSE(read.Empty()) << error;
+  EXPECT_EQ(read.width, 360);
+  EXPECT_EQ(read.height, 640);
 }
 
 TEST_F(ScreenshotTest, UnwritablePathFailsWithAnError) {
   sample_screen::Build(world);
-  vajeh::sdl::ScreenshotOptions options;
+  vajeh::ScreenshotOptions options;
   options.path = "/nonexistent-folder/shot.png";
-  EXPECT_EQ(vajeh::sdl::RenderScreenshot(world, options), 1);
+  EXPECT_EQ(vajeh::WriteScreenshot(world, options), 1);
   ASSERT_FALSE(log.Lines().empty());
   EXPECT_EQ(log.Lines().back().level, engine::LogLevel::Error);
 }

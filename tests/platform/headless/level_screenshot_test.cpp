@@ -1,10 +1,10 @@
-// The first level drawn by the software renderer: letter tiles, answer slots
+// The first level drawn by the headless front end: letter tiles, answer slots
 // and labels show where the layout put them.
 #include <gtest/gtest.h>
 
 #include "app/headless_game.h"
+#include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
-#include "platform/sdl/screenshot.h"
 #include "render/art_palette.h"
 #include "render/render_test_support.h"
 #include "support/temp_dir.h"
@@ -28,8 +28,7 @@ class LevelScreenshotTest : public ::testing::Test {
   }
   PixelImage Render(int w, int h) {
     view = CanvasView::Fit(game.world().canvasSize(), w, h);
-    return vajeh::sdl::RenderWorldImage(game.world(), w, h,
-                                        {VAJEH_SOURCE_DIR "/content", labels.get()});
+    return vajeh::DrawWorldImage(game.world(), w, h, {VAJEH_SOURCE_DIR "/content", labels.get()});
   }
   std::vector<engine::Object*> Named(const std::string& name) {
     std::vector<engine::Object*> found;
@@ -76,7 +75,8 @@ TEST_F(LevelScreenshotTest, ATappedLetterShowsInItsSlotAndLeavesThePool) {
   ASSERT_FALSE(tiles.empty());
   engine::Object* tapped = tiles[0];
   game.Tap(*tapped);
-  for (int i = 0; i < 3; ++i) game.Step();
+  // Past the letter's flight to its slot.
+  for (int i = 0; i < 20; ++i) game.Step();
   PixelImage image = Render(540, 960);
   auto fills = Named("LetterFill");
   ASSERT_FALSE(fills.empty());

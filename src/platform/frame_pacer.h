@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop's timing decisions, kept apart from SDL so they can be
+// The frame loop's timing decisions, kept apart from any front end so they can be
 // tested: how long to sleep before the next frame and how far to advance the
 // world's clock when it runs.
 #include <cmath>

@@ -1,0 +1,32 @@
+#include "platform/frontend.h"
+
+namespace vajeh {
+
+sdl::CanvasView ViewOf(const Frontend& frontend, const engine::World& world) {
+  DrawableSize size = frontend.drawableSize();
+  return sdl::CanvasView::Fit(world.canvasSize(), size.width, size.height);
+}
+
+bool QueueInput(const FrontendEvent& event, engine::World& world, const sdl::CanvasView& view) {
+  switch (event.kind) {
+    case FrontendEvent::Kind::Press: {
+      if (view.scale <= 0) return false;
+      engine::Vec2 canvas = view.ToCanvas(event.pixel);
+      if (canvas.x < 0 || canvas.y < 0 || canvas.x > view.canvas.x || canvas.y > view.canvas.y)
+        return false;
+      world.QueuePress(canvas);
+      return true;
+    }
+    case FrontendEvent::Kind::Text:
+      if (event.text.empty()) return false;
+      world.QueueText(event.text);
+      return true;
+    case FrontendEvent::Kind::Key:
+      world.QueueKey(event.key);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vajeh

@@ -1,0 +1,130 @@
+#include "platform/sdl/sdl_frontend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "platform/sdl/input.h"
+
+namespace vajeh::sdl {
+
+bool WantsAcceleration(bool asked, const char* renderDriver) {
+  if (asked) return true;
+  return renderDriver && *renderDriver && SDL_strcasecmp(renderDriver, "software") != 0;
+}
+
+SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
+    : log_(log), links_(log) {
+  bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
+  if (!accelerated)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!video_) {
+    log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
+    return;
+  }
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  if (accelerated)
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!sdlRenderer_)
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!sdlRenderer_) {
+    log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
+    return;
+  }
+  // Opening the sound device is slow, so it waits until the first frame shows.
+  if (options.sound)
+    audio_ = std::make_unique<SdlAudioOutput>(log, options.contentRoot,
+                                              SdlAudioOutput::Opening::InBackground);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), log,
+                                         RendererOptions{options.contentRoot, options.labels});
+  SDL_StartTextInput();
+}
+
+SdlFrontend::~SdlFrontend() {
+  if (renderer_) SDL_StopTextInput();
+  audio_.reset();
+  renderer_.reset();
+  sdlRenderer_.reset();
+  window_.reset();
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+DrawableSize SdlFrontend::drawableSize() const {
+  DrawableSize size;
+  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &size.width, &size.height);
+  return size;
+}
+
+void SdlFrontend::Present(const DrawList& list, const CanvasView& view) {
+  if (!renderer_) return;
+  renderer_->Draw(list, view);
+  SDL_RenderPresent(sdlRenderer_.get());
+  if (!presented_ && audio_) audio_->BeginOpening();
+  presented_ = true;
+}
+
+std::vector<FrontendEvent> SdlFrontend::PollEvents(double seconds) {
+  std::vector<FrontendEvent> events;
+  SDL_Event event;
+  bool have;
+  if (std::isinf(seconds)) {
+    have = SDL_WaitEvent(&event) == 1;
+  } else {
+    int ms = static_cast<int>(std::ceil(seconds * 1000));
+    have = ms > 0 ? SDL_WaitEventTimeout(&event, ms) == 1 : SDL_PollEvent(&event) == 1;
+  }
+  SDL_Window* window = window_.get();
+  while (have) {
+    if (event.type == SDL_QUIT)
+      events.push_back(FrontendEvent{FrontendEvent::Kind::Quit, {}, {}, {}});
+    if (window && event.type == SDL_WINDOWEVENT &&
+        event.window.windowID == SDL_GetWindowID(window) &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event.window.event == SDL_WINDOWEVENT_SHOWN ||
+         event.window.event == SDL_WINDOWEVENT_RESTORED))
+      events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
+    PointerMapping mapping;
+    DrawableSize size = drawableSize();
+    mapping.view.outputWidth = size.width;
+    mapping.view.outputHeight = size.height;
+    if (window) SDL_GetWindowSize(window, &mapping.windowWidth, &mapping.windowHeight);
+    FrontendEvent input;
+    if (ToFrontendEvent(event, mapping, input)) events.push_back(std::move(input));
+    have = SDL_PollEvent(&event) == 1;
+  }
+  return events;
+}
+
+void SdlFrontend::PlaySound(const engine::AudioClip& clip, float volume) {
+  if (audio_) audio_->PlayOneShot(clip, volume);
+}
+
+void SdlFrontend::StopSounds() {
+  if (audio_) audio_->StopAll();
+}
+
+void SdlFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
+  if (audio_) audio_->PlayVoice(std::move(sound), volume);
+}
+
+void SdlFrontend::StopVoice() {
+  if (audio_) audio_->StopVoice();
+}
+
+bool SdlFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
+
+void SdlFrontend::OpenLink(const std::string& url) { links_.Open(url); }
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,70 @@
+#pragma once
+// The desktop front end: a resizable portrait window drawn with an SDL
+// renderer, SDL's mouse, touch and keyboard events, sound through SDL_mixer
+// and links through the system browser.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/frontend.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/link_opener.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace vajeh::sdl {
+
+struct SdlFrontendOptions {
+  std::string title = "واژه";
+  int width = 540, height = 960;      // window size in points
+  std::filesystem::path contentRoot;  // pictures and sounds with relative paths
+  LabelPainter* labels = nullptr;     // null: placeholder bars
+  bool sound = true;                  // mix sounds with SDL_mixer
+  // SDL's software renderer unless the GPU one is asked for (here or with
+  // SDL_RENDER_DRIVER): a screen that is redrawn only when it changes costs
+  // about a millisecond a frame in software, and skipping the GL stack saves
+  // some 90 MB of memory and 100 ms of start-up.
+  bool accelerated = false;
+};
+
+// Whether the GPU renderer is wanted: asked for, or a renderer driver named in
+// SDL_RENDER_DRIVER other than "software".
+bool WantsAcceleration(bool asked, const char* renderDriver);
+
+class SdlFrontend : public Frontend {
+ public:
+  // Opens the window; ok() is false, with the reason in the log, when no
+  // window or renderer can be made.
+  SdlFrontend(engine::Log& log, const SdlFrontendOptions& options);
+  ~SdlFrontend() override;
+  SdlFrontend(const SdlFrontend&) = delete;
+  SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+
+  DrawableSize drawableSize() const override;
+  void Present(const DrawList& list, const CanvasView& view) override;
+  std::vector<FrontendEvent> PollEvents(double seconds) override;
+  void PlaySound(const engine::AudioClip& clip, float volume) override;
+  void StopSounds() override;
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
+  void StopVoice() override;
+  bool voicePlaying() const override;
+  void OpenLink(const std::string& url) override;
+
+ private:
+  engine::Log& log_;
+  bool video_ = false;
+  WindowPtr window_;
+  RendererPtr sdlRenderer_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SdlAudioOutput> audio_;
+  SdlLinkOpener links_;
+  bool presented_ = false;  // sound opens once the first frame is on screen
+};
+
+}  // namespace vajeh::sdl

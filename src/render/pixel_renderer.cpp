@@ -1,0 +1,310 @@
+#include "render/pixel_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+#include "render/art_painter.h"
+#include "render/art_palette.h"
+#include "render/png_file.h"
+
+namespace vajeh::sdl {
+namespace {
+
+uint8_t Channel(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// How a source pixel lands on the target: the tint multiplies it, then it
+// replaces the target pixel or is blended over it.
+struct Copy {
+  Rgba tint{255, 255, 255, 255};
+  bool blend = true;
+
+  void Apply(const uint8_t* s, uint8_t* d) const {
+    bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    bool faded = tint.a != 255;
+    if (blend && !tinted && !faded) {
+      // The untinted blend, with its shifts by 8 rather than divisions by 255.
+      unsigned a = s[3];
+      if (a == 0) return;
+      if (a == 255) {
+        std::copy(s, s + 4, d);
+        return;
+      }
+      for (int i = 0; i < 3; ++i)
+        d[i] = static_cast<uint8_t>(((s[i] * a) >> 8) + ((d[i] * (255 - a)) >> 8));
+      d[3] = static_cast<uint8_t>(((255 * a) >> 8) + ((d[3] * (255 - a)) >> 8));
+      return;
+    }
+    unsigned r = s[0], g = s[1], b = s[2], a = s[3];
+    if (tinted) {
+      r = r * tint.r / 255;
+      g = g * tint.g / 255;
+      b = b * tint.b / 255;
+    }
+    if (faded) a = a * tint.a / 255;
+    if (!blend) {
+      d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g),
+      d[2] = static_cast<uint8_t>(b);
+      d[3] = static_cast<uint8_t>(a);
+      return;
+    }
+    if (a < 255) {
+      r = r * a / 255;
+      g = g * a / 255;
+      b = b * a / 255;
+    }
+    d[0] = static_cast<uint8_t>(r + (255 - a) * d[0] / 255);
+    d[1] = static_cast<uint8_t>(g + (255 - a) * d[1] / 255);
+    d[2] = static_cast<uint8_t>(b + (255 - a) * d[2] / 255);
+    d[3] = static_cast<uint8_t>(a + (255 - a) * d[3] / 255);
+  }
+};
+
+// Bilinear stretch in 16.16 fixed point with 7 bits of blend weight, pixel
+// centres matched, the edge pixels held beyond the last centre.
+class Stretch {
+ public:
+  Stretch(int from, int to) : from_(from) {
+    step_ = static_cast<int>((static_cast<uint32_t>(from) << 16) / static_cast<uint32_t>(to));
+    // The first target pixel's centre in source pixels, rounded as the desktop renderer does.
+    int64_t half = (static_cast<int64_t>(step_) * (1 << 15) + 0x8000) >> 16;
+    start_ = static_cast<int>(half) - (1 << 15);
+  }
+  // The two source indices and the weight of the second (0 to 128) for
+  // target pixel `i`.
+  void At(int i, int& index, int& frac) const {
+    int64_t fp = static_cast<int64_t>(start_) + static_cast<int64_t>(step_) * i;
+    if (from_ == 1) {
+      index = 0, frac = 0;
+    } else if (fp < 0) {
+      index = 0, frac = 0;
+    } else if (static_cast<int>(fp >> 16) > from_ - 2) {
+      index = from_ - 2, frac = 128;
+    } else {
+      index = static_cast<int>(fp >> 16);
+      frac = static_cast<int>((fp >> 9) & 127);
+    }
+  }
+
+ private:
+  int from_, step_, start_;
+};
+
+// The four source pixels around a target pixel, weighted: down the columns
+// first, then across, with the sum kept whole until one shift at the end (the
+// rounding of the desktop renderer's vector stretch, so both drawings agree to the bit).
+void Bilinear(const uint8_t* c00, const uint8_t* c10, const uint8_t* c01, const uint8_t* c11,
+              int fx, int fy, uint8_t* out) {
+  for (int i = 0; i < 4; ++i) {
+    unsigned left = static_cast<unsigned>((128 - fy) * c00[i] + fy * c10[i]);
+    unsigned right = static_cast<unsigned>((128 - fy) * c01[i] + fy * c11[i]);
+    out[i] = static_cast<uint8_t>(((128 - fx) * left + fx * right) >> 14);
+  }
+}
+
+PixelImage Stretched(const PixelImage& src, int w, int h) {
+  PixelImage out(w, h);
+  Stretch across(src.width, w), down(src.height, h);
+  auto px = [&](int x, int y) { return &src.pixels[(static_cast<size_t>(y) * src.width + x) * 4]; };
+  for (int y = 0; y < h; ++y) {
+    int row = 0, fy = 0;
+    down.At(y, row, fy);
+    int row1 = src.height > 1 ? row + 1 : row;
+    for (int x = 0; x < w; ++x) {
+      int col = 0, fx = 0;
+      across.At(x, col, fx);
+      int col1 = src.width > 1 ? col + 1 : col;
+      Bilinear(px(col, row), px(col, row1), px(col1, row), px(col1, row1), fx, fy,
+               &out.pixels[(static_cast<size_t>(y) * w + x) * 4]);
+    }
+  }
+  return out;
+}
+
+// `src` copied with its top-left corner at (x, y).
+void Blit(const PixelImage& src, int x, int y, const Copy& copy, PixelImage& target, int cx0,
+          int cy0, int cx1, int cy1) {
+  int x0 = std::max(x, cx0), y0 = std::max(y, cy0);
+  int x1 = std::min(x + src.width, cx1), y1 = std::min(y + src.height, cy1);
+  for (int ty = y0; ty < y1; ++ty)
+    for (int tx = x0; tx < x1; ++tx)
+      copy.Apply(&src.pixels[(static_cast<size_t>(ty - y) * src.width + (tx - x)) * 4],
+                 &target.pixels[(static_cast<size_t>(ty) * target.width + tx) * 4]);
+}
+
+}  // namespace
+
+PixelRenderer::PixelRenderer(engine::Log& log, RendererOptions options)
+    : log_(log), options_(std::move(options)) {}
+
+void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImage& target) {
+  if (target.width != view.outputWidth || target.height != view.outputHeight)
+    target = PixelImage(std::max(0, view.outputWidth), std::max(0, view.outputHeight));
+  auto fill = [&](int x0, int y0, int x1, int y1, Rgba c) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, target.width), y1 = std::min(y1, target.height);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        uint8_t* p = &target.pixels[(static_cast<size_t>(y) * target.width + x) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+      }
+  };
+  fill(0, 0, target.width, target.height, palette::kBackground);
+  float cx = view.offsetX, cy = view.offsetY;
+  float cw = view.canvas.x * view.scale, ch = view.canvas.y * view.scale;
+  float right = cx + cw, bottom = cy + ch;
+  float ow = static_cast<float>(view.outputWidth), oh = static_cast<float>(view.outputHeight);
+  struct Bar {
+    float x, y, w, h;
+  };
+  for (const Bar& bar : {Bar{0, 0, cx, oh}, Bar{right, 0, ow - right, oh}, Bar{0, 0, ow, cy},
+                         Bar{0, bottom, ow, oh - bottom}}) {
+    if (bar.w < 0.5f || bar.h < 0.5f) continue;
+    // Whole pixels from the corner, as a software fill rounds them.
+    int x = static_cast<int>(bar.x), y = static_cast<int>(bar.y);
+    fill(x, y, x + std::max(1, static_cast<int>(bar.w)), y + std::max(1, static_cast<int>(bar.h)),
+         palette::kBackgroundDeep);
+  }
+  // Nothing is drawn on the bars.
+  int clipX = static_cast<int>(std::floor(cx)), clipY = static_cast<int>(std::floor(cy));
+  Clip clip{std::max(0, clipX), std::max(0, clipY),
+            std::min(target.width, clipX + static_cast<int>(std::ceil(cw))),
+            std::min(target.height, clipY + static_cast<int>(std::ceil(ch)))};
+  for (const DrawItem& item : list.items) {
+    if (item.picture) DrawPicture(item, view, target, clip);
+    if (item.label) DrawLabel(item, view, target, clip);
+  }
+  std::erase_if(labels_, [](const auto& entry) { return entry.second.alive.expired(); });
+}
+
+namespace {
+
+// Draws `image` stretched over the part (x, y, w, h) of the item's rectangle,
+// in the rectangle's own pixels from its top-left corner.
+template <class ClipT>
+void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, float w, float h,
+              const Copy& how, PixelImage& target, const ClipT& clip) {
+  engine::Vec2 origin = item.corners[0];
+  engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
+  engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);
+  engine::Vec2 centre = origin + across * (x + w / 2) + down * (y + h / 2);
+  float left = centre.x - w / 2, top = centre.y - h / 2;
+  int ww = static_cast<int>(std::lround(w)), wh = static_cast<int>(std::lround(h));
+  if (ww <= 0 || wh <= 0) return;
+  const PixelImage* src = &image;
+  PixelImage stretched;
+  Copy copy = how;
+  if (image.width != ww || image.height != wh) {
+    stretched = Stretched(image, ww, wh);
+    src = &stretched;
+  }
+  if (std::fabs(item.angle) < 0.01f && !item.mirrored) {
+    // Whole pixels: art made at its shown size is then copied, not resampled.
+    Blit(*src, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), copy,
+         target, clip.x0, clip.y0, clip.x1, clip.y1);
+    return;
+  }
+  // Turned about its centre (clockwise on screen), mirrored top to bottom:
+  // each target pixel takes the source pixel under its centre.
+  float rad = item.angle * 3.14159265f / 180;
+  float cs = std::cos(rad), sn = std::sin(rad);
+  float reach = std::hypot(static_cast<float>(ww), static_cast<float>(wh)) / 2 + 1;
+  int x0 = std::max(clip.x0, static_cast<int>(std::floor(centre.x - reach)));
+  int y0 = std::max(clip.y0, static_cast<int>(std::floor(centre.y - reach)));
+  int x1 = std::min(clip.x1, static_cast<int>(std::ceil(centre.x + reach)));
+  int y1 = std::min(clip.y1, static_cast<int>(std::ceil(centre.y + reach)));
+  for (int ty = y0; ty < y1; ++ty)
+    for (int tx = x0; tx < x1; ++tx) {
+      float dx = tx + 0.5f - centre.x, dy = ty + 0.5f - centre.y;
+      float u = dx * cs + dy * sn + ww / 2.0f, v = -dx * sn + dy * cs + wh / 2.0f;
+      int sx = static_cast<int>(std::floor(u)), sy = static_cast<int>(std::floor(v));
+      if (sx < 0 || sy < 0 || sx >= ww || sy >= wh) continue;
+      if (item.mirrored) sy = wh - 1 - sy;
+      copy.Apply(&src->pixels[(static_cast<size_t>(sy) * ww + sx) * 4],
+                 &target.pixels[(static_cast<size_t>(ty) * target.width + tx) * 4]);
+    }
+}
+
+}  // namespace
+
+void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, PixelImage& target,
+                                const Clip& clip) {
+  const engine::Picture& picture = *item.picture;
+  const std::string& path = picture.sprite.path;
+  const PixelImage* image = nullptr;
+  bool opaque = false;
+  if (IsBuiltinArt(path)) {
+    ArtSize size{static_cast<int>(std::lround(item.width)),
+                 static_cast<int>(std::lround(item.height)), view.scale,
+                 picture.cornerRadius * view.scale};
+    image = Art(path, size);
+    opaque = image && opaqueArt_.count(image) > 0;
+  } else {
+    image = File(path);
+  }
+  if (!image || image->Empty()) return;
+  Copy copy;
+  copy.tint = {Channel(picture.color.r), Channel(picture.color.g), Channel(picture.color.b),
+               Channel(picture.color.a)};
+  copy.blend = !(opaque && picture.color.a >= 1);
+  CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
+}
+
+void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,
+                              const Clip& clip) {
+  const engine::Label& label = *item.label;
+  LabelLook look = LookOf(label, view.scale, item.width);
+  auto found = labels_.find(&label);
+  if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
+    labels_.erase(found);
+    found = labels_.end();
+  }
+  if (found == labels_.end()) {
+    LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
+    LabelEntry entry;
+    entry.alive = label.LifetimeToken();
+    entry.look = look;
+    entry.image = painter.Paint(look);
+    ++labelPaints_;
+    found = labels_.emplace(&label, std::move(entry)).first;
+  }
+  const LabelImage& painted = found->second.image;
+  if (painted.image.Empty()) return;
+  float blockX = label.align == engine::TextAlign::Left    ? 0
+                 : label.align == engine::TextAlign::Right ? item.width - painted.layoutWidth
+                                                           : (item.width - painted.layoutWidth) / 2;
+  float blockY = (item.height - painted.layoutHeight) / 2;
+  CopyInto(painted.image, item, std::round(blockX - painted.originX),
+           std::round(blockY - painted.originY), static_cast<float>(painted.image.width),
+           static_cast<float>(painted.image.height), Copy{}, target, clip);
+}
+
+const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size) {
+  size = CachedArtSize(key, size);
+  std::string id = CachedArtId(key, size);
+  auto found = art_.find(id);
+  if (found != art_.end()) return &found->second;
+  PixelImage image = PaintArt(key, size);
+  bool opaque = !image.Empty();
+  for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
+  const PixelImage* stored = &art_.emplace(id, std::move(image)).first->second;
+  if (opaque) opaqueArt_.insert(stored);
+  return stored;
+}
+
+const PixelImage* PixelRenderer::File(const std::string& path) {
+  auto found = files_.find(path);
+  if (found != files_.end()) return &found->second;
+  std::filesystem::path file(path);
+  if (file.is_relative()) file = options_.contentRoot / file;
+  std::string error;
+  PixelImage image = ReadPng(file, error);
+  if (image.Empty()) log_.Warning("Renderer: cannot load picture " + file.string() + ": " + error);
+  return &files_.emplace(path, std::move(image)).first->second;
+}
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// Draws a draw list into a pixel image with no graphics library at all: the
+// front ends without a GPU of their own (screenshots, tests, the headless
+// game) see the same art, pictures and labels the window shows. Pixels are
+// composed with the same integer arithmetic as the desktop's software renderer, so a
+// screenshot matches what the desktop window draws in software.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "render/art_painter.h"
+#include "render/canvas_view.h"
+#include "render/draw_list.h"
+#include "render/label_painter.h"
+#include "render/pixel_image.h"
+#include "render/renderer_options.h"
+
+namespace engine {
+class Log;
+}
+
+namespace vajeh::sdl {
+
+class PixelRenderer {
+ public:
+  PixelRenderer(engine::Log& log, RendererOptions options);
+
+  // Makes `target` the view's output size, clears it (bars in the deep
+  // background colour, the canvas in the background colour) and draws the
+  // list over it.
+  void Draw(const DrawList& list, const CanvasView& view, PixelImage& target);
+
+  int labelPaints() const { return labelPaints_; }  // label images made so far
+
+ private:
+  struct LabelEntry {
+    std::weak_ptr<char> alive;
+    LabelLook look;
+    LabelImage image;
+  };
+  struct Clip {
+    int x0, y0, x1, y1;
+  };
+  void DrawPicture(const DrawItem& item, const CanvasView& view, PixelImage& target,
+                   const Clip& clip);
+  void DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,
+                 const Clip& clip);
+  const PixelImage* Art(const std::string& key, ArtSize size);
+  const PixelImage* File(const std::string& path);
+
+  engine::Log& log_;
+  RendererOptions options_;
+  PlaceholderLabelPainter placeholder_;
+  std::unordered_map<std::string, PixelImage> art_;
+  std::unordered_set<const PixelImage*> opaqueArt_;    // drawn without blending when untinted
+  std::unordered_map<std::string, PixelImage> files_;  // empty images remember failures
+  std::unordered_map<const engine::Label*, LabelEntry> labels_;
+  int labelPaints_ = 0;
+};
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,15 @@
+#pragma once
+// What every drawing of the object tree needs to know besides the tree: where
+// pictures with relative paths live and who turns labels into images.
+#include <filesystem>
+
+namespace vajeh::sdl {
+
+class LabelPainter;
+
+struct RendererOptions {
+  std::filesystem::path contentRoot;  // relative picture paths start here
+  LabelPainter* labels = nullptr;     // null: placeholder bars instead of text
+};
+
+}  // namespace vajeh::sdl
