@@ -10,6 +10,7 @@
 //                            shown object of that name wins
 //   wait <seconds>           run frames for that long
 //   frames <n>               run n frames
+//   set-pref <key> <n>       store a whole number in the preferences and save
 //   dump                     print the object tree
 //   log                      print the log
 //   expect log "<line>"

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/art_palette.h"
 #include "render/pixel_image.h"
 
 namespace vajeh::sdl {
@@ -29,8 +30,9 @@ struct ArtSize {
 ArtSize CachedArtSize(std::string_view key, ArtSize size);
 std::string CachedArtId(std::string_view key, const ArtSize& cachedSize);
 
-// The art for `key` at `size`; the empty key is a white rectangle rounded by
-// size.cornerRadius. An unknown key gives an empty image.
-PixelImage PaintArt(std::string_view key, const ArtSize& size);
+// The art for `key` at `size` in `palette`; the empty key is a white
+// rectangle rounded by size.cornerRadius. An unknown key gives an empty image.
+PixelImage PaintArt(std::string_view key, const ArtSize& size,
+                    const ArtPalette& palette = palette::kStandardPalette);
 
 }  // namespace vajeh::sdl

@@ -153,7 +153,9 @@ void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImag
         p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
       }
   };
-  fill(0, 0, target.width, target.height, palette::kBackground);
+  const ArtPalette& colours = list.look.palette();
+  palette_ = &colours;
+  fill(0, 0, target.width, target.height, colours.background);
   float cx = view.offsetX, cy = view.offsetY;
   float cw = view.canvas.x * view.scale, ch = view.canvas.y * view.scale;
   float right = cx + cw, bottom = cy + ch;
@@ -167,7 +169,7 @@ void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImag
     // Whole pixels from the corner, as a software fill rounds them.
     int x = static_cast<int>(bar.x), y = static_cast<int>(bar.y);
     fill(x, y, x + std::max(1, static_cast<int>(bar.w)), y + std::max(1, static_cast<int>(bar.h)),
-         palette::kBackgroundDeep);
+         colours.backgroundDeep);
   }
   // Nothing is drawn on the bars.
   int clipX = static_cast<int>(std::floor(cx)), clipY = static_cast<int>(std::floor(cy));
@@ -241,23 +243,24 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    image = Art(path, size);
+    image = Art(path, size, *palette_);
     opaque = image && opaqueArt_.count(image) > 0;
   } else {
     image = File(path);
   }
   if (!image || image->Empty()) return;
   Copy copy;
-  copy.tint = {Channel(picture.color.r), Channel(picture.color.g), Channel(picture.color.b),
-               Channel(picture.color.a)};
-  copy.blend = !(opaque && picture.color.a >= 1);
+  const engine::Color& tint = item.color;
+  copy.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  copy.blend = !(opaque && tint.a >= 1);
   CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
 }
 
 void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,
                               const Clip& clip) {
   const engine::Label& label = *item.label;
-  LabelLook look = LookOf(label, view.scale, item.width);
+  LabelLook look =
+      LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);
@@ -283,12 +286,14 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
            static_cast<float>(painted.image.height), Copy{}, target, clip);
 }
 
-const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size) {
+const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size,
+                                     const ArtPalette& palette) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
+  if (&palette != &palette::kStandardPalette) id += "|contrast";
   auto found = art_.find(id);
   if (found != art_.end()) return &found->second;
-  PixelImage image = PaintArt(key, size);
+  PixelImage image = PaintArt(key, size, palette);
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
   const PixelImage* stored = &art_.emplace(id, std::move(image)).first->second;

@@ -31,13 +31,15 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   // One pass for the canvas colour, then the bars over it (a software
   // renderer pays per pass over the screen).
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g,
-                         palette::kBackground.b, 255);
+  const ArtPalette& colours = list.look.palette();
+  palette_ = &colours;
+  SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
+                         colours.background.b, 255);
   SDL_RenderClear(renderer_);
   SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale,
                    view.canvas.y * view.scale};
-  SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
-                         palette::kBackgroundDeep.b, 255);
+  SDL_SetRenderDrawColor(renderer_, colours.backgroundDeep.r, colours.backgroundDeep.g,
+                         colours.backgroundDeep.b, 255);
   float right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
   SDL_FRect bars[4] = {
       {0, 0, canvas.x, static_cast<float>(view.outputHeight)},
@@ -66,7 +68,7 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    texture = textures_.Art(path, size);
+    texture = textures_.Art(path, size, *palette_);
   } else {
     texture = textures_.File(path);
   }
@@ -81,7 +83,8 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
 
 void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
   const engine::Label& label = *item.label;
-  LabelLook look = LookOf(label, item.text, view.scale, item.width);
+  LabelLook look =
+      LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);

@@ -13,12 +13,13 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
                            std::filesystem::path contentRoot)
     : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)) {}
 
-SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
+SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, const ArtPalette& palette) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
+  if (&palette != &palette::kStandardPalette) id += "|contrast";
   auto found = art_.find(id);
   if (found != art_.end()) return found->second.get();
-  PixelImage image = PaintArt(key, size);
+  PixelImage image = PaintArt(key, size, palette);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
   bool opaque = !image.Empty();
