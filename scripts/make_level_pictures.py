@@ -6,11 +6,15 @@ rounded square in one of the game's picture tints (content/palette.md), 256x256.
 Levels are paired with folders by position: level n uses folders[n-1], which is
 the folder the level-select screen finds first for n.
 
-Run with the system python (it needs python3-pil, which is a maker tool only):
-    /usr/bin/python3 scripts/make_level_pictures.py
-A level whose answer has no emoji below stops the run with a message, so a new
-level is never shipped without a picture by accident.
+Run with the system python (it needs python3-pil, which scripts/setup.sh
+installs):
+    /usr/bin/python3 scripts/make_level_pictures.py [--content-dir DIR]
+DIR is the content folder to read and write, content/ of this checkout unless
+given, so a maker can try a copy of the pack first. A level whose answer has
+no emoji below stops the run with a message, so a new level is never shipped
+without a picture by accident.
 """
+import argparse
 import json
 import os
 import sys
@@ -18,7 +22,6 @@ import sys
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONTENT = os.path.join(ROOT, "content")
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 # CBDT bitmap fonts only render at their strike size.
 EMOJI_STRIKE = 109
@@ -43,29 +46,126 @@ TINTS = [
 HUE_SHIFT = {"ماهی قرمز": -40}
 
 EMOJI = {
-    "آب": "\U0001F4A7",
-    "ماه": "\U0001F319",
-    "سیب": "\U0001F34E",
-    "فیل": "\U0001F418",
-    "قدم": "\U0001F463",
-    "کتاب": "\U0001F4D6",
-    "ساعت": "\u23F0",
-    "سکوت": "\U0001F92B",
-    "چاله": "\U0001F573\uFE0F",
-    "سایه": "\U0001F464",
-    "قطار": "\U0001F682",
-    "حافظ": "\U0001F4DC",
-    "خورشید": "\u2600\uFE0F",
-    "زمستان": "\u26C4",
-    "تخم مرغ": "\U0001F95A",
-    "شب یلدا": "\U0001F349",
-    # Noto's tropical fish is yellow; it is turned red below to match the answer.
-    "ماهی قرمز": "\U0001F420",
-    "زنبور عسل": "\U0001F41D",
-    "رنگین کمان": "\U0001F308",
-    "کوه دماوند": "\U0001F3D4\uFE0F",
-    "تخت جمشید": "\U0001F3DB\uFE0F",
-    "شاهنامه فردوسی": "\U0001F4DA",
+    "آب": "\U0001f4a7",
+    "ماه": "\U0001f319",
+    "سیب": "\U0001f34e",
+    "فیل": "\U0001f418",
+    "قدم": "\U0001f463",
+    "کتاب": "\U0001f4d6",
+    "ساعت": "\u23f0",
+    "سکوت": "\U0001f92b",
+    "چاله": "\U0001f573\ufe0f",
+    "سایه": "\U0001f464",
+    "قطار": "\U0001f682",
+    "حافظ": "\U0001f4dc",
+    "خورشید": "\u2600\ufe0f",
+    "زمستان": "\u2744\ufe0f",
+    "کلید": "\U0001f511",
+    "آینه": "\U0001fa9e",
+    "پروانه": "\U0001f98b",
+    "مداد": "\u270f\ufe0f",
+    "باران": "\U0001f327\ufe0f",
+    "اصفهان": "\U0001f54c",
+    "زرافه": "\U0001f992",
+    "عینک": "\U0001f453",
+    "بادکنک": "\U0001f388",
+    "کوسه": "\U0001f988",
+    "پاییز": "\U0001f342",
+    "کبوتر": "\U0001f54a\ufe0f",
+    "ریسمان": "\U0001faa2",
+    "خربزه": "\U0001f348",
+    "هواپیما": "\u2708\ufe0f",
+    "مولانا": "\U0001fab6",
+    "کانگورو": "\U0001f998",
+    "آتشفشان": "\U0001f30b",
+    "تلسکوپ": "\U0001f52d",
+    "شکلات": "\U0001f36b",
+    "کهکشان": "\U0001f30c",
+    "اختاپوس": "\U0001f419",
+    "تخم مرغ": "\U0001f95a",
+    "شب یلدا": "\U0001f349",
+    "ماهی قرمز": "\U0001f420",
+    "زنبور عسل": "\U0001f41d",
+    "قطب نما": "\U0001f9ed",
+    "آدم برفی": "\u2603\ufe0f",
+    "لاک پشت": "\U0001f422",
+    "شیر آب": "\U0001f6b0",
+    "یک دست": "\U0001f44f",
+    "کیک تولد": "\U0001f382",
+    "اسب آبی": "\U0001f99b",
+    "پیانو": "\U0001f3b9",
+    "هفت سین": "\U0001f331",
+    "رنگین کمان": "\U0001f308",
+    "کوه یخ": "\U0001f9ca",
+    "ابن سینا": "\U0001fa7a",
+    "آهن ربا": "\U0001f9f2",
+    "رودخانه": "\U0001f3de\ufe0f",
+    "ذره بین": "\U0001f50d",
+    "پشت ابر": "\U0001f325\ufe0f",
+    "سنگ بزرگ": "\U0001faa8",
+    "خرس قطبی": "\U0001f43b\u200d\u2744\ufe0f",
+    "نوروز": "\U0001f337",
+    "تاریکی": "\U0001f311",
+    "تخت جمشید": "\U0001f3db\ufe0f",
+    "کوه دماوند": "\U0001f3d4\ufe0f",
+    "دریای خزر": "\U0001f30a",
+    "خلیج فارس": "\u26f5",
+    "برج میلاد": "\U0001f5fc",
+    "کویر لوت": "\U0001f3dc\ufe0f",
+    "ارگ بم": "\U0001f3f0",
+    "بادگیر": "\U0001f32c\ufe0f",
+    "نان سنگک": "\U0001fad3",
+    "گل سرخ": "\U0001f339",
+    "ساعت شنی": "\u23f3",
+    "مرغ همسایه": "\U0001f414",
+    "قورمه سبزی": "\U0001f96c",
+    "ته دیگ": "\U0001f35a",
+    "توت فرنگی": "\U0001f353",
+    "سیب زمینی": "\U0001f954",
+    "نارگیل": "\U0001f965",
+    "بادمجان": "\U0001f346",
+    "طاووس": "\U0001f99a",
+    "گاو نر": "\U0001f402",
+    "کدخدا": "\U0001f3e1",
+    "آشپز": "\U0001f9d1\u200d\U0001f373",
+    "بار کج": "\U0001f4e6",
+    "آینده": "\U0001f52e",
+    "دایناسور": "\U0001f996",
+    "فتوسنتز": "\U0001f33f",
+    "اکسیژن": "\U0001fac1",
+    "الماس": "\U0001f48e",
+    "سیاه چاله": "\u26ab",
+    "دب اکبر": "\u2728",
+    "خط استوا": "\U0001f310",
+    "رعد و برق": "\u26c8\ufe0f",
+    "کسوف": "\U0001f31a",
+    "چتر نجات": "\U0001fa82",
+    "میکروسکوپ": "\U0001f52c",
+    "ماهواره": "\U0001f6f0\ufe0f",
+    "آتش نشان": "\U0001f692",
+    "فضانورد": "\U0001f9d1\u200d\U0001f680",
+    "عمر خیام": "\U0001f4d0",
+    "کاوه آهنگر": "\U0001f528",
+    "بوستان": "\U0001f333",
+    "اژدها": "\U0001f409",
+    "سیمرغ": "\U0001f985",
+    "کمانچه": "\U0001f3bb",
+    "سه تار": "\U0001fa95",
+    "خوشنویسی": "\U0001f58b\ufe0f",
+    "کاروانسرا": "\U0001f9f3",
+    "جام جهانی": "\U0001f3c6",
+    "المپیک": "\U0001f3c5",
+    "آمازون": "\U0001f99c",
+    "پاندا": "\U0001f43c",
+    "جوجه تیغی": "\U0001f994",
+    "آفتاب پرست": "\U0001f98e",
+    "پژواک": "\U0001f5e3\ufe0f",
+    "سرچشمه": "\u26f2",
+    "سیلی نقد": "\U0001f44b",
+    "شتر سواری": "\U0001f42a",
+    "نابرده رنج": "\U0001f4b0",
+    "لیلی و مجنون": "\U0001f495",
+    "شاهنامه فردوسی": "\U0001f4da",
 }
 
 
@@ -131,9 +231,13 @@ def Compose(font, text, tint, hue_shift=0):
 
 
 def main():
-    with open(os.path.join(CONTENT, "levels.json"), encoding="utf-8") as f:
+    parser = argparse.ArgumentParser(description="Draws every level's Picture.png in the house style.")
+    parser.add_argument("--content-dir", default=os.path.join(ROOT, "content"),
+                        help="the content folder holding levels.json and levelFolders.json")
+    content = parser.parse_args().content_dir
+    with open(os.path.join(content, "levels.json"), encoding="utf-8") as f:
         levels = json.load(f)["levels"]
-    with open(os.path.join(CONTENT, "levelFolders.json"), encoding="utf-8") as f:
+    with open(os.path.join(content, "levelFolders.json"), encoding="utf-8") as f:
         folders = json.load(f)["folders"]
     if len(folders) < len(levels):
         raise SystemExit("levelFolders.json lists %d folders for %d levels" % (len(folders), len(levels)))
@@ -142,13 +246,21 @@ def main():
         answer = level["answer"]
         if answer not in EMOJI:
             raise SystemExit("level %d (%s): no emoji chosen for this answer" % (number, answer))
-        out_dir = os.path.join(CONTENT, "LevelsData", folder)
+        # The game refuses such names too; here they would write outside the pack.
+        if os.path.isabs(folder) or ".." in folder.replace("\\", "/").split("/"):
+            raise SystemExit("level %d: folder name %r leaves LevelsData/" % (number, folder))
+        out_dir = os.path.join(content, "LevelsData", folder)
         os.makedirs(out_dir, exist_ok=True)
         out = os.path.join(out_dir, "Picture.png")
-        Compose(font, EMOJI[answer], TINTS[(number - 1) % len(TINTS)], HUE_SHIFT.get(answer, 0)).save(out, optimize=True)
+        picture = Compose(font, EMOJI[answer], TINTS[(number - 1) % len(TINTS)], HUE_SHIFT.get(answer, 0))
+        picture.save(out, optimize=True)
+        if os.path.getsize(out) >= MAX_BYTES:
+            # A finely drawn emoji (a peacock's tail) needs more than the budget
+            # in full colour; 256 colours look the same at this size.
+            picture.quantize(256, method=Image.Quantize.FASTOCTREE).save(out, optimize=True)
         if os.path.getsize(out) >= MAX_BYTES:
             raise SystemExit("%s is %d bytes, over the %d byte budget" % (out, os.path.getsize(out), MAX_BYTES))
-        print("%2d %-12s %s (%d bytes)" % (number, folder, out, os.path.getsize(out)))
+        print("%3d %-20s %s (%d bytes)" % (number, folder, out, os.path.getsize(out)))
 
 
 if __name__ == "__main__":

@@ -19,9 +19,8 @@ GameHost::GameHost(GameOptions options)
       data_(options_.dataDir) {
   prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / "prefs.txt", &log_);
   if (options_.fixedClock) {
-    auto manual = std::make_unique<engine::ManualClock>(*options_.fixedClock);
-    manualClock_ = manual.get();
-    clock_ = std::move(manual);
+    clock_ = std::make_unique<engine::FrameClock>(*options_.fixedClock,
+                                                  [this] { return world_ ? world_->time() : 0.0; });
   } else {
     clock_ = std::make_unique<engine::SystemClock>();
   }

@@ -28,11 +28,12 @@
 namespace vajeh {
 
 struct GameOptions {
-  std::filesystem::path dataDir;               // preferences and coin file; created when missing
-  std::filesystem::path contentDir;            // the level pack and its pictures and sounds
-  std::optional<std::uint64_t> seed;           // fixed draws for tests and scripts
-  std::optional<engine::WallTime> fixedClock;  // a clock that moves only when told
-  bool offline = false;                        // the internet reads as unreachable
+  std::filesystem::path dataDir;      // preferences and coin file; created when missing
+  std::filesystem::path contentDir;   // the level pack and its pictures and sounds
+  std::optional<std::uint64_t> seed;  // fixed draws for tests and scripts
+  // A device clock that starts there and moves with the frames' time only.
+  std::optional<engine::WallTime> fixedClock;
+  bool offline = false;  // the internet reads as unreachable
   // eSpeak's data folder for the voice that reads aloud; the system's when
   // not given.
   std::optional<std::filesystem::path> voiceDataDir = std::nullopt;
@@ -53,8 +54,6 @@ class GameHost {
   engine::PreferenceStore& prefs() { return *prefs_; }
   engine::SilentAudioOutput& audioOutput() { return audio_; }
   engine::Clock& clock() { return *clock_; }
-  // Null unless the host was made with a fixed clock.
-  engine::ManualClock* manualClock() { return manualClock_; }
   const LevelPack& pack() const { return pack_; }
   ModalAlerts& alerts() { return *alerts_; }
   StandinAds& ads() { return *ads_; }
@@ -72,7 +71,6 @@ class GameHost {
   engine::Resources resources_;
   engine::DataFolder data_;
   std::unique_ptr<engine::Clock> clock_;
-  engine::ManualClock* manualClock_ = nullptr;
   engine::SilentAudioOutput audio_;
   LevelPack pack_;
   std::unique_ptr<engine::World> world_;

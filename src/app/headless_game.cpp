@@ -1,5 +1,6 @@
 #include "app/headless_game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tree_dump.h"
@@ -7,8 +8,21 @@
 namespace vajeh {
 
 void HeadlessGame::RunFor(float seconds) {
-  int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-4f));
-  for (int i = 0; i < frames; ++i) Step();
+  // Whole frames, the last one reaching or passing the end, as before.
+  const double wanted = std::ceil(seconds / kFrame - 1e-4f) * static_cast<double>(kFrame);
+  double done = 0;
+  while (done < wanted - 1e-6) {
+    float step = kFrame;
+    if (!world().NeedsFrameNow()) {
+      // Nothing to do before the next timer: one step up to it, as the
+      // window does when idle, so a script can let a day pass.
+      double untilTimer = world().NextTimerDue() - world().time() + 1e-4;
+      double leap = std::min(wanted - done, untilTimer);
+      if (leap > kFrame) step = static_cast<float>(leap);
+    }
+    Step(step);
+    done += step;
+  }
 }
 
 void HeadlessGame::Tap(const engine::Object& object) { TapAt(object.WorldCenter()); }

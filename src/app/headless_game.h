@@ -17,7 +17,9 @@ class HeadlessGame : public GameHost {
   static constexpr float kFrame = 1.0f / 60;
 
   void Step(float dt = kFrame) { world().Step(dt); }
-  // Frames of kFrame until at least `seconds` of frame time went by.
+  // Frames until at least `seconds` of frame time went by: frames of kFrame
+  // while there is something to do, and while idle one step up to the next
+  // timer, as the window does.
   void RunFor(float seconds);
   // Queues a press at the object's world centre, then runs one frame.
   void Tap(const engine::Object& object);

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
+#include "layout/flex_layout.h"
 #include "puzzle/level.h"
 #include "screens/levels.h"
 
@@ -288,6 +289,15 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
     return shown == (words[3] == "true")
                ? std::string()
                : words[2] + " is " + (shown ? "shown" : "hidden") + ", not " + words[3];
+  }
+  if (kind == "laid-out") {
+    if (words[3] != "true" && words[3] != "false") return "expect laid-out takes true or false";
+    auto* layout = target->GetComponent<FlexLayout>();
+    if (!layout) return words[2] + " has no flex layout";
+    bool laidOut = layout->IsLaidOut();
+    return laidOut == (words[3] == "true")
+               ? std::string()
+               : words[2] + (laidOut ? " is laid out" : " has children out of their places");
   }
   return "unknown expectation " + kind;
 }

@@ -20,6 +20,9 @@
 //   expect label <name | path> "<text>"
 //   expect active <name | path> true|false
 //   expect pref <key> <value>   (value "none": the key is absent)
+//   expect laid-out <name | path> true|false
+//                            every shown child of the object's flex layout
+//                            stands where a fresh layout would put it
 // A tap presses the object's centre like a finger (what covers it gets the
 // press) and then lets the frame after settle the layout. The first failed
 // expectation or bad command ends the run, naming the script line.

@@ -1,5 +1,6 @@
 #include "coins/free_coin_limit_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -37,7 +38,10 @@ const std::string kResetTimeKey(kResetTime);
 
 std::string FormatCountdown(int64_t remainingMicros) {
   if (remainingMicros < 0) remainingMicros = 0;
-  const int64_t totalSeconds = remainingMicros / kMicrosPerSecond;
+  // A full day or more (the window just opened, or the clock was set back)
+  // would show its hours modulo 24, 00:00:00 for exactly a day: the most a
+  // window holds is shown instead.
+  const int64_t totalSeconds = std::min<int64_t>(remainingMicros / kMicrosPerSecond, 24 * 3600 - 1);
   const int hours = static_cast<int>((totalSeconds / 3600) % 24);
   const int minutes = static_cast<int>((totalSeconds / 60) % 60);
   const int seconds = static_cast<int>(totalSeconds % 60);
@@ -157,8 +161,19 @@ void FreeCoinLimitManager::UpdateUI() {
   if (!picture) return;
   const bool usedUp = rewardCount_ >= MAX_REWARDS;
   if (engine::Object* timer = timerObject_.get()) timer->SetActive(usedUp);
+  // The countdown's next tick may be most of a second away: a timer that
+  // just appeared shows its time at once, not an empty or stale text.
+  if (usedUp && world().prefs().HasKey(kResetTimeKey)) ShowCountdown();
   picture->color.a = usedUp ? kLockedOpacity : 1.0f;
   picture->sprite = usedUp ? freeCoinLockSprite : freeCoinSprite;
+}
+
+void FreeCoinLimitManager::ShowCountdown() {
+  engine::Object* timer = timerObject_.get();
+  engine::Object* text = timer ? timer->FindChild("Text") : nullptr;
+  auto* label = text ? text->GetComponent<engine::Label>() : nullptr;
+  if (label && label->rightToLeft)
+    label->text = FormatCountdown(resetTime_ - world().clock().Now().unixMicros);
 }
 
 engine::Routine FreeCoinLimitManager::TimerRoutine() {
@@ -168,12 +183,7 @@ engine::Routine FreeCoinLimitManager::TimerRoutine() {
       ResetRewards();
       break;
     }
-    if (rewardCount_ >= MAX_REWARDS) {
-      engine::Object* text = timerObject_->FindChild("Text");
-      auto* label = text ? text->GetComponent<engine::Label>() : nullptr;
-      if (label && label->rightToLeft)
-        label->text = FormatCountdown(resetTime_ - world().clock().Now().unixMicros);
-    }
+    if (rewardCount_ >= MAX_REWARDS) ShowCountdown();
     co_await engine::WaitSeconds(kTickSeconds);
   }
   timerHandle_ = 0;

@@ -63,6 +63,8 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   void UpdateUI();
   // The countdown: a pass now and then one a second until the window closes.
   engine::Routine TimerRoutine();
+  // Writes the time left to the timer's "Text" label, when it has one.
+  void ShowCountdown();
 
   int rewardCount() const { return rewardCount_; }
   engine::Object* adButton() const { return adButton_.get(); }
@@ -89,8 +91,8 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   int sceneListener_ = 0;
 };
 
-// "HH:MM:SS" of a remaining time: hours 00-23 (whole days are not shown),
-// fractions of a second dropped.
+// "HH:MM:SS" of a remaining time, fractions of a second dropped; a day or
+// more shows as 23:59:59.
 std::string FormatCountdown(int64_t remainingMicros);
 
 }  // namespace vajeh

@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -60,6 +61,15 @@ void ManualClock::Set(WallTime now) { now_ = now; }
 void ManualClock::Advance(int64_t micros) { now_.unixMicros += micros; }
 void ManualClock::SetUtcOffsetMinutes(int utcOffsetMinutes) {
   now_.utcOffsetMinutes = utcOffsetMinutes;
+}
+
+FrameClock::FrameClock(WallTime start, std::function<double()> elapsedSeconds)
+    : start_(start), elapsedSeconds_(std::move(elapsedSeconds)) {}
+
+WallTime FrameClock::Now() const {
+  double elapsed = elapsedSeconds_ ? elapsedSeconds_() : 0;
+  return WallTime{start_.unixMicros + static_cast<int64_t>(std::llround(elapsed * 1e6)),
+                  start_.utcOffsetMinutes};
 }
 
 LocalFields ToLocalFields(WallTime time) {

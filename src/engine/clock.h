@@ -4,6 +4,7 @@
 // tests drive it with a ManualClock.
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -36,6 +37,20 @@ class ManualClock : public Clock {
 
  private:
   WallTime now_;
+};
+
+// A clock that starts at a set time and then moves only with the time of the
+// frames (`elapsedSeconds`, the world's summed frame times), not with the
+// device: scripted play and screenshots read the same times on every run, and
+// a script that lets a day pass sees a day go by.
+class FrameClock : public Clock {
+ public:
+  FrameClock(WallTime start, std::function<double()> elapsedSeconds);
+  WallTime Now() const override;
+
+ private:
+  WallTime start_;
+  std::function<double()> elapsedSeconds_;
 };
 
 // Calendar fields of a local time (proleptic Gregorian calendar).

@@ -40,6 +40,7 @@ void Object::SetSiblingIndex(int index) {
   auto moved = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(moved));
+  ++parent_->childrenVersion_;
 }
 
 void Object::SetParent(Object& newParent) {
@@ -49,8 +50,10 @@ void Object::SetParent(Object& newParent) {
                          [this](const std::unique_ptr<Object>& c) { return c.get() == this; });
   std::unique_ptr<Object> self = std::move(*it);
   siblings.erase(it);
+  ++parent_->childrenVersion_;
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  ++newParent.childrenVersion_;
   world_->RefreshActivation(*this);
 }
 

@@ -6,6 +6,7 @@
 // Objects are created and removed through World (World::Create,
 // World::Instantiate, World::Remove, World::RemoveNow).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ class Object : public Lifetime {
   // Removal was asked for and happens at the end of the frame. Until then the
   // object keeps its place, name, tag and components.
   bool removalPending() const { return removalPending_; }
+  // Grows whenever a child is added, taken out or moved among its siblings,
+  // in whatever phase of the frame: a watcher that compares it with the value
+  // it saw last notices changes that leave the number of children the same.
+  std::uint64_t childrenVersion() const { return childrenVersion_; }
 
   // Components.
   template <class T, class... Args>
@@ -120,6 +125,7 @@ class Object : public Lifetime {
   bool activeSelf_ = true;
   bool removalPending_ = false;
   bool destroying_ = false;
+  std::uint64_t childrenVersion_ = 0;
 };
 
 template <class T>

@@ -58,6 +58,7 @@ Object& World::Create(const std::string& name, Object* parent) {
   created->parent_ = owner;
   Object& ref = *created;
   owner->children_.push_back(std::move(created));
+  ++owner->childrenVersion_;
   return ref;
 }
 
@@ -136,6 +137,7 @@ void World::DestroySubtree(Object& object) {
   if (it != siblings.end()) {
     std::unique_ptr<Object> doomed = std::move(*it);
     siblings.erase(it);
+    ++parent->childrenVersion_;
   }
 }
 

@@ -112,7 +112,14 @@ std::vector<int> Hint::RevealedIndexes() const { return StringToIntList(revealed
 
 bool Hint::CheckCoins(int cost, const std::string& message) {
   CoinManager* wallet = CoinManager::Instance();
-  if (!wallet || wallet->CanAffordHint(cost)) return true;
+  if (!wallet) {
+    // Nothing could take the coins: a paid hint would be given away.
+    if (cost <= 0) return true;
+    world().log().Error("کیف سکه در صحنه " + world().activeSceneName() +
+                        " نیست؛ راهنمایی پولی داده نشد");
+    return false;
+  }
+  if (wallet->CanAffordHint(cost)) return true;
   ShowNativeAlert(world(), "سکه کافی نداری!", message);
   HideHintPanel();
   if (buyCoinPanel) buyCoinPanel->SetActive(true);

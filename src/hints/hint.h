@@ -14,8 +14,9 @@
 // reopen the letter picker 0.1 s later if it was left open, look up the sound
 // player, and make every hint free on a level won before.
 //
-// A missing wallet skips both the balance test and the payment; a missing
-// panel, picker or sound player skips the step that uses it.
+// A hint that costs coins is refused without a wallet (logged as an error):
+// nothing can pay for it. A missing panel, picker or sound player skips the
+// step that uses it.
 #include <set>
 #include <string>
 #include <vector>
@@ -72,17 +73,19 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
 
   // Remove extra letters (the hint panel's first item). Refused with an alert
   // when coins are short (coin panel shown) or nothing is extra (nothing
-  // spent). Otherwise returns the placed letters, and 0.02 s later replaces up
-  // to removeCount extra buttons, chosen in the seeded order, by gaps, saves
-  // and pays.
+  // spent), and ignored while an earlier purchase is still under way.
+  // Otherwise returns the placed letters, and 0.02 s later replaces up to
+  // removeCount extra buttons, chosen in the seeded order, by gaps, saves and
+  // pays; if by then nothing is left to remove, it shows the "no extra
+  // letters" alert and pays nothing.
   void RemoveExtraLetters();
   // Pool positions of shown buttons whose letter the answer holds fewer times
   // than shown: for each letter (in order of first appearance) its earliest
   // buttons beyond the answer's count.
   std::vector<int> GetRemovableIndexes() const;
   // isLoading: make the recorded removals again; otherwise remove new ones
-  // and record them.
-  void ApplyRemoveExtraLetters(bool isLoading);
+  // and record them. Gives the number of buttons that gave way.
+  int ApplyRemoveExtraLetters(bool isLoading);
   engine::Routine ApplyRemoveExtraLettersDelayed();
   void OnLetterReturned(int letterIndex) override;
   // The order in which removable candidates go for a seed: each candidate
@@ -97,7 +100,8 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   void RevealLetter(int index);
   void ApplyRevealLetters();
 
-  // Reveal the whole answer (the third item): once per level until a win.
+  // Reveal the whole answer (the third item): once per level until a win,
+  // and refused with an alert, nothing spent, when no position is left open.
   void RevealAllLetters();
   void ApplyRevealAllLetters();
 
@@ -111,6 +115,9 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // Saves the record and pays `cost` as one step (see CoinManager); a
   // wallet that cannot pay leaves the record saved alone.
   void SaveHintStateAndPay(int cost);
+  // Whether reveal-all would put a letter anywhere: an answer position that
+  // is empty or holds a letter the player placed.
+  bool HasOpenPosition() const;
   void HideHintPanel();
   // The letter button at a live pool position gives way to a gap object of
   // its size.
@@ -120,6 +127,9 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // A revealed letter (dark green, no LetterFill record) in place of `slot`;
   // null when the placed-letter template has no label.
   engine::Label* PutRevealedLetter(engine::Object& slot, const std::string& letter);
+
+  // A removal was bought and waits for its 0.02 s.
+  bool removalUnderWay_ = false;
 };
 
 }  // namespace vajeh

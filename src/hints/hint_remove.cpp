@@ -56,6 +56,9 @@ std::vector<int> Hint::GetRemovableIndexes() const {
 }
 
 void Hint::RemoveExtraLetters() {
+  // A second tap before the first removal is done would find the same extra
+  // letters still there and pay for them again.
+  if (removalUnderWay_) return;
   if (!CheckCoins(removeLettersCost,
                   "برای حذف حروف " + std::to_string(removeLettersCost) + " سکه لازمه!"))
     return;
@@ -65,12 +68,17 @@ void Hint::RemoveExtraLetters() {
   }
   if (removalSeed == -1) removalSeed = world().random().Range(0, 10000);
   if (level) level->ClearAllFilledLetters();
-  StartRoutine(ApplyRemoveExtraLettersDelayed());
+  removalUnderWay_ = StartRoutine(ApplyRemoveExtraLettersDelayed()) != 0;
 }
 
 engine::Routine Hint::ApplyRemoveExtraLettersDelayed() {
   co_await engine::WaitSeconds(0.02f);
-  ApplyRemoveExtraLetters(false);
+  removalUnderWay_ = false;
+  if (ApplyRemoveExtraLetters(false) == 0) {
+    // Nothing gave way, so there is nothing to pay for.
+    ShowNativeAlert(world(), "ℹ️ راهنمایی", "حرف اضافی وجود نداره!");
+    co_return;
+  }
   SaveHintStateAndPay(removeLettersCost);
   HideHintPanel();
 }
@@ -89,9 +97,10 @@ std::vector<int> Hint::SeededOrder(const std::vector<int>& candidates, int seed)
   return order;
 }
 
-void Hint::ApplyRemoveExtraLetters(bool isLoading) {
+int Hint::ApplyRemoveExtraLetters(bool isLoading) {
   engine::Object* letters = level ? level->GetLettersParent() : nullptr;
-  if (!letters || hints::LiveChildren(*letters).empty()) return;
+  if (!letters || hints::LiveChildren(*letters).empty()) return 0;
+  int replaced = 0;
 
   auto replaceAt = [&](int p) {
     std::vector<engine::Object*> children = hints::LiveChildren(*letters);
@@ -99,16 +108,17 @@ void Hint::ApplyRemoveExtraLetters(bool isLoading) {
     engine::Object& child = *children[static_cast<size_t>(p)];
     if (!IsShownButton(child)) return false;
     ReplaceByGap(child);
+    ++replaced;
     return true;
   };
 
   if (isLoading) {
     for (auto it = removedIndexesNow.rbegin(); it != removedIndexesNow.rend(); ++it) replaceAt(*it);
-    return;
+    return replaced;
   }
 
   std::vector<int> removable = GetRemovableIndexes();
-  if (removable.empty()) return;
+  if (removable.empty()) return 0;
   std::vector<engine::Object*> children = hints::LiveChildren(*letters);
   std::vector<int> candidates;
   for (int p : removable) {
@@ -116,7 +126,7 @@ void Hint::ApplyRemoveExtraLetters(bool isLoading) {
     if (!IsShownButton(*children[static_cast<size_t>(p)])) continue;
     candidates.push_back(p);
   }
-  if (candidates.empty()) return;
+  if (candidates.empty()) return 0;
   if (removalSeed == -1) removalSeed = world().random().Range(0, 10000);
 
   std::vector<int> kept = SeededOrder(candidates, removalSeed);
@@ -127,6 +137,7 @@ void Hint::ApplyRemoveExtraLetters(bool isLoading) {
   removedIndexesString =
       IntListToString(std::vector<int>(removedIndexesNow.begin(), removedIndexesNow.end()));
   removedCountTotal = static_cast<int>(removedIndexesNow.size());
+  return replaced;
 }
 
 void Hint::ReplaceByGap(engine::Object& button) {

@@ -44,11 +44,18 @@ void Hint::RevealLetter(int index) {
     ShowNativeAlert(world(), "ℹ️ راهنمایی", "این حرف قبلاً نمایش داده شده یا پر است!");
     return;
   }
+  engine::Object& position = *reading.positions[static_cast<size_t>(index)];
+  auto* fill = position.GetComponent<LetterFill>();
+  // A letter shown there that the player did not place came from a hint
+  // (reveal-all keeps no positions): buying it again would change nothing.
+  if (!fill && !reading.texts[static_cast<size_t>(index)].empty()) {
+    ShowNativeAlert(world(), "ℹ️ راهنمایی", "این حرف قبلاً نمایش داده شده یا پر است!");
+    return;
+  }
   revealed.push_back(index);
   revealedIndexesString = IntListToString(revealed);
 
-  engine::Object& position = *reading.positions[static_cast<size_t>(index)];
-  if (auto* fill = position.GetComponent<LetterFill>()) fill->OnClick();
+  if (fill) fill->OnClick();
 
   std::string joined;
   for (size_t i = 0; i < revealed.size(); ++i)

@@ -5,12 +5,19 @@
 #include "core/services/alerts.h"
 #include "hints/hint.h"
 #include "hints/hint_board.h"
+#include "puzzle/letter_fill.h"
 
 namespace vajeh {
 
 void Hint::RevealAllLetters() {
   if (hasRevealedAll) {
     ShowNativeAlert(world(), "ℹ️ راهنمایی", "نمایش همه حروف قبلاً استفاده شده!");
+    return;
+  }
+  if (!HasOpenPosition()) {
+    ShowNativeAlert(
+        world(), "ℹ️ راهنمایی",
+        "همه‌ی حروف جواب از قبل نمایش داده شده‌اند.");
     return;
   }
   if (!CheckCoins(revealAllCost, "برای نمایش همه " + std::to_string(revealAllCost) + " سکه لازمه!"))
@@ -20,6 +27,16 @@ void Hint::RevealAllLetters() {
   hasRevealedAll = true;
   SaveHintStateAndPay(revealAllCost);
   HideHintPanel();
+}
+
+bool Hint::HasOpenPosition() const {
+  if (!level || !level->GetAnswerParent()) return false;
+  std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
+  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  size_t count = std::min(answer.size(), reading.positions.size());
+  for (size_t k = 0; k < count; ++k)
+    if (reading.texts[k].empty() || reading.positions[k]->GetComponent<LetterFill>()) return true;
+  return false;
 }
 
 void Hint::ApplyRevealAllLetters() {

@@ -1,6 +1,7 @@
 #include "layout/flex_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -25,8 +26,12 @@ void FlexLayout::Start() { DoRebuild(); }
 
 void FlexLayout::Update() {
   int count = object().childCount();
-  if (count == lastChildCount) return;
+  std::uint64_t version = object().childrenVersion();
+  // The count alone misses a child put in the place of one removed in the
+  // same frame, as the hints do with the letter buttons.
+  if (count == lastChildCount && version == lastChildrenVersion) return;
   lastChildCount = count;
+  lastChildrenVersion = version;
   ScheduleRebuild();
 }
 
@@ -55,9 +60,23 @@ engine::Routine FlexLayout::DelayedRebuild() {
 
 void FlexLayout::DoRebuild() {
   pendingRebuild = false;
-  engine::Object* container = rect.get();
-  if (!container) return;
+  if (!rect) return;
   ++rebuildCount_;
+  for (auto& [child, at] : Arrange()) child->rect.anchoredPosition = at;
+}
+
+bool FlexLayout::IsLaidOut() const {
+  for (const auto& [child, at] : Arrange()) {
+    engine::Vec2 now = child->rect.anchoredPosition;
+    if (std::abs(now.x - at.x) > 0.01f || std::abs(now.y - at.y) > 0.01f) return false;
+  }
+  return true;
+}
+
+std::vector<std::pair<engine::Object*, engine::Vec2>> FlexLayout::Arrange() const {
+  std::vector<std::pair<engine::Object*, engine::Vec2>> placements;
+  engine::Object* container = rect.get();
+  if (!container) return placements;
   const float width = container->size().x;
 
   // Rows as runs of `placed`: row k is placed[rowStarts[k] .. rowStarts[k+1]).
@@ -66,7 +85,7 @@ void FlexLayout::DoRebuild() {
   float x = 0;
   for (int i = 0; i < container->childCount(); ++i) {
     engine::Object& child = container->child(i);
-    if (!child.activeSelf()) continue;
+    if (!child.activeSelf() || child.removalPending()) continue;
     float w = child.size().x;
     if (placed.empty() || (wrap && x > 0 && x + w > width)) {
       rowStarts.push_back(placed.size());
@@ -91,12 +110,13 @@ void FlexLayout::DoRebuild() {
       engine::Object& child = *placed[i];
       engine::Vec2 s = child.size();
       right -= s.x;
-      child.rect.anchoredPosition = {right + s.x * child.rect.pivot.x,
-                                     -top - s.y * (1 - child.rect.pivot.y)};
+      placements.emplace_back(&child, engine::Vec2{right + s.x * child.rect.pivot.x,
+                                                   -top - s.y * (1 - child.rect.pivot.y)});
       right -= horizontalGap;
     }
     top += rowHeight + verticalGap;
   }
+  return placements;
 }
 
 }  // namespace vajeh

@@ -13,10 +13,15 @@
 // no room.
 //
 // Timing: the layout is rebuilt at once when the component starts, and one
-// frame after it is enabled or after the per-frame watch sees the number of
-// children change (removals count once they have taken effect at the end of a
-// frame). Any number of requests within a frame give one rebuild.
+// frame after it is enabled or after the per-frame watch sees the children
+// change: a child added, taken out (once its removal took effect at the end
+// of a frame) or moved, in any phase of a frame, timers included, even when
+// the count ends up the same. Any number of requests within a frame give one
+// rebuild. A child whose removal is pending takes no room: it is gone by the
+// end of the frame.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -34,7 +39,10 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
   // State, set only by code.
   engine::Ref<engine::Object> rect;  // the own object, taken when enabled
   std::int32_t lastChildCount = -1;  // child count seen by the last watch
-  bool pendingRebuild = false;       // a delayed rebuild is on its way
+  // The container's children version seen by the last watch; it changes
+  // with every added, removed or moved child.
+  std::uint64_t lastChildrenVersion = 0;
+  bool pendingRebuild = false;  // a delayed rebuild is on its way
 
   FlexLayout() = default;
   // A copy keeps the settings and starts with fresh state: the original's
@@ -44,6 +52,8 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
   // Places the children now. Does nothing before the component was first
   // enabled (no own rectangle).
   void DoRebuild();
+  // Whether every child stands where a rebuild now would put it.
+  bool IsLaidOut() const;
   // Asks for a rebuild in the next frame unless one is already on its way.
   // Asking while the object is hidden schedules nothing; enabling asks again.
   void ScheduleRebuild();
@@ -61,6 +71,8 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
 
  private:
   engine::Routine DelayedRebuild();
+  // Where a rebuild would put each child that takes room, in child order.
+  std::vector<std::pair<engine::Object*, engine::Vec2>> Arrange() const;
   int rebuildCount_ = 0;
 };
 

@@ -277,13 +277,16 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
   }
   const LabelImage& painted = found->second.image;
   if (painted.image.Empty()) return;
+  // A fading label keeps its painted text and fades as a whole.
+  Copy faded;
+  faded.tint.a = Channel(item.opacity);
   float blockX = label.align == engine::TextAlign::Left    ? 0
                  : label.align == engine::TextAlign::Right ? item.width - painted.layoutWidth
                                                            : (item.width - painted.layoutWidth) / 2;
   float blockY = (item.height - painted.layoutHeight) / 2;
   CopyInto(painted.image, item, std::round(blockX - painted.originX),
            std::round(blockY - painted.originY), static_cast<float>(painted.image.width),
-           static_cast<float>(painted.image.height), Copy{}, target, clip);
+           static_cast<float>(painted.image.height), faded, target, clip);
 }
 
 const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size,

@@ -101,8 +101,10 @@ TEST_F(FreeCoinLimiterTest,
   EXPECT_TRUE(Limiter().CanClaimReward());
 }
 
-TEST_F(FreeCoinLimiterTest, CountdownHidesWholeDaysOfAClockSetBack) {
-  EXPECT_EQ(FormatCountdown(25 * kHourMicros + 61'999'999), "01:01:01");
+TEST_F(FreeCoinLimiterTest, CountdownShowsAtMostADayLessASecond) {
+  EXPECT_EQ(FormatCountdown(24 * kHourMicros), "23:59:59") << "a window just opened";
+  EXPECT_EQ(FormatCountdown(25 * kHourMicros + 61'999'999), "23:59:59") << "a clock set back";
+  EXPECT_EQ(FormatCountdown(23 * kHourMicros + 61'999'999), "23:01:01");
   EXPECT_EQ(FormatCountdown(999'999), "00:00:00");
 }
 

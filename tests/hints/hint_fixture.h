@@ -19,6 +19,7 @@
 #include "engine/world.h"
 #include "hints/hint.h"
 #include "hints/hint_board.h"
+#include "hints/hint_button.h"
 #include "hints/letter_select.h"
 #include "puzzle/letter_fill.h"
 #include "puzzle/level.h"
@@ -36,17 +37,19 @@ class HintSceneTest : public ServiceWorldTest {
   // Loads level scene `scene` with `answer` and the letters of `pool`, one
   // button per letter. The pool is stored only when none is stored yet, as a
   // second visit would find it. Runs the start frame.
-  void LoadLevel(const std::string& scene, const std::string& answer, const std::string& pool) {
+  // Without `withWallet` the scene has no coin wallet.
+  void LoadLevel(const std::string& scene, const std::string& answer, const std::string& pool,
+                 bool withWallet = true) {
     std::string key = LettersKey(scene);
     if (!world().prefs().HasKey(key)) world().prefs().SetString(key, pool);
     LevelData data{"clue", answer, "reason", static_cast<int>(SplitLetters(pool).size()),
                    0,      {},     {}};
-    world().RegisterScene(scene, [data](engine::World& w) {
+    world().RegisterScene(scene, [data, withWallet](engine::World& w) {
       engine::Object& screen = BuildLevelScene(w, data);
       Level* level = screen.FindChild("Level")->GetComponent<Level>();
       CreateCoinPanel(w, &screen);
       AddHintsToLevelScene(w, screen, *level);
-      CreateCoinWallet(w);
+      if (withWallet) CreateCoinWallet(w);
     });
     world().LoadSceneNow(scene);
     Frame();
@@ -123,6 +126,21 @@ class HintSceneTest : public ServiceWorldTest {
         return;
       }
     ADD_FAILURE() << "no shown button with " << letter;
+  }
+  // The player opens the hint panel with the hint button, unless it is open,
+  // and taps one of its items: "RemoveItem", "RevealItem", "RevealAllItem".
+  void TapHintItem(const std::string& item) {
+    if (!hint().hintPanel->activeSelf()) Tap(world().FindComponent<HintButton>()->object());
+    Tap(*hint().hintPanel->FindChild(item));
+  }
+  // The picker copy's tappable picture of answer position `index`.
+  engine::Button& PickerButton(int index) {
+    std::vector<engine::Picture*> pictures;
+    picker().spawnedAnswer->GetComponentsInChildren(pictures, true);
+    std::vector<engine::Picture*> live;
+    for (engine::Picture* p : pictures)
+      if (!p->object().removalPending()) live.push_back(p);
+    return *live.at(static_cast<size_t>(index))->object().GetComponent<engine::Button>();
   }
   using Alert = std::pair<std::string, std::string>;
   std::vector<Alert> Shown() { return alerts_->Shown(); }

@@ -19,14 +19,6 @@ class LetterSelectTest : public HintSceneTest {
     }
     return out;
   }
-  engine::Button& PickerButton(int index) {
-    std::vector<engine::Picture*> pictures;
-    picker().spawnedAnswer->GetComponentsInChildren(pictures, true);
-    std::vector<engine::Picture*> live;
-    for (engine::Picture* p : pictures)
-      if (!p->object().removalPending()) live.push_back(p);
-    return *live.at(static_cast<size_t>(index))->object().GetComponent<engine::Button>();
-  }
 };
 
 TEST_F(LetterSelectTest, OpenPositionsReactRevealedOnesDoNotAndATapRevealsAndCloses) {

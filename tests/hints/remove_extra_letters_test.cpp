@@ -49,6 +49,30 @@ TEST_F(RemoveExtraLettersTest, SalamLosesItsSecondLamAndBehOnceAndASecondPurchas
   EXPECT_EQ(coins(), 420);
 }
 
+TEST_F(RemoveExtraLettersTest, ASecondTapWhileTheFirstRemovalIsUnderWayIsRefused) {
+  LoadLevel("5", "سلام", "سالملب");
+  TapHintItem("RemoveItem");
+  Frame();
+  // Two frames after the first tap the removal is not done and the panel is
+  // still open.
+  Tap(*hint().hintPanel->FindChild("RemoveItem"));
+  Frames(4);
+  EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
+  EXPECT_EQ(coins(), 420) << "one removal, paid once";
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(RemoveExtraLettersTest, ARemovalThatFindsNothingLeftWhenDueCostsNothing) {
+  LoadLevel("5", "سلام", "سالملب");
+  TapHintItem("RemoveItem");
+  // The extra buttons leave play before the 0.02 s are over.
+  for (int p : {2, 5}) hints::LiveChildren(*level().GetLettersParent())[p]->SetActive(false);
+  Frames(3);
+  EXPECT_THAT(Shown(), ElementsAre(Alert{"ℹ️ راهنمایی", "حرف اضافی وجود نداره!"}));
+  EXPECT_EQ(coins(), 500);
+  EXPECT_FALSE(HasPref("_RemovedIndexes"));
+}
+
 TEST_F(RemoveExtraLettersTest, ArabicYehOnAButtonCountsAsThePersianYehOfTheAnswer) {
   LoadLevel("5", "بی", "بیدر");
   hints::FirstLabelAnyState(*hints::LiveChildren(*level().GetLettersParent())[1])->text = "ي";

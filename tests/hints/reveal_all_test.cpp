@@ -48,5 +48,21 @@ TEST_F(RevealAllTest, AnAnswerWithArabicYehIsFilledAgainAtEveryStartUp) {
   EXPECT_EQ(coins(), 400);
 }
 
+TEST_F(RevealAllTest, NoOpenPositionLeftIsRefusedAndCostsNothing) {
+  LoadLevel("5", "بي", "بيدر");  // filled, this answer does not win (Arabic yeh)
+  hint().RevealLetter(0);
+  hint().RevealLetter(1);
+  ASSERT_THAT(Answer(), ElementsAre("*ب", "*ی"));
+  TapHintItem("RevealAllItem");
+  Frames(2);
+  EXPECT_THAT(
+      Shown(),
+      ElementsAre(
+          Alert{"ℹ️ راهنمایی",
+                "همه‌ی حروف جواب از قبل نمایش داده شده‌اند."}));
+  EXPECT_EQ(coins(), 500 - 2 * 30);
+  EXPECT_EQ(PrefInt("_All"), 0);
+}
+
 }  // namespace
 }  // namespace vajeh::testing

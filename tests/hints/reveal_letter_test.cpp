@@ -139,5 +139,18 @@ TEST_F(RevealLetterTest, TooFewCoinsForAnyHintShowsTheAlertAndTheCoinPanel) {
   }
 }
 
+// The picker offers no revealed position to a finger; the hint itself still
+// refuses to sell a letter that is already shown.
+TEST_F(RevealLetterTest, APositionFilledByRevealAllIsRefusedAndCostsNothing) {
+  LoadLevel("5", "بي", "بيدر");  // filled, this answer does not win (Arabic yeh)
+  hint().RevealAllLetters();
+  Frames(2);
+  hint().RevealLetter(0);
+  EXPECT_THAT(Shown(), ElementsAre(Alert{"ℹ️ راهنمایی",
+                                         "این حرف قبلاً نمایش داده شده یا پر است!"}));
+  EXPECT_EQ(coins(), 400);
+  EXPECT_EQ(Pref("_RevealedIndexes"), "");
+}
+
 }  // namespace
 }  // namespace vajeh::testing

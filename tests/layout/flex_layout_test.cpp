@@ -242,6 +242,48 @@ TEST_F(FlexLayoutTest, RemovalCountsOnceItTookEffect) {
   EXPECT_FLOAT_EQ(container.child(1).rect.anchoredPosition.y, -40);
 }
 
+// From a timer, puts a child twice as wide in the place of the second one
+// and removes that one, the way a hint swaps a letter button for a gap.
+struct Replacer : engine::Cloneable<Replacer, engine::Behaviour> {
+  Object* container = nullptr;
+  Object* wide = nullptr;
+  void ReplaceSecondSoon() {
+    Invoke(0.02f, [this] {
+      Object& doomed = container->child(1);
+      wide = &world().Create("Wide", container);
+      wide->rect.anchorMin = wide->rect.anchorMax = {0, 1};
+      wide->rect.sizeDelta = {200, 80};
+      wide->rect.pivot = {0.5f, 0.5f};
+      wide->SetSiblingIndex(1);
+      world().Remove(doomed);
+    });
+  }
+};
+
+// The count ends the frame where it was, and a rebuild that falls due in the
+// same frame runs while the old child is still there: neither may leave the
+// children out of place.
+TEST_F(FlexLayoutTest, ChildSwappedFromATimerIsLaidOutAfterTheFrameEnds) {
+  for (bool rebuildDueInThatFrame : {false, true}) {
+    SCOPED_TRACE(rebuildDueInThatFrame ? "a rebuild due in that frame" : "no rebuild due");
+    Object& container = MakeContainer(300);
+    Replacer& replacer = world.Create("Replacer").AddComponent<Replacer>();
+    replacer.container = &container;
+    FlexLayout& layout = Settled(container, 3);
+    replacer.ReplaceSecondSoon();                    // due in the second frame from now
+    if (rebuildDueInThatFrame) AddChild(container);  // the watch asks in the first
+    Frames(4);
+    ASSERT_NE(replacer.wide, nullptr);
+    EXPECT_TRUE(layout.IsLaidOut());
+    // Row 1: the first child, alone (100 + 10 + 200 > 300); row 2: the wide one.
+    EXPECT_FLOAT_EQ(container.child(0).rect.anchoredPosition.x, 150);
+    EXPECT_FLOAT_EQ(replacer.wide->rect.anchoredPosition.x, 150);
+    EXPECT_FLOAT_EQ(replacer.wide->rect.anchoredPosition.y, -130);
+    world.RemoveNow(container);
+    world.RemoveNow(replacer.object());
+  }
+}
+
 TEST_F(FlexLayoutTest, ActivatingAChildAloneTriggersNoRebuild) {
   Object& container = MakeContainer(300);
   FlexLayout& layout = Settled(container, 3);
