@@ -2,6 +2,7 @@
 
 #include "platform/espeak/espeak_speech.h"
 #include "scenes/game_scenes.h"
+#include "screens/settings.h"
 
 namespace vajeh {
 namespace {
@@ -14,9 +15,12 @@ engine::Random MakeRandom(const std::optional<std::uint64_t>& seed) {
 
 GameHost::GameHost(GameOptions options)
     : options_(std::move(options)),
+      claim_(std::make_unique<engine::DataFolderClaim>(options_.dataDir)),
       random_(MakeRandom(options_.seed)),
       resources_(options_.contentDir),
       data_(options_.dataDir) {
+  for (const std::string& name : claim_->removed())
+    log_.Info("Left-over file removed from the data folder: " + name);
   prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / "prefs.txt", &log_);
   if (options_.fixedClock) {
     clock_ = std::make_unique<engine::FrameClock>(*options_.fixedClock,
@@ -42,6 +46,9 @@ GameHost::GameHost(GameOptions options)
   speech_ = std::make_unique<EspeakSpeech>(log_, options_.voiceDataDir);
   world_->Provide<Speech>(speech_.get());
   RegisterGameScenes(*world_, pack_);
+  // Only the menu's settings panel reads the switch; a game that starts on
+  // another scene must not play sound the player turned off.
+  ApplyStoredSoundState(*world_);
 }
 
 void GameHost::UseLinkOpener(LinkOpener& opener) { world_->Provide<LinkOpener>(&opener); }

@@ -127,6 +127,11 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // A revealed letter (dark green, no LetterFill record) in place of `slot`;
   // null when the placed-letter template has no label.
   engine::Label* PutRevealedLetter(engine::Object& slot, const std::string& letter);
+  // Puts a letter placeholder in place of the first shown letter button
+  // showing exactly `letter`; false when there is none.
+  bool TakeButtonShowing(engine::Object& letters, const std::string& letter);
+  // A letter the player placed in the answer that shows exactly `letter`.
+  LetterFill* PlacedLetterShowing(const std::string& letter) const;
 
   // A removal was bought and waits for its 0.02 s.
   bool removalUnderWay_ = false;

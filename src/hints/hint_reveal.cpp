@@ -91,19 +91,41 @@ void Hint::ApplyRevealLetters() {
     if (!reading.texts[static_cast<size_t>(k)].empty()) continue;
     const std::string& c = answer[static_cast<size_t>(k)];
     if (!PutRevealedLetter(*reading.positions[static_cast<size_t>(k)], c)) continue;
-    if (!letters) continue;
-    for (engine::Object* child : hints::LiveChildren(*letters)) {
-      if (!child->activeSelf() || hints::StartsWith(child->name, "EmptyLetter") ||
-          hints::StartsWith(child->name, "LetterEmpty"))
-        continue;
-      std::vector<engine::Object*> inner = hints::LiveChildren(*child);
-      engine::Label* label = inner.empty() ? nullptr : inner.front()->GetComponent<engine::Label>();
-      if (!label || label->text != c) continue;
-      hints::ReplaceWithCopy(*level->GetLetterEmptyTemplate(), *child);
-      break;
+    if (!letters || TakeButtonShowing(*letters, c)) continue;
+    // Every button of c is out, its letter placed by the player elsewhere in
+    // the answer: the answer would show c twice with one button for it, and
+    // sending the placed one back would make a second button. That letter
+    // goes back first and its button is the one taken.
+    if (LetterFill* placed = PlacedLetterShowing(c)) {
+      placed->OnClick();
+      TakeButtonShowing(*letters, c);
     }
   }
   level->CheckWin();
+}
+
+bool Hint::TakeButtonShowing(engine::Object& letters, const std::string& letter) {
+  for (engine::Object* child : hints::LiveChildren(letters)) {
+    if (!child->activeSelf() || hints::StartsWith(child->name, "EmptyLetter") ||
+        hints::StartsWith(child->name, "LetterEmpty"))
+      continue;
+    std::vector<engine::Object*> inner = hints::LiveChildren(*child);
+    engine::Label* label = inner.empty() ? nullptr : inner.front()->GetComponent<engine::Label>();
+    if (!label || label->text != letter) continue;
+    hints::ReplaceWithCopy(*level->GetLetterEmptyTemplate(), *child);
+    return true;
+  }
+  return false;
+}
+
+LetterFill* Hint::PlacedLetterShowing(const std::string& letter) const {
+  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  for (engine::Object* position : reading.positions) {
+    auto* fill = position->GetComponent<LetterFill>();
+    engine::Label* label = fill ? hints::FirstLabelAnyState(*position) : nullptr;
+    if (label && label->text == letter) return fill;
+  }
+  return nullptr;
 }
 
 }  // namespace vajeh

@@ -133,7 +133,13 @@ void Level::GenerateLetters() {
     // level impossible to spell.
     world().log().Warning(
         "حروف ذخیره‌شده‌ی مرحله " + scene + " (" + key +
-        ") با دکمه‌ها یا جواب این مرحله جور نیست؛ حروف تازه چیده و ذخیره شد");
+        ") با دکمه‌ها یا جواب این مرحله جور نیست؛ حروف تازه چیده و ذخیره شد و "
+        "راهنمایی‌های خریده‌شده‌ی این مرحله پاک شد");
+    DrawLetters();
+    // The hint record names positions of the old pool and answer: on the new
+    // letters it would remove or take the wrong buttons.
+    if (LevelHintHooks* hints = FindHintHooks(world())) hints->ResetHints();
+    return;
   }
   DrawLetters();
 }

@@ -181,7 +181,13 @@ bool IsBuiltinArt(std::string_view key) {
   return false;
 }
 
-bool ArtStretches(std::string_view key) { return key == art::kOverlay || key == art::kFade; }
+bool ArtStretches(std::string_view key) { return ArtFlatColour(key).has_value(); }
+
+std::optional<Rgba> ArtFlatColour(std::string_view key, const ArtPalette& p) {
+  if (key == art::kOverlay) return p.overlay;
+  if (key == art::kFade) return p.background;
+  return std::nullopt;
+}
 
 ArtSize CachedArtSize(std::string_view key, ArtSize size) {
   if (ArtStretches(key)) return {4, 4, 1, 0};
@@ -215,10 +221,8 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette&
     FillSdf(image, s::RoundRect(0, 0, c.w, c.h, uiRadius), p.panelBorder);
     float b = std::max(1.0f, std::round(3 * unit));
     FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - b, std::max(0.0f, uiRadius - b)), p.panel);
-  } else if (key == art::kOverlay) {
-    fillAll(p.overlay);
-  } else if (key == art::kFade) {
-    fillAll(p.background);
+  } else if (auto flat = ArtFlatColour(key, p)) {
+    fillAll(*flat);
   } else if (key == art::kBackground) {
     // One colour a row, mixed in integers.
     int span = std::max(1, size.height - 1);

@@ -2,6 +2,7 @@
 // Paints the game's built-in art (the keys of core/art.h) into pixel images,
 // in the palette, at the pixel size it will be shown at. A picture's tint
 // multiplies these colours, so the art is authored with a white tint.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ bool IsBuiltinArt(std::string_view key);
 // Art of one colour: painted small and stretched, so full-screen curtains
 // cost a few pixels, not a screen's worth.
 bool ArtStretches(std::string_view key);
+// The one colour of such art (ArtStretches), which a renderer may fill in
+// directly instead of stretching a texture; nullopt for any other key.
+std::optional<Rgba> ArtFlatColour(std::string_view key,
+                                  const ArtPalette& palette = palette::kStandardPalette);
 
 struct ArtSize {
   int width = 0, height = 0;  // pixels

@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "render/art_painter.h"
 #include "render/art_palette.h"
+#include "render/frame_plan.h"
 #include "render/png_file.h"
 
 namespace vajeh::sdl {
@@ -144,43 +145,45 @@ PixelRenderer::PixelRenderer(engine::Log& log, RendererOptions options)
 void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImage& target) {
   if (target.width != view.outputWidth || target.height != view.outputHeight)
     target = PixelImage(std::max(0, view.outputWidth), std::max(0, view.outputHeight));
-  auto fill = [&](int x0, int y0, int x1, int y1, Rgba c) {
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-    x1 = std::min(x1, target.width), y1 = std::min(y1, target.height);
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        uint8_t* p = &target.pixels[(static_cast<size_t>(y) * target.width + x) * 4];
-        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
-      }
-  };
+  Clip whole{0, 0, target.width, target.height};
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
-  fill(0, 0, target.width, target.height, colours.background);
-  float cx = view.offsetX, cy = view.offsetY;
-  float cw = view.canvas.x * view.scale, ch = view.canvas.y * view.scale;
-  float right = cx + cw, bottom = cy + ch;
-  float ow = static_cast<float>(view.outputWidth), oh = static_cast<float>(view.outputHeight);
-  struct Bar {
-    float x, y, w, h;
-  };
-  for (const Bar& bar : {Bar{0, 0, cx, oh}, Bar{right, 0, ow - right, oh}, Bar{0, 0, ow, cy},
-                         Bar{0, bottom, ow, oh - bottom}}) {
-    if (bar.w < 0.5f || bar.h < 0.5f) continue;
-    // Whole pixels from the corner, as a software fill rounds them.
-    int x = static_cast<int>(bar.x), y = static_cast<int>(bar.y);
-    fill(x, y, x + std::max(1, static_cast<int>(bar.w)), y + std::max(1, static_cast<int>(bar.h)),
-         colours.backgroundDeep);
+  bool opaqueCover = false;
+  if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
+    bool opaque = false;
+    opaqueCover = PictureImage(list.items.front(), view, opaque) && opaque;
   }
+  FramePlan plan = PlanFrame(view, opaqueCover);
+  if (plan.clear) Fill(target, {0, 0, target.width, target.height}, colours.background, whole);
+  for (const PixelRect& bar : plan.bars) Fill(target, bar, colours.backgroundDeep, whole);
   // Nothing is drawn on the bars.
-  int clipX = static_cast<int>(std::floor(cx)), clipY = static_cast<int>(std::floor(cy));
-  Clip clip{std::max(0, clipX), std::max(0, clipY),
-            std::min(target.width, clipX + static_cast<int>(std::ceil(cw))),
-            std::min(target.height, clipY + static_cast<int>(std::ceil(ch)))};
+  Clip clip{plan.clip.x, plan.clip.y, plan.clip.x + plan.clip.w, plan.clip.y + plan.clip.h};
   for (const DrawItem& item : list.items) {
     if (item.picture) DrawPicture(item, view, target, clip);
     if (item.label) DrawLabel(item, view, target, clip);
   }
   std::erase_if(labels_, [](const auto& entry) { return entry.second.alive.expired(); });
+}
+
+void PixelRenderer::Fill(PixelImage& target, const PixelRect& rect, Rgba c, const Clip& clip) {
+  int x0 = std::max(rect.x, clip.x0), y0 = std::max(rect.y, clip.y0);
+  int x1 = std::min(rect.x + rect.w, clip.x1), y1 = std::min(rect.y + rect.h, clip.y1);
+  // A software renderer's blended fill: the colour premultiplied, the target
+  // kept by the rest, both divided by 255 and cut.
+  unsigned a = c.a, keep = 255 - a;
+  unsigned r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      uint8_t* p = &target.pixels[(static_cast<size_t>(y) * target.width + x) * 4];
+      if (a == 255) {
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        continue;
+      }
+      p[0] = static_cast<uint8_t>(keep * p[0] / 255 + r);
+      p[1] = static_cast<uint8_t>(keep * p[1] / 255 + g);
+      p[2] = static_cast<uint8_t>(keep * p[2] / 255 + b);
+      p[3] = static_cast<uint8_t>(keep * p[3] / 255 + a);
+    }
 }
 
 namespace {
@@ -235,10 +238,26 @@ void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, f
 
 void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, PixelImage& target,
                                 const Clip& clip) {
+  if (std::optional<FlatFill> flat = FlatFillOf(item, *palette_)) {
+    if (flat->colour.a > 0) Fill(target, flat->rect, flat->colour, clip);
+    return;
+  }
+  bool opaque = false;
+  const PixelImage* image = PictureImage(item, view, opaque);
+  if (!image) return;
+  Copy copy;
+  copy.tint = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+               Channel(item.color.a)};
+  copy.blend = !(opaque && item.color.a >= 1);
+  CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
+}
+
+const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const CanvasView& view,
+                                              bool& opaque) {
   const engine::Picture& picture = *item.picture;
   const std::string& path = picture.sprite.path;
   const PixelImage* image = nullptr;
-  bool opaque = false;
+  opaque = false;
   if (IsBuiltinArt(path)) {
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
@@ -248,12 +267,7 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
   } else {
     image = File(path);
   }
-  if (!image || image->Empty()) return;
-  Copy copy;
-  const engine::Color& tint = item.color;
-  copy.tint = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
-  copy.blend = !(opaque && tint.a >= 1);
-  CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
+  return image && !image->Empty() ? image : nullptr;
 }
 
 void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,

@@ -12,6 +12,7 @@
 #include "render/art_painter.h"
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
+#include "render/frame_plan.h"
 #include "render/label_painter.h"
 #include "render/pixel_image.h"
 #include "render/renderer_options.h"
@@ -46,6 +47,10 @@ class PixelRenderer {
                    const Clip& clip);
   void DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,
                  const Clip& clip);
+  // The picture's art or file image (null when there is none), and whether
+  // it has no translucent pixel.
+  const PixelImage* PictureImage(const DrawItem& item, const CanvasView& view, bool& opaque);
+  static void Fill(PixelImage& target, const PixelRect& rect, Rgba colour, const Clip& clip);
   const PixelImage* Art(const std::string& key, ArtSize size, const ArtPalette& palette);
   const PixelImage* File(const std::string& path);
 

@@ -30,11 +30,13 @@ void Settings::RemapReferences(const engine::InstantiateMap& map) {
   map.Remap(soundOffIcon);
 }
 
-void Settings::LoadSoundState() {
-  const bool isOn = world().prefs().GetInt(std::string(SOUND_KEY), 1) == 1;
-  world().audio().SetMasterVolume(isOn ? 1.0f : 0.0f);
-  UpdateUI(isOn);
+bool ApplyStoredSoundState(engine::World& world) {
+  const bool isOn = world.prefs().GetInt(std::string(Settings::SOUND_KEY), 1) == 1;
+  world.audio().SetMasterVolume(isOn ? 1.0f : 0.0f);
+  return isOn;
 }
+
+void Settings::LoadSoundState() { UpdateUI(ApplyStoredSoundState(world())); }
 
 void Settings::SetSound(bool isOn) {
   PlayButtonSound();

@@ -11,7 +11,16 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 
+namespace engine {
+class World;
+}
+
 namespace vajeh {
+
+// Sets the master volume from the stored switch (on for a stored 1 or when
+// nothing is stored, off otherwise) and gives the state. The game does this
+// as it starts, whatever its first scene, so a muted game stays silent.
+bool ApplyStoredSoundState(engine::World& world);
 
 class Settings : public engine::Cloneable<Settings, engine::Behaviour> {
  public:

@@ -77,6 +77,21 @@ void ReorderRuns(std::vector<const ShapedRun*>& runs) {
   }
 }
 
+// The glyphs of `run` whose clusters lie in [begin, end). HarfBuzz keeps a
+// run's clusters monotonic in visual order (rising left to right, falling
+// right to left), so the glyphs of one line are one stretch found by halving.
+std::span<const RunGlyph> GlyphsWithin(const ShapedRun& run, size_t begin, size_t end) {
+  const std::vector<RunGlyph>& glyphs = run.glyphs;
+  const bool rtl = run.level % 2 != 0;
+  auto before = [&](size_t limit) {
+    return [limit, rtl](const RunGlyph& g) { return rtl ? g.cluster >= limit : g.cluster < limit; };
+  };
+  if (run.begin >= begin && run.end <= end) return glyphs;  // the run lies wholly in the line
+  auto first = std::partition_point(glyphs.begin(), glyphs.end(), before(rtl ? end : begin));
+  auto last = std::partition_point(first, glyphs.end(), before(rtl ? begin : end));
+  return {first, last};
+}
+
 struct VerticalMetrics {
   float ascent = 0, descent = 0;  // both positive, pixels
 };
@@ -111,11 +126,15 @@ TextLayout LayoutText(const FontSet& fonts, std::string_view utf8, const TextSty
     const ShapedParagraph shaped =
         ShapeParagraph(fonts, scaled, text, style.rightToLeft, style.bold);
 
+    // Lines and runs both go forward through the paragraph, so each line
+    // starts looking at the first run that reaches it: a long text is laid
+    // out in time linear in its length, not in its length times its lines.
+    auto firstRun = shaped.runs.begin();
     for (const LineRange& range : BreakLines(text, shaped.charAdvance, style.wrapWidthPx)) {
+      while (firstRun != shaped.runs.end() && firstRun->end <= range.begin) ++firstRun;
       std::vector<const ShapedRun*> runs;
-      for (const ShapedRun& run : shaped.runs) {
-        if (run.end > range.begin && run.begin < range.end) runs.push_back(&run);
-      }
+      for (auto run = firstRun; run != shaped.runs.end() && run->begin < range.end; ++run)
+        if (run->end > range.begin) runs.push_back(&*run);
       ReorderRuns(runs);
       LineBox box;
       box.y = static_cast<float>(layout.lines.size()) * pitch;
@@ -126,8 +145,7 @@ TextLayout LayoutText(const FontSet& fonts, std::string_view utf8, const TextSty
       box.endByte = decoded.byteOffsets[paragraphBegin + range.end];
       float pen = 0;
       for (const ShapedRun* run : runs) {
-        for (const RunGlyph& glyph : run->glyphs) {
-          if (glyph.cluster < range.begin || glyph.cluster >= range.end) continue;
+        for (const RunGlyph& glyph : GlyphsWithin(*run, range.begin, range.end)) {
           layout.glyphs.push_back(PositionedGlyph{
               .glyphId = glyph.glyphId,
               .fontIndex = run->face,

@@ -152,5 +152,26 @@ TEST_F(RevealLetterTest, APositionFilledByRevealAllIsRefusedAndCostsNothing) {
   EXPECT_EQ(Pref("_RevealedIndexes"), "");
 }
 
+// One qaf in the pool, placed by the player at position 1: revealing the qaf
+// of position 0 moves it there instead of showing a second one.
+TEST_F(RevealLetterTest, ALetterThePlayerPlacedElsewhereIsMovedNotCopied) {
+  LoadLevel("11", "قطار", "طقاربد");
+  PlaceLetter("ط");
+  PlaceLetter("ق");
+  ASSERT_THAT(Answer(), ElementsAre("ط", "ق", "", ""));
+  TapHintItem("RevealItem");
+  Frame();
+  Tap(PickerButton(0).object());
+  Frame();
+  EXPECT_THAT(Answer(), ElementsAre("*ق", "", "", ""));
+  EXPECT_THAT(Pool(), ElementsAre("ط", "_", "ا", "ر", "ب", "د"));
+  EXPECT_EQ(coins(), 470);
+
+  Relaunch();
+  LoadLevel("11", "قطار", "طقاربد");
+  EXPECT_THAT(Answer(), ElementsAre("*ق", "", "", ""));
+  EXPECT_THAT(Pool(), ElementsAre("ط", "_", "ا", "ر", "ب", "د"));
+}
+
 }  // namespace
 }  // namespace vajeh::testing

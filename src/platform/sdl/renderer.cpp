@@ -1,5 +1,6 @@
 #include "platform/sdl/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
@@ -7,6 +8,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "render/art_palette.h"
+#include "render/frame_plan.h"
 
 namespace vajeh::sdl {
 namespace {
@@ -28,29 +30,29 @@ CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const DrawList& list, const CanvasView& view) {
-  // One pass for the canvas colour, then the bars over it (a software
-  // renderer pays per pass over the screen).
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
-  SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
-                         colours.background.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_FRect canvas{view.offsetX, view.offsetY, view.canvas.x * view.scale,
-                   view.canvas.y * view.scale};
+  bool opaqueCover = false;
+  if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
+    SDL_Texture* cover = PictureTexture(list.items.front(), view);
+    opaqueCover = cover && textures_.IsOpaque(cover);
+  }
+  FramePlan plan = PlanFrame(view, opaqueCover);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (plan.clear) {
+    SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
+                           colours.background.b, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawColor(renderer_, colours.backgroundDeep.r, colours.backgroundDeep.g,
                          colours.backgroundDeep.b, 255);
-  float right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
-  SDL_FRect bars[4] = {
-      {0, 0, canvas.x, static_cast<float>(view.outputHeight)},
-      {right, 0, view.outputWidth - right, static_cast<float>(view.outputHeight)},
-      {0, 0, static_cast<float>(view.outputWidth), canvas.y},
-      {0, bottom, static_cast<float>(view.outputWidth), view.outputHeight - bottom}};
-  for (const SDL_FRect& bar : bars)
-    if (bar.w >= 0.5f && bar.h >= 0.5f) SDL_RenderFillRectF(renderer_, &bar);
+  for (const PixelRect& bar : plan.bars)
+    if (bar.w > 0 && bar.h > 0) {
+      SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
+      SDL_RenderFillRect(renderer_, &rect);
+    }
   // Nothing is drawn on the bars.
-  SDL_Rect clip{static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
-                static_cast<int>(std::ceil(canvas.w)), static_cast<int>(std::ceil(canvas.h))};
+  SDL_Rect clip{plan.clip.x, plan.clip.y, plan.clip.w, plan.clip.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const DrawItem& item : list.items) {
     if (item.picture) DrawPicture(item, view);
@@ -60,18 +62,30 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   DropDeadLabels();
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
+SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& view) {
   const engine::Picture& picture = *item.picture;
   const std::string& path = picture.sprite.path;
-  SDL_Texture* texture = nullptr;
-  if (IsBuiltinArt(path)) {
-    ArtSize size{static_cast<int>(std::lround(item.width)),
-                 static_cast<int>(std::lround(item.height)), view.scale,
-                 picture.cornerRadius * view.scale};
-    texture = textures_.Art(path, size, *palette_);
-  } else {
-    texture = textures_.File(path);
+  if (!IsBuiltinArt(path)) return textures_.File(path);
+  ArtSize size{static_cast<int>(std::lround(item.width)),
+               static_cast<int>(std::lround(item.height)), view.scale,
+               picture.cornerRadius * view.scale};
+  return textures_.Art(path, size, *palette_);
+}
+
+void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
+  if (std::optional<FlatFill> flat = FlatFillOf(item, *palette_)) {
+    // A tinted stretched copy costs a software renderer several milliseconds
+    // a screen; a blended rectangle fill is a few times cheaper.
+    if (flat->colour.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               flat->colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, flat->colour.r, flat->colour.g, flat->colour.b,
+                           flat->colour.a);
+    SDL_Rect rect{flat->rect.x, flat->rect.y, flat->rect.w, flat->rect.h};
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
   }
+  SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                          Channel(item.color.b));

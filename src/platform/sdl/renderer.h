@@ -46,6 +46,7 @@ class Renderer {
     TexturePtr texture;
   };
   void DrawPicture(const DrawItem& item, const CanvasView& view);
+  SDL_Texture* PictureTexture(const DrawItem& item, const CanvasView& view);
   void DrawLabel(const DrawItem& item, const CanvasView& view);
   // Draws `texture` over the part (x, y, w, h) of the item's rectangle, in the
   // rectangle's own pixels from its top-left corner.

@@ -10,22 +10,46 @@
 namespace vajeh::sdl {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
-                           std::filesystem::path contentRoot)
-    : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)) {}
+                           std::filesystem::path contentRoot, size_t artBudgetBytes)
+    : renderer_(renderer),
+      log_(log),
+      contentRoot_(std::move(contentRoot)),
+      artBudgetBytes_(artBudgetBytes) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, const ArtPalette& palette) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
   if (&palette != &palette::kStandardPalette) id += "|contrast";
   auto found = art_.find(id);
-  if (found != art_.end()) return found->second.get();
+  if (found != art_.end()) {
+    found->second.lastUse = ++uses_;
+    return found->second.texture.get();
+  }
   PixelImage image = PaintArt(key, size, palette);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
   if (texture && opaque) opaque_.insert(texture.get());
-  return art_.emplace(id, std::move(texture)).first->second.get();
+  ArtEntry entry{std::move(texture), image.pixels.size(), ++uses_};
+  artBytes_ += entry.bytes;
+  SDL_Texture* made = art_.emplace(id, std::move(entry)).first->second.texture.get();
+  if (artBytes_ > artBudgetBytes_) TrimArt(id);
+  return made;
+}
+
+void TextureStore::TrimArt(const std::string& keep) {
+  while (artBytes_ > artBudgetBytes_ && art_.size() > 1) {
+    auto oldest = art_.end();
+    for (auto it = art_.begin(); it != art_.end(); ++it)
+      if (it->first != keep &&
+          (oldest == art_.end() || it->second.lastUse < oldest->second.lastUse))
+        oldest = it;
+    if (oldest == art_.end()) return;
+    opaque_.erase(oldest->second.texture.get());
+    artBytes_ -= oldest->second.bytes;
+    art_.erase(oldest);
+  }
 }
 
 SDL_Texture* TextureStore::File(const std::string& path) {

@@ -1,7 +1,10 @@
 #pragma once
 // The renderer's picture textures: built-in art painted once per key and
 // pixel size, and PNG files loaded once per path. Failures are logged once
-// per key or path and then draw nothing.
+// per key or path and then draw nothing. Art of sizes no longer shown (after
+// the window is resized, say) is let go once the art passes a memory budget,
+// the least recently drawn first.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,7 +23,9 @@ namespace vajeh::sdl {
 class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
-  TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot);
+  static constexpr size_t kArtBudgetBytes = 24u << 20;  // several screens' worth of art
+  TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot,
+               size_t artBudgetBytes = kArtBudgetBytes);
 
   // Built-in art for `key` at about `size` (sizes are rounded so a moving or
   // slightly resized picture reuses its texture).
@@ -34,13 +39,25 @@ class TextureStore {
   bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
 
   size_t artCount() const { return art_.size(); }
+  size_t artBytes() const { return artBytes_; }
   size_t fileCount() const { return files_.size(); }
 
  private:
   SDL_Renderer* renderer_;
   engine::Log& log_;
   std::filesystem::path contentRoot_;
-  std::unordered_map<std::string, TexturePtr> art_;
+  struct ArtEntry {
+    TexturePtr texture;
+    size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+  };
+  // Drops the least recently used art until the budget holds, sparing `keep`.
+  void TrimArt(const std::string& keep);
+
+  size_t artBudgetBytes_;
+  size_t artBytes_ = 0;
+  std::uint64_t uses_ = 0;
+  std::unordered_map<std::string, ArtEntry> art_;
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
   std::set<SDL_Texture*> opaque_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+// What a frame paints besides its pictures and labels, decided once for both
+// the window's renderer and the shared software drawing so they agree to the
+// pixel: the letterbox bars, the canvas clip, whether the canvas must be
+// cleared first, and one-colour art (dimming, curtains) as plain fills.
+#include <array>
+#include <optional>
+
+#include "render/canvas_view.h"
+#include "render/draw_list.h"
+#include "render/pixel_image.h"
+
+namespace vajeh::sdl {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct FramePlan {
+  // Clear the whole output to the canvas colour first. Left out when the
+  // first picture is opaque and covers the canvas: every pixel is then
+  // painted anyway, and a full-screen pass is what a software renderer pays
+  // most for.
+  bool clear = true;
+  PixelRect clip;                 // the canvas in whole pixels; nothing is drawn outside
+  std::array<PixelRect, 4> bars;  // the deep colour around it (w or h 0 where there is none)
+};
+
+// `opaqueCover`: the list's first item is an upright picture over the whole
+// canvas (CoversCanvas) whose art has no translucent pixel. Without a clear
+// the bars reach one pixel under the canvas edge, where the cover's rounded
+// edge may fall short.
+FramePlan PlanFrame(const CanvasView& view, bool opaqueCover);
+
+// Whether `item` is an upright, untranslucent-tinted picture over the whole
+// canvas (its art's opacity is the caller's to check).
+bool CoversCanvas(const DrawItem& item, const CanvasView& view);
+
+struct FlatFill {
+  PixelRect rect;
+  Rgba colour;  // alpha 0: nothing to draw
+};
+// One-colour art (ArtFlatColour) in an upright rectangle, tinted: a fill of
+// the rectangle. nullopt for other art or a turned rectangle.
+std::optional<FlatFill> FlatFillOf(const DrawItem& item,
+                                   const ArtPalette& palette = palette::kStandardPalette);
+
+}  // namespace vajeh::sdl

@@ -1,0 +1,123 @@
+// The renderer's cheap paths must look exactly like the plain ones: dimming
+// and curtains filled rather than stretched, the clear left out under an
+// opaque background, and art of old sizes let go.
+#include "platform/sdl/renderer.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/art.h"
+#include "platform/sdl/screenshot.h"
+#include "render/art_palette.h"
+#include "render/render_test_support.h"
+#include "render/sample_screen.h"
+
+namespace {
+
+using vajeh::sdl::PixelImage;
+using vajeh::sdl::Rgba;
+namespace palette = vajeh::sdl::palette;
+namespace art = vajeh::art;
+
+class RendererTest : public RenderTest {
+ protected:
+  engine::Object& FullScreen(const char* name, const char* key, engine::Object* parent = nullptr) {
+    engine::Object& o = world.Create(name, parent ? parent : &world.sceneRoot());
+    o.rect.anchorMin = {0, 0};
+    o.rect.anchorMax = {1, 1};
+    o.rect.sizeDelta = {0, 0};
+    o.AddComponent<engine::Picture>().sprite = art::Builtin(key);
+    return o;
+  }
+};
+
+// `over` at alpha `a` (0 to 1) over the opaque `under`.
+Rgba Over(Rgba under, Rgba over, float a) {
+  auto mix = [a](int u, int o) { return static_cast<uint8_t>(u + (o - u) * a + 0.5f); };
+  return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 255};
+}
+
+TEST_F(RendererTest, DimmingAndCurtainsBlendTheirColourAndTintOverWhatIsBelow) {
+  struct Case {
+    const char* key;
+    engine::Color tint;
+    Rgba expected;
+  };
+  const float overlayAlpha = palette::kOverlay.a / 255.0f;
+  engine::Object* shown = nullptr;
+  for (const Case& c : {
+           Case{art::kOverlay,
+                {1, 1, 1, 1},
+                Over(palette::kLetterTile, palette::kOverlay, overlayAlpha)},
+           Case{art::kOverlay, art::kOverlayColor,
+                Over(palette::kLetterTile,
+                     Rgba{static_cast<uint8_t>(palette::kOverlay.r * art::kOverlayColor.r),
+                          static_cast<uint8_t>(palette::kOverlay.g * art::kOverlayColor.g),
+                          static_cast<uint8_t>(palette::kOverlay.b * art::kOverlayColor.b), 255},
+                     overlayAlpha * art::kOverlayColor.a)},
+           Case{art::kFade, {1, 1, 1, 1}, palette::kBackground},
+           Case{
+               art::kFade, {1, 1, 1, 0.5f}, Over(palette::kLetterTile, palette::kBackground, 0.5f)},
+           Case{art::kFade, {0, 0, 0, 0.5f}, Over(palette::kLetterTile, {0, 0, 0, 255}, 0.5f)},
+       }) {
+    SCOPED_TRACE(std::string(c.key) + " alpha " + std::to_string(c.tint.a));
+    if (shown) shown->SetActive(false);
+    shown = &FullScreen("Case", "");  // the plain shape, opaque
+    FullScreen("Dim", c.key, shown).GetComponent<engine::Picture>()->color = c.tint;
+    world.Step(1.0f / 60);
+    PixelImage image = vajeh::sdl::RenderWorldImage(world, 540, 960, {});
+    ASSERT_FALSE(image.Empty());
+    for (auto [x, y] : {std::pair{0, 0}, {270, 480}, {539, 959}})
+      EXPECT_TRUE(render_probe::Near(image.At(x, y), c.expected, 2))
+          << image.At(x, y) << " wanted " << c.expected << " at " << x << "," << y;
+  }
+}
+
+TEST_F(RendererTest, NoPixelOfTheLastFrameSurvivesWhenTheClearIsLeftOut) {
+  sample_screen::Build(world);
+  world.Step(1.0f / 60);
+  // Odd sizes put the canvas edge between pixels.
+  for (auto [w, h] : {std::pair{540, 960}, {541, 960}, {1001, 961}, {540, 1203}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    vajeh::sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(software);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
+    vajeh::sdl::Renderer renderer(software.get(), log, {});
+    auto view = renderer.View(world);
+    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view);
+    SDL_RenderPresent(software.get());
+    int stale = 0;
+    for (int y = 0; y < h; ++y) {
+      auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < w; ++x)
+        stale += row[x * 4] == 255 && row[x * 4 + 1] == 0 && row[x * 4 + 2] == 255;
+    }
+    EXPECT_EQ(stale, 0);
+  }
+}
+
+TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+  vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(software);
+  const size_t budget = 100 * 100 * 4 * 3;  // three 100x100 pictures
+  vajeh::sdl::TextureStore store(software.get(), log, {}, budget);
+  auto panel = [&](int side) {
+    return store.Art(art::kPanel, vajeh::sdl::ArtSize{side, side, 1, 0});
+  };
+  SDL_Texture* kept = panel(100);
+  for (int side = 101; side < 140; ++side) {
+    ASSERT_TRUE(panel(side));
+    panel(100);  // still drawn every frame: stays
+    EXPECT_LE(store.artBytes(), budget + 140 * 140 * 4);
+  }
+  EXPECT_EQ(panel(100), kept);
+  EXPECT_LE(store.artCount(), 4u);
+  // A size let go is painted again when it is shown again.
+  EXPECT_TRUE(panel(101));
+}
+
+}  // namespace
