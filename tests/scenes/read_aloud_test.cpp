@@ -83,8 +83,9 @@ TEST_F(ReadAloudTest, TheSettingReadsEachClueAsTheLevelOpens) {
   EXPECT_LT(out().voices[0]->seconds(), out().voices[1]->seconds() + 5);
 }
 
-class ReadAloudWithoutVoiceTest : public GameTest {
+class ReadAloudWithoutVoiceTest : public ::testing::Test {
  protected:
+  TempDir dir;
   TempDir noVoice;
 };
 
