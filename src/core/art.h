@@ -63,6 +63,8 @@ inline const engine::Color kPlacedLetterColor = engine::Color::Rgb255(255, 246, 
 inline const engine::Color kAccent = engine::Color::Rgb255(22, 127, 140);
 inline const engine::Color kAccentLight = engine::Color::Rgb255(205, 237, 239);
 inline const engine::Color kHint = engine::Color::Rgb255(240, 138, 36);
+// Saffron dark enough for text on the cream panels (5.8:1).
+inline const engine::Color kHintText = engine::Color::Rgb255(154, 79, 10);
 inline const engine::Color kText = engine::Color::Rgb255(46, 42, 36);
 inline const engine::Color kTextMuted = engine::Color::Rgb255(107, 97, 82);
 inline const engine::Color kTextOnAccent = engine::Color::Rgb255(255, 255, 255);

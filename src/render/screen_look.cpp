@@ -39,6 +39,7 @@ engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look) 
       {art::kAccent, hc.accent},
       {art::kAccentLight, hc.accentLight},
       {art::kHint, hc.hint},
+      {art::kHintText, hc.text},
       {art::kRevealed, Rgba::Hex(0x005200)},
       {art::kLockedTile, hc.lockedTile},
       {art::kDanger, hc.danger},

@@ -109,7 +109,7 @@ Object& BuildWinPanel(engine::World& world, Object& screen, const LevelData& dat
   answerLabel.rightToLeft = true;
   Object& coins = world.Create("CoinLine", &panel);
   Place(coins, kCenter, kCenter, {155, 180}, {440, 80});
-  auto& coinLabel = AddLabel(coins, "", 54, art::kHint);
+  auto& coinLabel = AddLabel(coins, "", 54, art::kHintText);
   coinLabel.bold = true;
   coins.SetActive(false);
   Object& reason = world.Create("ReasonText", &panel);

@@ -110,7 +110,7 @@ TEST_F(LargestTextTest, EveryScreenOfALevelHoldsItsTextAtTheLargestSize) {
     game.world().QueueText(letter);
     game.RunFor(0.1f);
   }
-  game.RunFor(1.5f);  // past the win panel's entrance
+  game.RunFor(0.6f);  // the panel has risen; the coin line has not flown off yet
   ExpectTextInsideBoxes(Shown("WinPanel"), "win panel");
 }
 
