@@ -12,7 +12,10 @@ pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
 # Pictures are read and screenshots written with libpng, by every front end.
 find_package(PNG REQUIRED)
 if(VAJEH_BUILD_SDL)
-  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+  # Sound: the header always; on Linux the library is loaded when the sound
+  # opens (after the first frame), elsewhere it is linked.
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 endif()
 if(VAJEH_BUILD_TESTS)
   find_package(GTest REQUIRED)
