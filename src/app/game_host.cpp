@@ -15,9 +15,12 @@ engine::Random MakeRandom(const std::optional<std::uint64_t>& seed) {
 
 GameHost::GameHost(GameOptions options)
     : options_(std::move(options)),
+      claim_(std::make_unique<engine::DataFolderClaim>(options_.dataDir)),
       random_(MakeRandom(options_.seed)),
       resources_(options_.contentDir),
       data_(options_.dataDir) {
+  for (const std::string& name : claim_->removed())
+    log_.Info("Left-over file removed from the data folder: " + name);
   prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / "prefs.txt", &log_);
   if (options_.fixedClock) {
     clock_ = std::make_unique<engine::FrameClock>(*options_.fixedClock,

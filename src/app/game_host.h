@@ -15,6 +15,7 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/data_folder.h"
+#include "engine/data_folder_claim.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
@@ -41,9 +42,11 @@ struct GameOptions {
 
 class GameHost {
  public:
-  // Loads the preferences from <dataDir>/prefs.txt and the pack from the
-  // content folder, then registers the scenes. A broken pack throws
-  // PackError; the pack's warnings are logged.
+  // Claims the data folder for this run (engine/data_folder_claim.h: a
+  // folder that cannot serve or that another game holds throws
+  // DataFolderError), loads the preferences from <dataDir>/prefs.txt and the
+  // pack from the content folder, then registers the scenes. A broken pack
+  // throws PackError; the pack's warnings are logged.
   explicit GameHost(GameOptions options);
   virtual ~GameHost();
   GameHost(const GameHost&) = delete;
@@ -65,6 +68,8 @@ class GameHost {
 
  private:
   GameOptions options_;
+  // Held for the whole run, and taken before anything is read or written.
+  std::unique_ptr<engine::DataFolderClaim> claim_;
   engine::Log log_;
   engine::Random random_;
   std::unique_ptr<engine::PreferenceStore> prefs_;

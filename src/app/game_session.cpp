@@ -37,12 +37,19 @@ GameOptions GameOptionsFrom(const AppOptions& options) {
   return game;
 }
 
-std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode) {
+std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode,
+                                       std::string* failure) {
   std::unique_ptr<HeadlessGame> game;
   try {
     game = std::make_unique<HeadlessGame>(GameOptionsFrom(options));
   } catch (const PackError& e) {
     std::cerr << e.what() << "\n";
+    if (failure) *failure = e.what();
+    exitCode = 1;
+    return nullptr;
+  } catch (const engine::DataFolderError& e) {
+    std::cerr << "vajeh: " << e.what() << "\n";
+    if (failure) *failure = e.what();
     exitCode = 1;
     return nullptr;
   }
@@ -59,12 +66,24 @@ std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode)
 int PlayScript(HeadlessGame& game, const std::string& script) {
   ScriptRunner runner(game, std::cout, std::cerr);
   if (script == "-") return runner.Run(std::cin, "<stdin>");
+  // A folder opens as a stream that reads nothing, which would pass as an
+  // empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(script, ec)) {
+    std::cerr << "vajeh: script " << script << " is a folder, not a file\n";
+    return 2;
+  }
   std::ifstream file(script);
   if (!file) {
     std::cerr << "vajeh: cannot read script " << script << "\n";
     return 2;
   }
-  return runner.Run(file, script);
+  const int result = runner.Run(file, script);
+  if (file.bad()) {
+    std::cerr << "vajeh: cannot read script " << script << " to its end\n";
+    return 2;
+  }
+  return result;
 }
 
 }  // namespace vajeh

@@ -17,9 +17,11 @@ std::filesystem::path DefaultDataDir();
 GameOptions GameOptionsFrom(const AppOptions& options);
 
 // The game with its first scene loaded (the Menu unless --scene names
-// another); null, after saying why on standard error, when the pack is broken
-// (exit code 1) or the scene unknown (2).
-std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode);
+// another); null, after saying why on standard error (and in `failure` when
+// given), when the pack is broken or the data folder cannot serve (exit code
+// 1) or the scene unknown (2).
+std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode,
+                                       std::string* failure = nullptr);
 
 // Plays --script (a file, or "-" for standard input) against the game:
 // 0 when every expectation held.

@@ -10,6 +10,8 @@ namespace vajeh {
 void HeadlessGame::RunFor(float seconds) {
   // Whole frames, the last one reaching or passing the end, as before.
   const double wanted = std::ceil(seconds / kFrame - 1e-4f) * static_cast<double>(kFrame);
+  // No end to reach (the script player refuses such waits).
+  if (!std::isfinite(wanted)) return;
   double done = 0;
   while (done < wanted - 1e-6) {
     float step = kFrame;

@@ -25,6 +25,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) break;
+      // An empty value would quietly fall back to the player's real saves.
+      if (o.dataDir.empty()) {
+        parsed.error = "--data-dir needs a folder, not an empty path";
+        break;
+      }
     } else if (arg == "--content-dir") {
       if (!value(o.contentDir)) break;
     } else if (arg == "--scene") {

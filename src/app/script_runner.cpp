@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "core/text.h"
@@ -13,6 +14,10 @@
 
 namespace vajeh {
 namespace {
+
+// A week of game time: more than any window or countdown of the game.
+constexpr int kLongestWaitSeconds = 7 * 24 * 60 * 60;
+constexpr int kMostFrames = kLongestWaitSeconds * 60;
 
 engine::Object* FindByName(engine::Object& root, const std::string& name, bool shownOnly) {
   if (shownOnly && !root.activeSelf()) return nullptr;
@@ -194,13 +199,17 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
   }
   if (command == "wait") {
     double seconds = 0;
-    if (args != 1 || !ParseNumber(words[1], seconds)) return "wait takes a number of seconds";
+    // "inf", "nan" and huge numbers parse as numbers but are no time to run.
+    if (args != 1 || !ParseNumber(words[1], seconds) || !std::isfinite(seconds) ||
+        seconds > kLongestWaitSeconds)
+      return "wait takes a number of seconds from 0 to " + std::to_string(kLongestWaitSeconds);
     game_.RunFor(static_cast<float>(seconds));
     return {};
   }
   if (command == "frames") {
     int frames = 0;
-    if (args != 1 || !ParseIndex(words[1], frames)) return "frames takes a whole number";
+    if (args != 1 || !ParseIndex(words[1], frames) || frames > kMostFrames)
+      return "frames takes a whole number from 0 to " + std::to_string(kMostFrames);
     for (int i = 0; i < frames; ++i) game_.Step();
     return {};
   }

@@ -8,8 +8,8 @@
 //   tap <name | a/b/c>       an object by name, or a path whose first part is
 //                            a name and the rest direct children; the first
 //                            shown object of that name wins
-//   wait <seconds>           run frames for that long
-//   frames <n>               run n frames
+//   wait <seconds>           run frames for that long (at most a week)
+//   frames <n>               run n frames (at most a week's)
 //   dump                     print the object tree
 //   log                      print the log
 //   expect log "<line>"

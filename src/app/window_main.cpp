@@ -24,8 +24,12 @@ int RunWindowed(const AppOptions& options) {
     return 1;
   }
   int exitCode = 0;
-  auto game = OpenGame(options, exitCode);
-  if (!game) return exitCode;
+  std::string failure;
+  auto game = OpenGame(options, exitCode, &failure);
+  if (!game) {
+    if (!failure.empty()) sdl::ShowStartFailure(failure);
+    return exitCode;
+  }
   game->log().SetEcho(true);
   auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   sdl::SdlFrontendOptions window;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "engine/atomic_file.h"
@@ -39,12 +40,15 @@ std::vector<Copy> CopiesOf(const std::filesystem::path& file, std::string_view k
   return copies;
 }
 
-void DropOldCopies(const std::filesystem::path& file, std::string_view kind) {
+std::vector<std::string> DropOldCopies(const std::filesystem::path& file, std::string_view kind) {
+  std::vector<std::string> dropped;
   std::vector<Copy> copies = CopiesOf(file, kind);
   for (size_t i = 0; i + kKeptAsideCopies < copies.size(); ++i) {
-    if (!FileStepAllowed()) return;
-    std::remove(copies[i].path.c_str());
+    if (!FileStepAllowed()) break;
+    if (std::remove(copies[i].path.c_str()) == 0)
+      dropped.push_back(copies[i].path.filename().string());
   }
+  return dropped;
 }
 
 }  // namespace
@@ -72,6 +76,23 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
   }
   DropOldCopies(file, kind);
   return aside;
+}
+
+std::vector<std::string> DropSurplusKeptAside(const std::filesystem::path& folder,
+                                              std::string_view kind) {
+  const std::string mark = "." + std::string(kind) + "-";
+  std::set<std::string> files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t at = name.rfind(mark);
+    if (at != std::string::npos && at > 0) files.insert(name.substr(0, at));
+  }
+  std::vector<std::string> dropped;
+  for (const std::string& file : files)
+    for (std::string& name : DropOldCopies(folder / file, kind)) dropped.push_back(std::move(name));
+  return dropped;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,5 +24,10 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
 // The newest copy of `kind` of `file`, if there is one.
 std::optional<std::filesystem::path> NewestKeptAside(const std::filesystem::path& file,
                                                      std::string_view kind);
+
+// Of every file in `folder` with copies of `kind`, removes all but the three
+// newest copies; the names removed.
+std::vector<std::string> DropSurplusKeptAside(const std::filesystem::path& folder,
+                                              std::string_view kind);
 
 }  // namespace engine

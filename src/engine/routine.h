@@ -66,6 +66,8 @@ class Routine {
 // co_await WaitSeconds(s): resume in the first frame at least s seconds of
 // frame time later.
 struct WaitSeconds {
+  // Spelled out: clang 14 has no aggregate initialisation from parentheses.
+  explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {

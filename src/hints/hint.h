@@ -97,6 +97,7 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // Reveal a chosen letter (the hint panel's second item opens the picker,
   // the picker calls RevealLetter with an answer position).
   void ShowLetterSelect();
+  // Ignored, like reveal-all, while a removal is under way.
   void RevealLetter(int index);
   void ApplyRevealLetters();
 
@@ -110,7 +111,8 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // The revealed positions of the record, in buying order.
   std::vector<int> RevealedIndexes() const;
   // False (with the "not enough coins" alert, hint panel hidden, coin panel
-  // shown) when the wallet cannot pay `cost`.
+  // shown) when the wallet cannot pay `cost`; false with an error logged when
+  // `cost` is above 0 and there is no wallet at all.
   bool CheckCoins(int cost, const std::string& message);
   // Saves the record and pays `cost` as one step (see CoinManager); a
   // wallet that cannot pay leaves the record saved alone.
@@ -133,7 +135,8 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // A letter the player placed in the answer that shows exactly `letter`.
   LetterFill* PlacedLetterShowing(const std::string& letter) const;
 
-  // A removal was bought and waits for its 0.02 s.
+  // A removal was bought and waits for its 0.02 s; until it has paid, no
+  // other hint is sold.
   bool removalUnderWay_ = false;
 };
 

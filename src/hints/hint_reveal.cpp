@@ -26,6 +26,7 @@ void Hint::ShowLetterSelect() {
 }
 
 void Hint::RevealLetter(int index) {
+  if (removalUnderWay_) return;  // as for reveal-all: the removal pays first
   if (!CheckCoins(revealRandomCost,
                   "برای نمایش حرف " + std::to_string(revealRandomCost) + " سکه لازمه!"))
     return;

@@ -10,6 +10,9 @@
 namespace vajeh {
 
 void Hint::RevealAllLetters() {
+  // A removal waiting for its 0.02 s pays when it is done: a purchase now
+  // could leave it unpaid.
+  if (removalUnderWay_) return;
   if (hasRevealedAll) {
     ShowNativeAlert(world(), "ℹ️ راهنمایی", "نمایش همه حروف قبلاً استفاده شده!");
     return;

@@ -60,6 +60,13 @@ TEST_F(ScriptRunnerTest, FirstFailureEndsTheRunNamingItsLine) {
       {"tap Nowhere\n", "play.vjs:1: no object Nowhere"},
       {"jump\n", "play.vjs:1: unknown command jump"},
       {"expect log \"open\n", "play.vjs:1: unclosed quote"},
+      // Numbers that parse but are no time to run.
+      {"wait inf\n", "play.vjs:1: wait takes a number of seconds from 0 to 604800"},
+      {"wait 1e40\n", "play.vjs:1: wait takes a number of seconds from 0 to 604800"},
+      {"frames 1\nwait 1e10\n", "play.vjs:2: wait takes a number of seconds from 0 to 604800"},
+      {"wait nan\n", "play.vjs:1: wait takes a number of seconds from 0 to 604800"},
+      {"frames 99999999999\n", "play.vjs:1: frames takes a whole number from 0 to 36288000"},
+      {"frames 36288001\n", "play.vjs:1: frames takes a whole number from 0 to 36288000"},
   };
   for (const Case& c : cases) {
     err.str("");
@@ -87,6 +94,8 @@ TEST(AppOptions, ReadsTheCommandLine) {
   EXPECT_EQ(vajeh::ParseOptions({"--seed", "4x"}).error, "--seed needs a whole number, not \"4x\"");
   EXPECT_EQ(vajeh::ParseOptions({"--scene"}).error, "--scene needs a value");
   EXPECT_EQ(vajeh::ParseOptions({"--fast"}).error, "unknown option --fast");
+  EXPECT_EQ(vajeh::ParseOptions({"--data-dir", ""}).error,
+            "--data-dir needs a folder, not an empty path");
 }
 
 TEST(AppOptions, ClockAndOfflineForScriptedRuns) {

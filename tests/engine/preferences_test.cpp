@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "engine/atomic_file.h"
@@ -240,6 +241,26 @@ TEST_F(PreferencesTest, AFailedSaveIsAnErrorAndTheNextSaveStillLands) {
     saved += 2;
     EXPECT_EQ(Open()->GetInt("n"), saved);
   }
+}
+
+TEST_F(PreferencesTest, AFileThatMayNotBeReadIsReportedAndStaysWhereItIs) {
+  auto store = Open();
+  store->SetInt("HighestUnlockedLevel", 6);
+  ASSERT_TRUE(store->Save());
+  store.reset();
+  // A file of mode 000 (root reads any file, so the read is failed here).
+  AtomicWriteFaults faults;
+  faults.readErrno = EACCES;
+  faults.unreadableName = "prefs.txt";
+  SetAtomicWriteFaultsForTest(&faults);
+  auto refused = Open();
+  SetAtomicWriteFaultsForTest(nullptr);
+  EXPECT_TRUE(ErrorMentions("permission denied"));
+  EXPECT_TRUE(std::filesystem::exists(File()));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "prefs.txt.corrupt-1"));
+  refused.reset();
+  // With the permission mended the progress is back.
+  EXPECT_EQ(Open()->GetInt("HighestUnlockedLevel"), 6);
 }
 
 }  // namespace

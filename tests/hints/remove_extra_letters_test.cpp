@@ -62,6 +62,20 @@ TEST_F(RemoveExtraLettersTest, ASecondTapWhileTheFirstRemovalIsUnderWayIsRefused
   EXPECT_TRUE(Shown().empty());
 }
 
+// With 150 coins both hints pass their check at the tap; the removal, paid
+// when it is done, would then find 50 coins and be given away.
+TEST_F(RemoveExtraLettersTest, NoOtherHintIsSoldWhileARemovalIsUnderWay) {
+  LoadLevel("5", "سلام", "سالملب");
+  CoinManager::Instance()->SpendCoins(coins() - 150);
+  TapHintItem("RemoveItem");
+  Tap(*hint().hintPanel->FindChild("RevealAllItem"));
+  Frames(4);
+  EXPECT_THAT(Pool(), ElementsAre("س", "ا", "-", "م", "ل", "-"));
+  EXPECT_EQ(coins(), 70);
+  EXPECT_FALSE(hint().hasRevealedAll);
+  EXPECT_THAT(Answer(), ElementsAre("", "", "", ""));
+}
+
 TEST_F(RemoveExtraLettersTest, ARemovalThatFindsNothingLeftWhenDueCostsNothing) {
   LoadLevel("5", "سلام", "سالملب");
   TapHintItem("RemoveItem");

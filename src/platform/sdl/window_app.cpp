@@ -6,6 +6,11 @@
 
 namespace vajeh::sdl {
 
+void ShowStartFailure(const std::string& message) {
+  const std::string text = "بازی نمی‌تواند شروع شود.\n" + message;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "واژه", text.c_str(), nullptr);
+}
+
 bool DisplayAvailable() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return true;

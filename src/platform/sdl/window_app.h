@@ -36,4 +36,8 @@ int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& optio
 // DISPLAY and no WAYLAND_DISPLAY (and no other video driver asked for).
 bool DisplayAvailable();
 
+// A dialog box with why the game could not start, for a player who started
+// it without a terminal to read.
+void ShowStartFailure(const std::string& message);
+
 }  // namespace vajeh::sdl

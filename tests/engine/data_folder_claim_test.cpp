@@ -1,0 +1,100 @@
+#include "engine/data_folder_claim.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "engine/atomic_file.h"
+#include "support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+void Touch(const std::filesystem::path& file) { std::ofstream(file) << "x"; }
+
+// The fault DataFolderClaim(dir) throws, or nothing when it claims the folder.
+std::optional<std::string> ClaimFault(const std::filesystem::path& dir) {
+  try {
+    DataFolderClaim claim(dir);
+  } catch (const DataFolderError& e) {
+    return e.what();
+  }
+  return std::nullopt;
+}
+
+TEST(DataFolderClaim, ASecondClaimOnTheFolderIsRefusedUntilTheFirstEnds) {
+  TempDir dir;
+  {
+    DataFolderClaim first(dir.path());
+    EXPECT_EQ(ClaimFault(dir.path()),
+              "data folder " + dir.path().string() + " is in use by another game");
+  }
+  EXPECT_EQ(ClaimFault(dir.path()), std::nullopt);
+}
+
+TEST(DataFolderClaim, AFolderThatCannotServeIsRefusedWithItsReason) {
+  TempDir dir;
+  Touch(dir / "file");
+  struct Case {
+    std::filesystem::path path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "data folder not given (an empty path)"},
+      {dir / "file", "is not a folder"},
+      {dir / "file" / "below", "cannot be made"},
+      {"/proc/vajeh-test", "cannot be made"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::optional<std::string> fault = ClaimFault(c.path);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_NE(fault->find(c.reason), std::string::npos) << *fault;
+  }
+  // A read-only folder (root writes anywhere, so the disk refuses here).
+  AtomicWriteFaults readOnly;
+  readOnly.failAtStep = 1;
+  SetAtomicWriteFaultsForTest(&readOnly);
+  std::optional<std::string> fault = ClaimFault(dir / "new");
+  SetAtomicWriteFaultsForTest(nullptr);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_NE(fault->find("cannot be written"), std::string::npos) << *fault;
+}
+
+TEST(DataFolderClaim, LeftOversOfEarlierRunsAreTidied) {
+  TempDir dir;
+  for (const char* name :
+       {"prefs.txt.tmp-4242-0", "coins.dat.tmp-1-17", "prefs.txt", "coins.dat", "notes.tmp-x-1"})
+    Touch(dir / name);
+  for (int n = 1; n <= 5; ++n) {
+    Touch(dir / ("prefs.txt.corrupt-" + std::to_string(n)));
+    Touch(dir / ("coins.dat.unreadable-" + std::to_string(n)));
+  }
+  Touch(dir / "prefs.txt.bak.corrupt-1");
+  DataFolderClaim claim(dir.path());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  const std::vector<std::string> expected = {"coins.dat",
+                                             "coins.dat.unreadable-3",
+                                             "coins.dat.unreadable-4",
+                                             "coins.dat.unreadable-5",
+                                             "notes.tmp-x-1",
+                                             "prefs.txt",
+                                             "prefs.txt.bak.corrupt-1",
+                                             "prefs.txt.corrupt-3",
+                                             "prefs.txt.corrupt-4",
+                                             "prefs.txt.corrupt-5",
+                                             "vajeh.lock"};
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(claim.removed().size(), 6u);
+}
+
+}  // namespace
+}  // namespace engine
