@@ -150,6 +150,14 @@ Object& BuildWinPanel(engine::World& world, Object& screen, const LevelData& dat
 Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Object& screen = CreateScreen(world, "LevelScreen");
 
+  // Which level this is, between the coin balance and the back button.
+  Object& header = world.Create("LevelHeader", &screen);
+  Place(header, {1, 1}, kCenter, {-265, -100}, {190, 90});
+  auto& headerLabel = AddLabel(header, "", 42, art::kText);
+  headerLabel.bold = true;
+  headerLabel.wrap = false;
+  if (data.number > 0) headerLabel.text = "مرحله " + std::to_string(data.number);
+
   Object& clue = world.Create("Clue", &screen);
   // Below the coin balance, which sits on its own layer at the top.
   Place(clue, kTop, kTop, {0, -190}, {960, 220});
