@@ -42,7 +42,8 @@ struct FlatFill {
 };
 // One-colour art (ArtFlatColour) in an upright rectangle, tinted: a fill of
 // the rectangle. nullopt for other art or a turned rectangle.
-std::optional<FlatFill> FlatFillOf(const DrawItem& item);
+std::optional<FlatFill> FlatFillOf(const DrawItem& item,
+                                   const ArtPalette& palette = palette::kStandardPalette);
 
 // The tint to paint into a big picture's art rather than apply at each copy:
 // a software renderer's tinted copy of a screen-sized picture (the

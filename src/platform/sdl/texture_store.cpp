@@ -16,9 +16,11 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
       contentRoot_(std::move(contentRoot)),
       artBudgetBytes_(artBudgetBytes) {}
 
-SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, std::optional<Rgba> tint) {
+SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, const ArtPalette& palette,
+                               std::optional<Rgba> tint) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
+  if (&palette != &palette::kStandardPalette) id += "|contrast";
   if (tint)
     id += "|tint " + std::to_string(tint->r) + ',' + std::to_string(tint->g) + ',' +
           std::to_string(tint->b);
@@ -27,7 +29,7 @@ SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, std::option
     found->second.lastUse = frame_;
     return found->second.texture.get();
   }
-  PixelImage image = PaintArt(key, size);
+  PixelImage image = PaintArt(key, size, palette);
   if (tint) TintImage(image, *tint);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());

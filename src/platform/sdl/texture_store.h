@@ -32,7 +32,9 @@ class TextureStore {
   // slightly resized picture reuses its texture).
   // With `tint`, the art is painted with the tint multiplied in (and drawn
   // untinted).
-  SDL_Texture* Art(const std::string& key, ArtSize size, std::optional<Rgba> tint = std::nullopt);
+  SDL_Texture* Art(const std::string& key, ArtSize size,
+                   const ArtPalette& palette = palette::kStandardPalette,
+                   std::optional<Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
 
