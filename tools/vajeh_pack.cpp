@@ -1,12 +1,19 @@
-// vajeh-pack check <content folder>: checks the level pack before it ships:
-// levels.json, the folder list and every level's picture. Prints every fault
-// and warning, one a line; exits 1 on a fault, 2 on bad usage, 0 otherwise.
+// The maker's tool for the level pack.
+//   vajeh-pack check <content folder>
+//     checks levels.json, the folder list and every level's picture. Prints
+//     every fault and warning, one a line; exits 1 on a fault.
+//   vajeh-pack sheet <content folder> <out folder> [--page <n>]...
+//     draws every level's start screen and win panel into one PNG a page of
+//     twelve, and an index of the whole pack (see app/pack_sheet.h).
+// Exits 2 on bad usage, 0 when all went well.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "app/game_files.h"
+#include "app/pack_sheet.h"
 #include "core/level_pack.h"
 #include "screens/pack_pictures_check.h"
 
@@ -30,10 +37,32 @@ int Check(const std::filesystem::path& content) {
   return 0;
 }
 
+int Usage() {
+  std::cerr << "usage: vajeh-pack check <content folder>\n"
+               "       vajeh-pack sheet <content folder> <out folder> [--page <n>]...\n";
+  return 2;
+}
+
+int Sheet(int argc, char** argv) {
+  vajeh::SheetOptions options;
+  options.contentDir = argv[2];
+  options.outDir = argv[3];
+  options.fontsDir = vajeh::ThisGameFiles().fonts;
+  for (int i = 4; i < argc; i += 2) {
+    std::string page = i + 1 < argc ? argv[i + 1] : "";
+    if (std::string(argv[i]) != "--page" || page.empty() ||
+        page.find_first_not_of("0123456789") != std::string::npos || page.size() > 4)
+      return Usage();
+    options.pages.push_back(std::stoi(page));
+  }
+  return vajeh::MakePackSheet(options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "check") return Check(argv[2]);
-  std::cerr << "usage: vajeh-pack check <content folder>\n";
-  return 2;
+  std::string command = argc > 1 ? argv[1] : "";
+  if (argc == 3 && command == "check") return Check(argv[2]);
+  if (argc >= 4 && command == "sheet") return Sheet(argc, argv);
+  return Usage();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/object.h"
 
@@ -43,7 +44,7 @@ engine::AnimationClip Flash(engine::Color colour, float seconds) {
   return {seconds, [colour](engine::Object& object, float t) {
             engine::Color tint = colour;
             // Full at once, then fading: the eye catches the change, not a ramp.
-            tint.a = t >= 1 ? 0 : colour.a * (1 - EaseOutCubic(t));
+            tint.a = t >= 1 ? 0 : colour.a * (1 - t) * (1 - t);
             AppearanceOf(object).tint = tint;
           }};
 }
@@ -64,6 +65,13 @@ engine::AnimationClip PopIn(float seconds) {
           }};
 }
 
+engine::AnimationClip Pulse(float seconds) {
+  return {seconds, [](engine::Object& object, float t) {
+            AppearanceOf(object).scale =
+                t >= 1 ? 1 : 1 + 0.15f * std::sin(t * std::numbers::pi_v<float>);
+          }};
+}
+
 engine::AnimationClip FadeIn(float seconds) {
   return {seconds, [](engine::Object& object, float t) { AppearanceOf(object).opacity = t; }};
 }
@@ -73,6 +81,26 @@ engine::AnimationClip FadeOut(float seconds) {
             engine::Appearance& look = AppearanceOf(object);
             look.opacity = 1 - t;
             look.scale = 1 - 0.35f * EaseOutCubic(t);
+          }};
+}
+
+engine::AnimationClip FlyTo(engine::Vec2 to, float seconds) {
+  return {seconds, [to](engine::Object& object, float t) {
+            engine::Appearance& look = AppearanceOf(object);
+            look.origin = to;
+            float eased = t * t * (3 - 2 * t);
+            look.originWeight = eased;
+            look.scale = 1 - 0.4f * eased;
+            look.opacity = t < 0.7f ? 1 : std::max(0.0f, (1 - t) / 0.3f);
+          }};
+}
+
+engine::AnimationClip CountUp(int from, int to, float seconds) {
+  return {seconds, [from, to](engine::Object& object, float t) {
+            engine::Appearance& look = AppearanceOf(object);
+            look.showsText = t < 1;
+            look.shownText =
+                std::to_string(from + static_cast<int>(std::lround((to - from) * EaseOutCubic(t))));
           }};
 }
 

@@ -38,10 +38,16 @@ engine::AnimationClip Flash(engine::Color colour, float seconds = 0.45f);
 engine::AnimationClip FlyFrom(engine::Vec2 from, float seconds = 0.15f);
 // Grows from small to its size with a little overshoot.
 engine::AnimationClip PopIn(float seconds = 0.25f);
+// Swells a little and settles back, to draw the eye.
+engine::AnimationClip Pulse(float seconds = 0.35f);
 // From transparent to opaque.
 engine::AnimationClip FadeIn(float seconds = 0.2f);
 // From opaque to transparent and small; the object stays (callers remove it).
 engine::AnimationClip FadeOut(float seconds = 0.3f);
+// Drawn from its place to canvas point `to`, fading as it arrives.
+engine::AnimationClip FlyTo(engine::Vec2 to, float seconds = 0.5f);
+// A label drawn counting from `from` to `to` (its own text, when done).
+engine::AnimationClip CountUp(int from, int to, float seconds = 0.5f);
 // Rises by `distance` canvas units into its place while it fades in.
 engine::AnimationClip RiseIn(float distance = 320, float seconds = 0.3f);
 

@@ -16,7 +16,7 @@ WrongAnswerListener::~WrongAnswerListener() = default;
 namespace {
 
 // The red of the palette, strong enough to read through the slots' cream.
-const engine::Color kWrongTint{art::kDanger.r, art::kDanger.g, art::kDanger.b, 0.6f};
+const engine::Color kWrongTint{art::kDanger.r, art::kDanger.g, art::kDanger.b, 0.75f};
 
 }  // namespace
 

@@ -93,14 +93,14 @@ void AddBackButton(engine::World& world, engine::Object& screen) {
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {
   engine::Object& screen = BuildLevelScene(world, data);
   AddBackButton(world, screen);
-  if (engine::Object* picture = screen.FindChild("LevelPicture")) {
+  engine::Object* winPanel = screen.FindChild("WinPanel");
+  if (engine::Object* picture = winPanel ? winPanel->FindChild("Picture") : nullptr) {
     if (auto* image = picture->GetComponent<engine::Picture>()) {
       LevelPictures pictures(world.resources(), world.log());
       pictures.LoadLevelImageByNumber(*image, data.number);
     }
   }
-  if (engine::Object* winPanel = screen.FindChild("WinPanel"))
-    AddWinPanelNavigation(world, *winPanel);
+  if (winPanel) AddWinPanelNavigation(world, *winPanel);
   CreateCoinPanel(world, &screen);
   CreateLoadingIndicator(world, &screen);
   // After the coin panel, so a hint short of coins opens it.

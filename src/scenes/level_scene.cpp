@@ -11,8 +11,10 @@
 #include "puzzle/keyboard_controls.h"
 #include "puzzle/letter_motion.h"
 #include "puzzle/level.h"
+#include "puzzle/win_celebration.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
+#include "screens/confetti.h"
 
 namespace vajeh {
 namespace {
@@ -84,7 +86,7 @@ Templates BuildTemplates(engine::World& world, Object& screen) {
   return {&word, &empty, &fill};
 }
 
-Object& BuildWinPanel(engine::World& world, Object& screen) {
+Object& BuildWinPanel(engine::World& world, Object& screen, const LevelData& data) {
   Object& panel = world.Create("WinPanel", &screen);
   Stretch(panel);
   Object& overlay = world.Create("Overlay", &panel);
@@ -94,23 +96,52 @@ Object& BuildWinPanel(engine::World& world, Object& screen) {
   Place(card, kCenter, kCenter, {0, 0}, {920, 1100});
   AddPicture(card, art::kPanel).cornerRadius = 40;
 
+  // The level's picture on the reader's left of the answer: seen only once
+  // the answer is found, since it would give the answer away.
+  Object& picture = world.Create("Picture", &panel);
+  Place(picture, kCenter, kCenter, {-235, 265}, {280, 280});
+  picture.AddComponent<engine::Picture>().raycastTarget = false;
+
   Object& answer = world.Create("AnswerText", &panel);
-  Place(answer, kCenter, kCenter, {0, 330}, {820, 180});
-  auto& answerLabel = AddLabel(answer, "", 90, art::kAccent);
+  Place(answer, kCenter, kCenter, {155, 310}, {500, 180});
+  auto& answerLabel = AddLabel(answer, "", 84, art::kAccent);
   answerLabel.bold = true;
   answerLabel.rightToLeft = true;
+  Object& coins = world.Create("CoinLine", &panel);
+  Place(coins, kCenter, kCenter, {155, 180}, {440, 80});
+  auto& coinLabel = AddLabel(coins, "", 54, art::kHint);
+  coinLabel.bold = true;
+  coins.SetActive(false);
   Object& reason = world.Create("ReasonText", &panel);
-  Place(reason, kCenter, kCenter, {0, 20}, {820, 380});
-  AddLabel(reason, "", 46, art::kText).rightToLeft = true;
+  Place(reason, kCenter, kCenter, {0, -20}, {820, 260});
+  AddLabel(reason, "", 44, art::kText).rightToLeft = true;
+  Object& last = world.Create("LastLevelText", &panel);
+  Place(last, kCenter, kCenter, {0, -195}, {820, 100});
+  AddLabel(last, "", 40, art::kTextMuted).bold = true;
+  last.SetActive(false);
 
   Object& next = world.Create("NextButton", &panel);
-  Place(next, kCenter, kCenter, {0, -300}, {560, 130});
+  Place(next, kCenter, kCenter, {0, -320}, {600, 130});
   AddTextButton(world, next, "مرحله‌ی بعد");
   Object& levels = world.Create("LevelsButton", &panel);
-  Place(levels, kCenter, kCenter, {0, -450}, {560, 110});
+  Place(levels, kCenter, kCenter, {0, -465}, {560, 110});
   AddTextButton(world, levels, "فهرست مرحله‌ها");
   // The card's top corner on the reader's left, clear of the answer.
-  AddSpeakButton(world, panel, kCenter, {-370, 460}, 110, {&answer, &reason});
+  AddSpeakButton(world, panel, kCenter, {-385, 475}, 100, {&answer, &reason});
+
+  // Over the card, from its top edge.
+  Object& confetti = world.Create("Confetti", &panel);
+  Place(confetti, kCenter, kCenter, {0, 300}, {900, 300});
+  confetti.AddComponent<Confetti>();
+
+  auto& celebration = panel.AddComponent<WinCelebration>();
+  celebration.overlay = &overlay;
+  celebration.confetti = &confetti;
+  celebration.coinLine = &coinLabel;
+  celebration.lastLevel = last.GetComponent<engine::Label>();
+  celebration.nextCaption = next.child(0).GetComponent<engine::Label>();
+  celebration.levelsButton = &levels;
+  celebration.title = data.title;
   return panel;
 }
 
@@ -119,16 +150,20 @@ Object& BuildWinPanel(engine::World& world, Object& screen) {
 Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Object& screen = CreateScreen(world, "LevelScreen");
 
+  // Which level this is, between the coin balance and the back button.
+  Object& header = world.Create("LevelHeader", &screen);
+  Place(header, {1, 1}, kCenter, {-265, -100}, {190, 90});
+  auto& headerLabel = AddLabel(header, "", 42, art::kText);
+  headerLabel.bold = true;
+  headerLabel.wrap = false;
+  if (data.number > 0) headerLabel.text = "مرحله " + std::to_string(data.number);
+
   Object& clue = world.Create("Clue", &screen);
   // Below the coin balance, which sits on its own layer at the top.
   Place(clue, kTop, kTop, {0, -190}, {960, 220});
   AddLabel(clue, data.clue, 50, art::kText);
   // Across the top from the back button.
   AddSpeakButton(world, screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen = true;
-
-  Object& picture = world.Create("LevelPicture", &screen);
-  Place(picture, kTop, kTop, {0, -420}, {270, 270});
-  picture.AddComponent<engine::Picture>().raycastTarget = false;
 
   Object& answer = world.Create("Answer", &screen);
   Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});
@@ -162,7 +197,7 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Stretch(hintPanel);
   hintPanel.SetActive(false);
 
-  Object& winPanel = BuildWinPanel(world, screen);
+  Object& winPanel = BuildWinPanel(world, screen, data);
   Templates templates = BuildTemplates(world, screen);
 
   Object& controller = world.Create("Level", &screen);
@@ -177,6 +212,7 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   level.letterEmptyTemplate = templates.letterEmpty;
   level.letterFillTemplate = templates.letterFill;
   level.clearButton = &clearButton;
+  winPanel.GetComponent<WinCelebration>()->level = &level;
   engine::Ref<Level> levelRef(&level);
   clearButton.GetComponent<engine::Button>()->AddListener([levelRef] {
     if (levelRef) levelRef->ClearAllFilledLetters();

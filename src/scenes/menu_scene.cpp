@@ -11,6 +11,7 @@
 #include "screens/channel_panel.h"
 #include "screens/digit_setting.h"
 #include "screens/menu.h"
+#include "screens/menu_progress.h"
 #include "screens/settings.h"
 #include "screens/star_panel.h"
 #include "vajeh_build_settings.h"
@@ -157,7 +158,19 @@ void BuildMenuScene(engine::World& world) {
 
   auto& menuController = world.Create("Menu", &screen).AddComponent<Menu>();
   engine::Ref<Menu> menu(&menuController);
-  Object& play = TextButton(world, screen, "PlayButton", "شروع", {0, -60}, {600, 160});
+  // How far the player has come, under the title.
+  Object& progress = world.Create("ProgressText", &screen);
+  Place(progress, kCenter, kCenter, {0, 230}, {900, 90});
+  AddLabel(progress, "", 48, art::kTextMuted);
+  // Continue on the reader's right, where a Persian eye starts; the level
+  // list beside it.
+  auto& progressController = world.Create("MenuProgress", &screen).AddComponent<MenuProgress>();
+  progressController.progressText = progress.GetComponent<engine::Label>();
+  Object& resume = TextButton(world, screen, "ContinueButton", "ادامه", {165, -60}, {310, 160});
+  Bind<MenuProgress>(resume, engine::Ref<MenuProgress>(&progressController),
+                     [](MenuProgress& p) { p.Continue(); });
+  Object& play =
+      TextButton(world, screen, "PlayButton", "مرحله‌ها", {-165, -60}, {310, 160});
   Bind<Menu>(play, menu, [](Menu& m) { m.LoadLevelsScene(); });
   Object& settingsButton =
       IconButton(world, screen, "SettingsButton", art::kSettings, {1, 1}, {-110, -110}, 130);

@@ -1,0 +1,111 @@
+#include "puzzle/win_celebration.h"
+
+#include "coins/coin_manager.h"
+#include "core/access_settings.h"
+#include "core/level_number.h"
+#include "core/motion.h"
+#include "engine/world.h"
+#include "puzzle/level.h"
+#include "screens/confetti.h"
+#include "screens/win_panel.h"
+
+namespace vajeh {
+namespace {
+
+constexpr float kRiseSeconds = 0.3f;
+// The coin line shows a moment before it flies, so the player reads it.
+constexpr float kCoinLineHold = 0.9f;
+constexpr float kCoinFlight = 0.5f;
+constexpr float kCountSeconds = 0.5f;
+
+}  // namespace
+
+void WinCelebration::OnEnable() {
+  // The panel is shown once while the scene is built, before any win.
+  if (!level || !level->isWin) return;
+  const bool quiet = ReduceMotion(world());
+  engine::Object& panel = object();
+  for (int i = 0; i < panel.childCount(); ++i) {
+    engine::Object& child = panel.child(i);
+    if (&child == overlay.get() || &child == confetti.get()) continue;
+    motion::Play(child, "Open",
+                 quiet ? motion::FadeIn(kRiseSeconds) : motion::RiseIn(320, kRiseSeconds));
+  }
+  if (overlay) motion::Play(*overlay, "Open", motion::FadeIn(kRiseSeconds));
+  if (confetti && !quiet)
+    if (auto* burst = confetti->GetComponent<Confetti>())
+      burst->Burst(
+          static_cast<std::uint32_t>(ParseLevelNumber(world().activeSceneName()).value_or(0)));
+
+  if (level->answerText && !title.empty()) {
+    auto& look = motion::AppearanceOf(level->answerText->object());
+    look.showsText = true;
+    look.shownText = title;
+  }
+
+  const bool last = !world().HasScene(NextLevelSceneName(world().activeSceneName()));
+  if (lastLevel) {
+    lastLevel->text = last ? kLastLevelLine : "";
+    lastLevel->object().SetActive(last);
+  }
+  if (last && nextCaption) nextCaption->text = kToLevelsCaption;
+  if (last && levelsButton) levelsButton->SetActive(false);
+
+  if (coinLine) {
+    coinLine->object().SetActive(level->coinsCredited > 0);
+    if (level->coinsCredited > 0) {
+      coinLine->text = "+" + std::to_string(level->coinsCredited) + " سکه";
+      StartRoutine(CoinFlight(level->coinsCredited));
+    }
+  }
+}
+
+engine::Routine WinCelebration::CoinFlight(int credited) {
+  const bool quiet = ReduceMotion(world());
+  CoinManager* wallet = CoinManager::Instance();
+  if (engine::Label* balance = wallet ? wallet->coinText() : nullptr) {
+    // The balance already holds the coins; it shows them arriving.
+    countedBalance_ = balance;
+    auto& look = motion::AppearanceOf(balance->object());
+    look.showsText = true;
+    look.shownText = std::to_string(wallet->GetCoins() - credited);
+  }
+  co_await engine::WaitSeconds(quiet ? 0.3f : kCoinLineHold);
+  if (coinLine && countedBalance_ && !quiet) {
+    motion::Play(coinLine->object(), "Fly",
+                 motion::FlyTo(countedBalance_->object().WorldCenter(), kCoinFlight));
+    co_await engine::WaitSeconds(kCoinFlight * 0.8f);
+  }
+  wallet = CoinManager::Instance();
+  if (countedBalance_ && wallet) {
+    const int now = wallet->GetCoins();
+    motion::Play(countedBalance_->object(), "Count",
+                 motion::CountUp(now - credited, now, kCountSeconds));
+    if (engine::Object* pill = countedBalance_->object().parent(); pill && !quiet)
+      motion::Play(*pill, "Pulse", motion::Pulse());
+  }
+  countedBalance_ = nullptr;
+}
+
+void WinCelebration::OnDisable() { StopCounting(); }
+void WinCelebration::OnDestroy() { StopCounting(); }
+
+void WinCelebration::StopCounting() {
+  // Leaving before the coins landed: the balance shows its real figure.
+  if (countedBalance_)
+    if (auto* look = countedBalance_->object().GetComponent<engine::Appearance>())
+      look->showsText = false;
+  countedBalance_ = nullptr;
+}
+
+void WinCelebration::RemapReferences(const engine::InstantiateMap& map) {
+  map.Remap(level);
+  map.Remap(overlay);
+  map.Remap(confetti);
+  map.Remap(coinLine);
+  map.Remap(lastLevel);
+  map.Remap(nextCaption);
+  map.Remap(levelsButton);
+}
+
+}  // namespace vajeh

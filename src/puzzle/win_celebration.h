@@ -1,0 +1,52 @@
+#pragma once
+// What the win panel does as it opens on a win: it rises in over a fading
+// overlay, confetti bursts over it, the level's title (when the pack gives
+// one) is drawn in place of the answer, and on the win that credited coins a
+// line "+10 سکه" flies into the coin balance, which counts up to the new
+// figure as it lands. On the last level a line says so and thanks the
+// player, and the next button reads as the way to the level list (where it
+// leads). Drawing only, apart from those texts: the panel's labels keep what
+// the level wrote on them, and the wallet was credited before any of this.
+//
+// With reduce motion on: fades in place, no confetti, no flight.
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/ui.h"
+
+namespace vajeh {
+
+class Level;
+
+class WinCelebration : public engine::Cloneable<WinCelebration, engine::Behaviour> {
+ public:
+  // Authored; each may be absent.
+  engine::Ref<Level> level;
+  engine::Ref<engine::Object> overlay;     // fades in instead of rising
+  engine::Ref<engine::Object> confetti;    // carries a Confetti
+  engine::Ref<engine::Label> coinLine;     // hidden unless coins were credited
+  engine::Ref<engine::Label> lastLevel;    // hidden unless this is the last level
+  engine::Ref<engine::Label> nextCaption;  // the next button's caption
+  engine::Ref<engine::Object> levelsButton;
+  std::string title;  // the pack's title, drawn in place of the answer
+
+  static constexpr const char* kLastLevelLine =
+      "این آخرین مرحله بود. از همراهی‌تان سپاسگزاریم!";
+  static constexpr const char* kToLevelsCaption = "بازگشت به فهرست مرحله‌ها";
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void RemapReferences(const engine::InstantiateMap& map) override;
+
+ private:
+  engine::Routine CoinFlight(int credited);
+  void StopCounting();
+  engine::Ref<engine::Label> countedBalance_;
+};
+
+}  // namespace vajeh

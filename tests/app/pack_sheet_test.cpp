@@ -1,0 +1,53 @@
+#include "app/pack_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "render/png_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+vajeh::SheetOptions ShippedPack(const TempDir& out, std::vector<int> pages) {
+  return {VAJEH_SOURCE_DIR "/content", out.path(), VAJEH_SOURCE_DIR "/third_party/fonts",
+          std::move(pages)};
+}
+
+TEST(PackSheet, APageShowsItsTwelveLevelsPlayedToTheirWin) {
+  TempDir out;
+  std::ostringstream written, err;
+  ASSERT_EQ(vajeh::MakePackSheet(ShippedPack(out, {1}), written, err), 0) << err.str();
+  EXPECT_EQ(written.str(), (out / "page-01.png").string() + "\n");
+  std::string error;
+  vajeh::sdl::PixelImage page = vajeh::sdl::ReadPng(out / "page-01.png", error);
+  ASSERT_FALSE(page.Empty()) << error;
+  // Three rows of four levels, each two screens at a third of 540x960.
+  EXPECT_EQ(page.width, 2 * 28 + 4 * (2 * 180 + 8) + 3 * 28);
+  EXPECT_EQ(page.height, 2 * 28 + 3 * 320 + 2 * 28);
+  // The top right level is level 1 at its start: its screen is not the backdrop.
+  EXPECT_NE(page.At(page.width - 28 - 90, 28 + 160), vajeh::sdl::Rgba::Hex(0x3A332C));
+  // Only the whole pack gets an index.
+  EXPECT_FALSE(std::filesystem::exists(out / "index.png"));
+}
+
+TEST(PackSheet, APageOutsideThePackIsRefused) {
+  TempDir out;
+  std::ostringstream written, err;
+  EXPECT_EQ(vajeh::MakePackSheet(ShippedPack(out, {11}), written, err), 2);
+  EXPECT_EQ(err.str(), "vajeh-pack: the pack has pages 1 to 10, not 11\n");
+}
+
+TEST(PackSheet, APackWithAFaultMakesNoSheet) {
+  TempDir content, out;
+  std::ofstream(content / "levels.json")
+      << R"({"levels":[{"clue":"چیست؟","answer":"","reason":"چون."}]})";
+  std::ostringstream written, err;
+  vajeh::SheetOptions options{content.path(), out.path(), {}, {}};
+  EXPECT_EQ(vajeh::MakePackSheet(options, written, err), 1);
+  EXPECT_NE(err.str().find("level 1:"), std::string::npos) << err.str();
+  EXPECT_TRUE(written.str().empty());
+}
+
+}  // namespace
