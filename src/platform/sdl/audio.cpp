@@ -1,6 +1,7 @@
 #include "platform/sdl/audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,25 @@ std::mutex& DeviceMutex() {
   return *mutex;
 }
 
+// ALSA writes its complaints about a missing sound card straight to stderr,
+// eight lines of them on a machine without one; the game already says that
+// it plays without sound. Its error handler is set through the library SDL
+// itself loads, looked up at run time so the game needs no ALSA to build.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(IgnoreAlsaError);
+}
+
 }  // namespace
 
 // What the opening thread and the window share: the outcome, and whether the
@@ -75,6 +95,7 @@ struct SdlAudioOutput::Device {
   // shared with the video the main thread starts and stops, the driver is not.
   void Open() {
     std::lock_guard<std::mutex> device(DeviceMutex());
+    SilenceAlsa();
     bool opened = LoadMixer(error) != nullptr;
     if (!opened) {
       error = "no SDL_mixer: " + error;
