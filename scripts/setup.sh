@@ -5,6 +5,7 @@
 #   scripts/setup.sh          what ./play and ./test need
 #   scripts/setup.sh web      also Emscripten and the tools that fetch Debian sources
 #   scripts/setup.sh browser  also Chromium, for the browser test
+#   scripts/setup.sh tidy     also clang-tidy, for scripts/tidy.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -17,13 +18,16 @@ packages=(
   libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji
   python3-pil
+  # clang with its libFuzzer runtime, for the fuzz runs of ./test
+  clang-14 libclang-rt-14-dev
 )
 for group in "$@"; do
   case "$group" in
     web) packages+=(emscripten dpkg-dev xz-utils) ;;
     browser) packages+=(chromium) ;;
     deb) packages+=(dpkg-dev) ;;
-    *) echo "setup: unknown group $group (web, browser, deb)" >&2 && exit 2 ;;
+    tidy) packages+=(clang-tidy-14) ;;
+    *) echo "setup: unknown group $group (web, browser, deb, tidy)" >&2 && exit 2 ;;
   esac
 done
 # The font comes through npm; a machine whose Node.js is not Debian's already
