@@ -1,10 +1,13 @@
-// One frame of a large, quiet tree: what an idle screen costs the engine.
+// One frame of a large, quiet tree: what an idle screen costs the engine,
+// and what building its draw list costs the frame loop.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "render/canvas_view.h"
+#include "render/draw_list.h"
 
 namespace {
 
@@ -50,6 +53,43 @@ void BM_QuietFrame(benchmark::State& state) {
   state.counters["behaviours"] = behaviours;
 }
 BENCHMARK(BM_QuietFrame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
+
+// The draw list of a 2,000-object tree (pictures, every tenth with a label),
+// built the way the frame loop builds it each frame; with one label's text
+// changed between frames, or with nothing changed.
+void DrawListOfATree(benchmark::State& state, bool changeALabel) {
+  engine::Log log;
+  engine::SilentAudioOutput audio;
+  engine::World world(
+      engine::WorldServices{&log, nullptr, nullptr, nullptr, nullptr, nullptr, &audio});
+  engine::Object* row = nullptr;
+  engine::Label* changing = nullptr;
+  for (int i = 0; i < 2000; ++i) {
+    if (i % 20 == 0) row = &world.Create("row");
+    engine::Object& tile = world.Create("tile", row);
+    tile.rect.anchoredPosition = {static_cast<float>(i % 20) * 50, static_cast<float>(i / 20) * 20};
+    tile.rect.sizeDelta = {40, 40};
+    tile.AddComponent<engine::Picture>();
+    if (i % 10 == 0) {
+      auto& label = tile.AddComponent<engine::Label>();
+      label.text = "برچسب";
+      changing = &label;
+    }
+  }
+  world.Step(1.0f / 60);
+  auto view = vajeh::sdl::CanvasView::Fit(world.canvasSize(), 540, 960);
+  int frame = 0;
+  size_t items = 0;
+  for (auto _ : state) {
+    if (changeALabel) changing->text = std::to_string(++frame);
+    vajeh::sdl::DrawList list = vajeh::sdl::CollectDrawList(world, view);
+    items = list.items.size();
+    benchmark::DoNotOptimize(list.signature);
+  }
+  state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListUnchanged, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListOneLabel, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 # The Persian voice that reads clues aloud.
-pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
+if(VAJEH_VOICE)
+  pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
+endif()
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json 3 REQUIRED)
 # The pack checker decodes the level pictures.
@@ -12,7 +14,14 @@ pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
 # Pictures are read and screenshots written with libpng, by every front end.
 find_package(PNG REQUIRED)
 if(VAJEH_BUILD_SDL)
-  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer SDL2_image)
+  if(EMSCRIPTEN)
+    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+  else()
+    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+  endif()
+  # Sound: the header always; on Linux the library is loaded when the sound
+  # opens (after the first frame), elsewhere it is linked.
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 endif()
 if(VAJEH_BUILD_TESTS)
   find_package(GTest REQUIRED)

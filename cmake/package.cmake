@@ -35,7 +35,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vajeh_<version>_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fallback fonts come from the system (see content/FONTS.md).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-color-emoji")
+# SDL_mixer is loaded at run time, so the library scan does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-color-emoji, libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Each level shows a clue and a picture; tap the letters of the answer in\n order. Coins pay for three kinds of hint. All texts are Persian.")
 include(CPack)

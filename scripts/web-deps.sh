@@ -46,7 +46,17 @@ candidate_versions() {
 # (once) and prints "<name> <version> <folder>".
 fetch() {
   local name="$1" version dir
-  while read -r version; do
+  local -a versions
+  mapfile -t versions < <(candidate_versions "$name")
+  # A version fetched before serves without asking the mirror again.
+  for version in "${versions[@]}"; do
+    dir="$cache/downloads/$name=$version"
+    if [[ -n $version && -f $dir/.unpacked ]]; then
+      echo "$name $version $(cat "$dir/.unpacked")"
+      return 0
+    fi
+  done
+  for version in "${versions[@]}"; do
     [[ -n $version ]] || continue
     dir="$cache/downloads/$name=$version"
     if [[ -f $dir/.unpacked ]]; then
@@ -64,7 +74,7 @@ fetch() {
     fi
     say "$name $version is not on the mirror, trying an older version"
     rm -rf "$dir"
-  done < <(candidate_versions "$name")
+  done
   say "cannot download the source package $name (is there a deb-src entry?)"
   return 1
 }
@@ -141,6 +151,25 @@ cmake_build() {
   run "$log" cmake --install "$work/$name-build"
 }
 
+# SDL2_image's and SDL2_mixer's CMake install no pkg-config file for
+# Emscripten; the game finds them through one.
+write_pc() {
+  local name="$1" version="$2" requires="$3"
+  cat >"$prefix/lib/pkgconfig/$name.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $name
+Description: $name for Emscripten
+Version: $version
+Requires: sdl2
+Requires.private: $requires
+Libs: -L\${libdir} -l$name
+Cflags: -I\${includedir}/SDL2
+PC
+}
+
 if begin zlib; then
   src="$(workdir zlib)"
   log="$work/zlib.log"
@@ -169,6 +198,8 @@ if begin harfbuzz; then
   src="$(workdir harfbuzz)"
   cmake_build harfbuzz "$src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
     -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
+  # The page runs on one thread; -pthread would make all of it shared memory.
+  sed -i 's/ -pthread//' "$prefix/lib/pkgconfig/harfbuzz.pc"
   done_with harfbuzz
 fi
 
@@ -195,8 +226,10 @@ if begin openssl; then
   log="$work/openssl.log"
   # Only libcrypto: the coin file's cipher and hash. Plain C, one thread.
   (cd "$src" && run "$log" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
-    no-dso no-engine no-tests no-apps no-ui-console no-sock no-afalgeng no-async \
+    no-dso no-engine no-tests no-ui-console no-sock no-afalgeng no-async \
     --prefix="$prefix" --libdir=lib)
+  # Its Makefile puts a cross prefix of "em" before emcc; the compiler is named whole.
+  sed -i 's/^CROSS_COMPILE=.*/CROSS_COMPILE=/' "$src/Makefile"
   run "$log" emmake make -C "$src" -j "$jobs" build_generated
   run "$log" emmake make -C "$src" -j "$jobs" libcrypto.a
   cp -a "$src/include/openssl" "$prefix/include/"
@@ -220,6 +253,7 @@ if begin libsdl2-image; then
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
     -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+  write_pc SDL2_image "${version[libsdl2-image]%%+*}" libpng
   done_with libsdl2-image
 fi
 
@@ -229,12 +263,15 @@ if begin libsdl2-mixer; then
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
     -DSDL2MIXER_MP3=OFF
+  write_pc SDL2_mixer "${version[libsdl2-mixer]%%+*}" ""
   done_with libsdl2-mixer
 fi
 
-# nlohmann/json is header-only: the system's copy serves as it is.
-mkdir -p "$prefix/include/nlohmann"
+# nlohmann/json is header-only: the system's copy serves as it is, with its
+# CMake package beside it so find_package sees it inside the prefix.
+mkdir -p "$prefix/include/nlohmann" "$prefix/share/cmake"
 cp -a /usr/include/nlohmann/. "$prefix/include/nlohmann/"
+cp -a /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
 rm -rf "$work"
 touch "$prefix/.complete"

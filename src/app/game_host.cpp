@@ -1,6 +1,10 @@
 #include "app/game_host.h"
 
+#if VAJEH_HAVE_VOICE
 #include "platform/espeak/espeak_speech.h"
+#else
+#include "platform/headless/no_voice.h"
+#endif
 #include "scenes/game_scenes.h"
 #include "screens/settings.h"
 
@@ -43,7 +47,11 @@ GameHost::GameHost(GameOptions options)
   world_->Provide<IntentLauncher>(&intents_);
   world_->Provide<Reachability>(&reachability_);
   world_->Provide<RewardAds>(ads_.get());
+#if VAJEH_HAVE_VOICE
   speech_ = std::make_unique<EspeakSpeech>(log_, options_.voiceDataDir);
+#else
+  speech_ = std::make_unique<NoVoice>();
+#endif
   world_->Provide<Speech>(speech_.get());
   RegisterGameScenes(*world_, pack_);
   // Only the menu's settings panel reads the switch; a game that starts on

@@ -60,6 +60,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.voiceData)) break;
     } else if (arg == "--offline") {
       o.offline = true;
+    } else if (arg == "--verbose") {
+      o.verbose = true;
     } else if (arg == "--clock") {
       std::string text;
       if (!value(text)) break;
@@ -93,7 +95,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: vajeh [--headless | --screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
          "             [--scene NAME] [--script FILE|-] [--size WxH] [--seed N] [--clock TIME]\n"
-         "             [--offline] [--voice-data DIR] [--exit-after-first-frame] [--help]\n"
+         "             [--offline] [--voice-data DIR] [--exit-after-first-frame] [--verbose]\n"
+         "             [--help]\n"
          "  --headless       run without a window\n"
          "  --screenshot FILE.png  draw the scene (after the script) into a PNG; no display needed\n"
          "  --size WxH       window or screenshot size in pixels (default 540x960)\n"
@@ -109,7 +112,9 @@ std::string UsageText() {
          "  --offline        act as if the internet were unreachable (free coins refuse)\n"
          "  --voice-data DIR  eSpeak NG's data folder for reading aloud (default: the system's)\n"
          "  --exit-after-first-frame  close the window as soon as its first frame is shown\n"
-         "                   (for timing the start)\n";
+         "                   (for timing the start)\n"
+         "  --verbose        print every log line; without it the window prints warnings and\n"
+         "                   errors only (every line goes to vajeh.log in the data folder)\n";
 }
 
 }  // namespace vajeh

@@ -24,6 +24,7 @@ struct AppOptions {
   std::string screenshot;                 // a PNG to write instead of opening the window
   int width = 540, height = 960;          // --size WxH: the window, or the screenshot
   bool exitAfterFirstFrame = false;       // close the window right after its first present
+  bool verbose = false;                   // the window prints info lines too
 };
 
 // Reads the arguments after the program name. Unknown options, missing values

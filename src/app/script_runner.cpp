@@ -1,7 +1,9 @@
 #include "app/script_runner.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "core/text.h"
@@ -43,9 +45,14 @@ std::string LabelText(const engine::Object& object) {
   return label ? label->text : std::string();
 }
 
+// strtod, as the browser build's C++ library has no from_chars for doubles;
+// the program never changes the C locale, so "." is the decimal point.
 bool ParseNumber(const std::string& text, double& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
+    return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 bool ParseIndex(const std::string& text, int& value) {
@@ -120,7 +127,7 @@ engine::Object* ScriptRunner::Find(const std::string& nameOrPath) const {
   return at;
 }
 
-std::string ScriptRunner::TapObject(engine::Object& object, const std::string& what) {
+std::string ScriptRunner::WhyNotTappable(engine::Object& object, const std::string& what) const {
   engine::Vec2 center = object.WorldCenter();
   engine::Button* wanted = nullptr;
   for (engine::Object* o = &object; o && !wanted; o = o->parent())
@@ -129,73 +136,103 @@ std::string ScriptRunner::TapObject(engine::Object& object, const std::string& w
   if (game_.world().ButtonAt(center) != wanted)
     return what + " cannot be tapped: it is hidden or covered at (" + std::to_string(center.x) +
            ", " + std::to_string(center.y) + ")";
+  return {};
+}
+
+std::string ScriptRunner::TapObject(engine::Object& object, const std::string& what) {
+  if (std::string why = WhyNotTappable(object, what); !why.empty()) return why;
   game_.Tap(object);
   game_.Step();  // the layout follows one frame after a change
   return {};
 }
 
-std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
-  const std::string& command = words[0];
-  size_t args = words.size() - 1;
-  auto needs = [&](size_t n) {
-    return args == n ? std::string() : command + " takes " + std::to_string(n) + " argument(s)";
+engine::Object* ScriptRunner::TapTarget(const std::vector<std::string>& words, std::string& error) {
+  auto fail = [&](std::string why) -> engine::Object* {
+    error = std::move(why);
+    return nullptr;
   };
-
+  if (words.empty()) return fail("no command");
+  const std::string& command = words[0];
   if (command == "tap-letter" || command == "tap-placed") {
-    if (auto e = needs(1); !e.empty()) return e;
+    if (words.size() != 2) return fail(command + " takes 1 argument(s)");
     Level* level = game_.world().FindComponent<Level>();
     if (!level || !level->GetLettersParent() || !level->GetAnswerParent())
-      return "no level in this scene";
+      return fail("no level in this scene");
     const std::string& arg = words[1];
     if (command == "tap-placed") {
       int position = 0;
-      if (!ParseIndex(arg, position)) return "not an answer position: " + arg;
+      if (!ParseIndex(arg, position)) return fail("not an answer position: " + arg);
       engine::Object& answer = *level->GetAnswerParent();
       for (int r = 0; r < answer.childCount(); ++r) {
         engine::Object& row = answer.child(r);
         if (position < row.childCount()) {
           engine::Object& target = row.child(position);
           if (target.tag != kLetterFillTag)
-            return "answer position " + arg + " holds no placed letter";
-          return TapObject(target, "answer position " + arg);
+            return fail("answer position " + arg + " holds no placed letter");
+          return &target;
         }
         position -= row.childCount();
       }
-      return "answer position " + arg + " is past the last slot";
+      return fail("answer position " + arg + " is past the last slot");
     }
     engine::Object& letters = *level->GetLettersParent();
     if (arg.size() > 1 && arg[0] == '#') {
       int position = 0;
       if (!ParseIndex(arg.substr(1), position) || position >= letters.childCount())
-        return "no letter button at position " + arg.substr(1);
-      return TapObject(letters.child(position), "letter button " + arg);
+        return fail("no letter button at position " + arg.substr(1));
+      return &letters.child(position);
     }
     std::string wanted = NormalizeChar(arg);
     for (int i = 0; i < letters.childCount(); ++i) {
       engine::Object& child = letters.child(i);
       if (child.activeInHierarchy() && child.GetComponent<engine::Button>() &&
           NormalizeChar(LabelText(child)) == wanted)
-        return TapObject(child, "letter button " + arg);
+        return &child;
     }
-    return "no shown letter button with " + arg;
+    return fail("no shown letter button with " + arg);
   }
   if (command == "tap-level") {
-    if (auto e = needs(1); !e.empty()) return e;
+    if (words.size() != 2) return fail(command + " takes 1 argument(s)");
     Levels* levels = game_.world().FindComponent<Levels>();
-    if (!levels) return "no level select in this scene";
+    if (!levels) return fail("no level select in this scene");
     int number = 0;
     if (!ParseIndex(words[1], number) || number < 1 ||
         number > static_cast<int>(levels->levels.size()))
-      return "no level button " + words[1];
+      return fail("no level button " + words[1]);
     engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
-    if (!button) return "level button " + words[1] + " is gone";
-    return TapObject(*button, "level button " + words[1]);
+    if (!button) return fail("level button " + words[1] + " is gone");
+    return button;
   }
   if (command == "tap") {
-    if (auto e = needs(1); !e.empty()) return e;
+    if (words.size() != 2) return fail(command + " takes 1 argument(s)");
     engine::Object* target = Find(words[1]);
-    if (!target) return "no object " + words[1];
-    return TapObject(*target, words[1]);
+    if (!target) return fail("no object " + words[1]);
+    return target;
+  }
+  return fail("not a tap: " + command);
+}
+
+std::string ScriptRunner::RunLine(const std::string& line) {
+  std::string error;
+  std::vector<std::string> words = SplitScriptLine(line, error);
+  if (!error.empty()) return error;
+  if (words.empty()) return "an empty line";
+  return RunCommand(words);
+}
+
+std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
+  const std::string& command = words[0];
+  size_t args = words.size() - 1;
+  if (command == "tap-letter" || command == "tap-placed" || command == "tap-level" ||
+      command == "tap") {
+    std::string error;
+    engine::Object* target = TapTarget(words, error);
+    if (!target) return error;
+    const std::string what = command == "tap-letter"   ? "letter button " + words[1]
+                             : command == "tap-placed" ? "answer position " + words[1]
+                             : command == "tap-level"  ? "level button " + words[1]
+                                                       : words[1];
+    return TapObject(*target, what);
   }
   if (command == "wait") {
     double seconds = 0;

@@ -40,6 +40,16 @@ class ScriptRunner {
   ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err);
   // 0 when every line ran and every expectation held, 1 otherwise.
   int Run(std::istream& script, const std::string& scriptName);
+  // One command line; empty when it ran and every expectation held, else
+  // what went wrong.
+  std::string RunLine(const std::string& line);
+  // The object a tap command (tap-letter, tap-placed, tap-level, tap) names,
+  // without tapping it: for a front end that presses it with a real finger.
+  // Null with `error` set when there is none.
+  engine::Object* TapTarget(const std::vector<std::string>& words, std::string& error);
+  // Empty when a finger on the object's centre would press its button, else
+  // why not (no button, hidden, covered), naming the object as `what`.
+  std::string WhyNotTappable(engine::Object& object, const std::string& what) const;
 
  private:
   // Runs one command; an empty result means it succeeded.

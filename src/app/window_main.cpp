@@ -5,6 +5,7 @@
 
 #include "app/game_files.h"
 #include "app/game_session.h"
+#include "app/log_file.h"
 
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
@@ -30,7 +31,10 @@ int RunWindowed(const AppOptions& options) {
     if (!failure.empty()) sdl::ShowStartFailure(failure);
     return exitCode;
   }
-  game->log().SetEcho(true);
+  // The player's console hears of trouble only; the whole story goes to a
+  // file beside the saves.
+  game->log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  KeepLogInFile(game->log(), game->options().dataDir / kLogFileName);
   auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   sdl::SdlFrontendOptions window;
   window.width = options.width;

@@ -2,6 +2,7 @@
 
 #include "coins/buy_coin.h"
 #include "core/art.h"
+#include "core/panel_builder.h"
 #include "core/ui_parts.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
@@ -57,39 +58,33 @@ engine::Object& CreateFreeCoinButton(engine::World& world, engine::Object& panel
 }  // namespace
 
 engine::Object& CreateCoinPanel(engine::World& world, engine::Object* parent) {
-  engine::Object& root = world.Create("CoinPanel", parent);
-  Stretch(root);
-  auto& dimmer = root.AddComponent<engine::Picture>();
-  dimmer.sprite = art::Builtin(art::kOverlay);
-  dimmer.color = art::kOverlayColor;  // takes presses, so the screen below stays still
+  PanelLook look;
+  look.name = "CoinPanel";
+  look.cardName = "Panel";
+  look.cardSize = kPanelSize;
+  look.cornerRadius = 48;
+  look.cardColor = art::kPanelColor;
+  look.title = "سکه رایگان";
+  look.titlePosition = {0, kPanelSize.y / 2 - 100};
+  look.titleSize = {700, 110};
+  look.titleFontSize = 72;
+  look.closeCross = true;
+  look.closePosition = {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70};
+  look.closeSize = kCloseButtonSize.x;
+  PanelParts parts = BuildPanel(world, parent, look);
+  engine::Object& root = *parts.root;
   auto& controller = root.AddComponent<BuyCoin>();
 
-  engine::Object& panel = world.Create("Panel", &root);
-  Place(panel, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-  auto& plate = panel.AddComponent<engine::Picture>();
-  plate.sprite = art::Builtin(art::kPanel);
-  plate.color = art::kPanelColor;
-  plate.cornerRadius = 48;
-
-  engine::Object& title = world.Create("Title", &panel);
-  Place(title, {0.5f, 1}, {0, -100}, {700, 110});
-  AddText(title, "سکه رایگان", 72, art::kText).bold = true;
-
+  engine::Object& panel = *parts.card;
   engine::Object& hint = world.Create("Description", &panel);
   Place(hint, {0.5f, 1}, {0, -210}, {740, 90});
   AddText(hint, "با دیدن یک تبلیغ 20 سکه بگیر!", 44, art::kTextMuted);
 
   CreateFreeCoinButton(world, panel, controller);
 
-  engine::Object& close = world.Create("CloseButton", &panel);
-  Place(close, {1, 1}, {-70, -70}, kCloseButtonSize);
-  auto& cross = close.AddComponent<engine::Picture>();
-  cross.sprite = art::Builtin(art::kClose);
-  cross.color = art::kWhite;
-  close.AddComponent<engine::Button>().AddListener(
-      [panelRoot = engine::Ref<engine::Object>(&root)] {
-        if (panelRoot) panelRoot->SetActive(false);
-      });
+  parts.close->AddListener([panelRoot = engine::Ref<engine::Object>(&root)] {
+    if (panelRoot) panelRoot->SetActive(false);
+  });
 
   root.SetActive(false);
   return root;

@@ -6,11 +6,12 @@
 
 namespace vajeh {
 
-// The coin panel under `parent` (the scene root when null), hidden: a
-// full-screen dimmer holding a BuyCoin, a panel titled "سکه رایگان", the
+// The coin panel under `parent` (the scene root when null), hidden: the
+// shared panel (overlay, card "Panel", title "سکه رایگان", close cross that
+// hides the panel) with a BuyCoin on its root, and on the card the
 // free-coin button tagged "FreeCoinButton" (its picture, a click bound to
 // BuyCoin::FreeCoins, and the hidden child "Timer" whose child "Text" carries
-// the right-to-left countdown label) and a close button that hides the panel.
+// the right-to-left countdown label).
 // Opening it is SetActive(true) on the returned object.
 engine::Object& CreateCoinPanel(engine::World& world, engine::Object* parent = nullptr);
 

@@ -56,7 +56,6 @@ inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}
 // The palette.
 inline const engine::Color kBackgroundColor = engine::Color::Rgb255(245, 238, 220);
 inline const engine::Color kPanelColor = engine::Color::Rgb255(255, 251, 242);
-inline const engine::Color kOverlayColor = engine::Color::Rgb255(46, 42, 36, 140 / 255.0f);
 inline const engine::Color kLetterTileColor = engine::Color::Rgb255(255, 255, 255);
 inline const engine::Color kAnswerSlotColor = engine::Color::Rgb255(230, 218, 193);
 inline const engine::Color kPlacedLetterColor = engine::Color::Rgb255(255, 246, 223);

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 AtomicWriteFaults* activeFaults = nullptr;
+std::atomic<std::uint64_t> filesReplaced{0};
 
 constexpr std::string_view kTempMark = ".tmp-";
 
@@ -67,6 +68,8 @@ bool FileStepAllowed() {
   return true;
 }
 
+std::uint64_t FilesReplacedSoFar() { return filesReplaced.load(); }
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                          std::string* error) {
   if (file.filename().empty()) {
@@ -111,6 +114,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
     RemoveTemp(temp);
     return false;
   }
+  filesReplaced.fetch_add(1);
   if (!FsyncFolder(file.parent_path())) {
     // The new bytes are in place; only their durability across a power cut
     // is in doubt, which the caller cannot mend. Report it all the same.

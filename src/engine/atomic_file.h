@@ -3,6 +3,7 @@
 // of WriteFileAtomically the target holds either its old or its new bytes,
 // never a mix; at worst a stray temporary file is left beside it.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
 // Temporary files are named <file>.tmp-<pid>-<n>; the pid of one, if `name`
 // is such a name.
 std::optional<long> TemporaryFileOwner(std::string_view name);
+
+// How many files WriteFileAtomically has replaced in this process so far. A
+// front end whose files live in memory until it copies them to lasting
+// storage (the browser's) copies them whenever this moves.
+std::uint64_t FilesReplacedSoFar();
 
 // The file's bytes, or nothing when it is missing, is not a regular file or
 // cannot be read whole.

@@ -24,7 +24,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
   lines_.push_back(line);
-  if (echo_) {
+  if (echo_ && level >= echoFrom_) {
     std::string_view name = LogLevelName(level);
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
                  static_cast<int>(text.size()), text.data());
@@ -56,7 +56,10 @@ int Log::Count(std::string_view text) const {
                                         [&](const LogLine& line) { return line.text == text; }));
 }
 
-void Log::SetEcho(bool echo) { echo_ = echo; }
+void Log::SetEcho(bool echo, LogLevel from) {
+  echo_ = echo;
+  echoFrom_ = from;
+}
 
 void Log::AddSink(std::function<void(const LogLine&)> sink) { sinks_.push_back(std::move(sink)); }
 

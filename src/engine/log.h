@@ -36,8 +36,9 @@ class Log {
   bool Contains(std::string_view text) const;
   // Number of kept lines whose text equals `text` exactly.
   int Count(std::string_view text) const;
-  // Also print each line to stderr as "[info] text" etc. Off by default.
-  void SetEcho(bool echo);
+  // Also print each line from level `from` up to stderr as "[info] text"
+  // etc. Off by default.
+  void SetEcho(bool echo, LogLevel from = LogLevel::Info);
   void AddSink(std::function<void(const LogLine&)> sink);
 
  private:
@@ -46,6 +47,7 @@ class Log {
   std::vector<LogLine> pending_;
   bool delivering_ = false;
   bool echo_ = false;
+  LogLevel echoFrom_ = LogLevel::Info;
 };
 
 }  // namespace engine

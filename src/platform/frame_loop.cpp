@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "platform/frame_pacer.h"
 
@@ -19,55 +20,62 @@ double Since(std::chrono::steady_clock::time_point then) {
 
 }  // namespace
 
-void RunFrameLoop(engine::World& world, Frontend& frontend, const FrameLoopOptions& options) {
+FrameLoop::FrameLoop(engine::World& world, Frontend& frontend, FrameLoopOptions options)
+    : world_(world),
+      frontend_(frontend),
+      options_(std::move(options)),
+      opened_(Clock::now()),
+      lastFrame_(opened_),
+      settle_(kSettleFrames) {}
+
+bool FrameLoop::Turn(bool mayWait) {
   using sdl::FramePacer;
-  FrameStats stats;
-  auto opened = std::chrono::steady_clock::now();
-  auto lastFrame = opened;
-  std::uint64_t shownSignature = 0;
-  bool redraw = true;
-  int settle = kSettleFrames;
+  double untilTimer = world_.NextTimerDue() - world_.time();
+  bool busy = redraw_ || settle_ > 0 || world_.NeedsFrameNow();
+  double wait = mayWait ? FramePacer::WaitSeconds(busy, Since(lastFrame_), untilTimer) : 0;
+  if (options_.closeAfterSeconds > 0)
+    wait = std::min(wait, std::max(0.0, options_.closeAfterSeconds - Since(opened_)));
   bool running = true;
-  while (running) {
-    double untilTimer = world.NextTimerDue() - world.time();
-    bool busy = redraw || settle > 0 || world.NeedsFrameNow();
-    double wait = FramePacer::WaitSeconds(busy, Since(lastFrame), untilTimer);
-    if (options.closeAfterSeconds > 0)
-      wait = std::min(wait, std::max(0.0, options.closeAfterSeconds - Since(opened)));
-    bool activity = false;
-    for (const FrontendEvent& event : frontend.PollEvents(wait)) {
-      if (event.kind == FrontendEvent::Kind::Quit) running = false;
-      if (event.kind == FrontendEvent::Kind::Redraw) redraw = true;
-      if (QueueInput(event, world, ViewOf(frontend, world))) activity = true;
-    }
-    if (options.closeAfterSeconds > 0 && Since(opened) >= options.closeAfterSeconds)
-      running = false;
-    if (!running) break;
-
-    double elapsed = Since(lastFrame);
-    bool woke = busy || activity || redraw || elapsed + 1e-3 >= untilTimer;
-    if (!woke) continue;  // an event that is not input (mouse motion, focus): nothing to do
-    lastFrame = std::chrono::steady_clock::now();
-    world.Step(static_cast<float>(FramePacer::Step(elapsed, !busy, untilTimer)));
-    ++stats.framesStepped;
-
-    sdl::CanvasView view = ViewOf(frontend, world);
-    sdl::DrawList list = sdl::CollectDrawList(world, view);
-    if (redraw || list.signature != shownSignature) {
-      frontend.Present(list, view);
-      ++stats.framesDrawn;
-      shownSignature = list.signature;
-      redraw = false;
-      settle = kSettleFrames;
-      if (options.onPresent) options.onPresent(stats);
-      if (stats.framesDrawn == 1 && options.exitAfterFirstFrame) running = false;
-    } else if (activity) {
-      settle = kSettleFrames;
-    } else if (settle > 0) {
-      --settle;
-    }
+  bool activity = false;
+  for (const FrontendEvent& event : frontend_.PollEvents(wait)) {
+    if (event.kind == FrontendEvent::Kind::Quit) running = false;
+    if (event.kind == FrontendEvent::Kind::Redraw) redraw_ = true;
+    if (QueueInput(event, world_, ViewOf(frontend_, world_))) activity = true;
   }
-  if (options.stats) *options.stats = stats;
+  if (options_.closeAfterSeconds > 0 && Since(opened_) >= options_.closeAfterSeconds)
+    running = false;
+  if (!running) return false;
+
+  double elapsed = Since(lastFrame_);
+  bool woke = busy || activity || redraw_ || elapsed + 1e-3 >= untilTimer;
+  if (!woke) return true;  // an event that is not input (mouse motion, focus): nothing to do
+  lastFrame_ = Clock::now();
+  world_.Step(static_cast<float>(FramePacer::Step(elapsed, !busy, untilTimer)));
+  ++stats_.framesStepped;
+
+  sdl::CanvasView view = ViewOf(frontend_, world_);
+  sdl::DrawList list = sdl::CollectDrawList(world_, view);
+  if (redraw_ || list.signature != shownSignature_) {
+    frontend_.Present(list, view);
+    ++stats_.framesDrawn;
+    shownSignature_ = list.signature;
+    redraw_ = false;
+    settle_ = kSettleFrames;
+    if (options_.onPresent) options_.onPresent(stats_);
+    if (stats_.framesDrawn == 1 && options_.exitAfterFirstFrame) return false;
+  } else if (activity) {
+    settle_ = kSettleFrames;
+  } else if (settle_ > 0) {
+    --settle_;
+  }
+  return true;
+}
+
+void RunFrameLoop(engine::World& world, Frontend& frontend, const FrameLoopOptions& options) {
+  FrameLoop loop(world, frontend, options);
+  while (loop.Turn()) {
+  }
+  if (options.stats) *options.stats = loop.stats();
 }
 
 }  // namespace vajeh

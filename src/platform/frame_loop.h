@@ -2,6 +2,8 @@
 // The real-time frame loop every interactive front end shares: step the
 // world as time passes, show a frame only when what it shows changed, and
 // sleep while nothing happens until the next input or due timer.
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "platform/frontend.h"
@@ -20,6 +22,30 @@ struct FrameLoopOptions {
   bool exitAfterFirstFrame = false;  // leave right after the first present
   std::function<void(const FrameStats&)> onPresent;
   FrameStats* stats = nullptr;  // filled in when the loop ends
+};
+
+// The loop one turn at a time, for a front end whose host calls it back
+// (the browser's animation frames) instead of letting it sleep.
+class FrameLoop {
+ public:
+  FrameLoop(engine::World& world, Frontend& frontend, FrameLoopOptions options);
+  // Takes the events that came in, waiting for the first no longer than the
+  // loop may sleep (not at all unless `mayWait`), steps the world when
+  // something woke it and presents when what it shows changed. False once
+  // the loop should end.
+  bool Turn(bool mayWait = true);
+  const FrameStats& stats() const { return stats_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  engine::World& world_;
+  Frontend& frontend_;
+  FrameLoopOptions options_;
+  FrameStats stats_;
+  Clock::time_point opened_, lastFrame_;
+  std::uint64_t shownSignature_ = 0;
+  bool redraw_ = true;
+  int settle_;
 };
 
 // Runs until the front end reports Quit (or the time asked for is up).

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "coins/buy_coin.h"
 #include "coins/coin_panel_view.h"
 #include "core/art.h"
 #include "core/level_pack.h"
@@ -30,16 +29,15 @@ namespace {
 
 // The coin panel takes the place of the menu's empty holder, so the menu's
 // show and hide operations open and close the panel itself.
-void AddCoinPanelToMenu(engine::World& world) {
-  Menu* menu = world.FindComponent<Menu>(true);
-  engine::Object* holder = menu ? menu->buyCoinPanel.get() : nullptr;
+void AddCoinPanelToMenu(engine::World& world, Menu& menu) {
+  engine::Object* holder = menu.buyCoinPanel.get();
   engine::Object* screen = holder ? holder->parent() : nullptr;
   engine::Object& panel = CreateCoinPanel(world, screen);
   if (holder) {
     panel.SetSiblingIndex(holder->siblingIndex());
     world.RemoveNow(*holder);
   }
-  if (menu) menu->buyCoinPanel = &panel;
+  menu.buyCoinPanel = &panel;
   CreateLoadingIndicator(world, screen);
 }
 
@@ -53,30 +51,27 @@ std::function<void()> Later(T* component, void (T::*act)()) {
 }
 
 // The panels Escape (a phone's back button) closes, each its own way.
-void MarkMenuPanels(engine::World& world) {
-  if (Menu* menu = world.FindComponent<Menu>(true)) {
-    if (engine::Object* settings = menu->settingsPanel.get())
-      CloseOnEscape(*settings, Later(menu, &Menu::HideSettings));
-    if (engine::Object* coins = menu->buyCoinPanel.get())
-      CloseOnEscape(*coins, Later(menu, &Menu::HideBuyCoin));
-  }
-  if (auto* channel = world.FindComponent<ChannelPanel>(true))
-    CloseOnEscape(channel->object(), Later(channel, &ChannelPanel::ClosePanel));
-  if (auto* stars = world.FindComponent<StarPanel>(true)) CloseOnEscape(stars->object());
+void MarkMenuPanels(const MenuScene& scene) {
+  Menu& menu = scene.menu;
+  if (engine::Object* settings = menu.settingsPanel.get())
+    CloseOnEscape(*settings, Later(&menu, &Menu::HideSettings));
+  if (engine::Object* coins = menu.buyCoinPanel.get())
+    CloseOnEscape(*coins, Later(&menu, &Menu::HideBuyCoin));
+  CloseOnEscape(scene.channel.object(), Later(&scene.channel, &ChannelPanel::ClosePanel));
+  CloseOnEscape(scene.stars.object());
 }
 
-void MarkLevelPanels(engine::World& world, engine::Object& screen, Level& level) {
-  if (engine::Object* hints = screen.FindChild("HintPanel"))
-    CloseOnEscape(*hints, Later(&level, &Level::HideHintPanel));
-  if (engine::Object* picker = screen.FindChild("LetterSelectPanel")) CloseOnEscape(*picker);
-  if (auto* start = world.FindComponent<StartHint>(true))
-    CloseOnEscape(start->object(), Later(start, &StartHint::Close));
-  if (auto* coins = world.FindComponent<BuyCoin>(true)) CloseOnEscape(coins->object());
+void MarkLevelPanels(const LevelScene& level, const HintScene& hints, engine::Object& coinPanel) {
+  CloseOnEscape(hints.hintPanel, Later(&level.level, &Level::HideHintPanel));
+  CloseOnEscape(hints.picker);
+  CloseOnEscape(hints.start.object(), Later(&hints.start, &StartHint::Close));
+  CloseOnEscape(coinPanel);
 }
 
 // The level's back button, top right where a right-to-left reader looks
 // for the way back.
-void AddBackButton(engine::World& world, engine::Object& screen) {
+void AddBackButton(engine::World& world, const LevelScene& level) {
+  engine::Object& screen = level.screen;
   engine::Object& back = world.Create("BackButton", &screen);
   back.rect.anchorMin = back.rect.anchorMax = {1, 1};
   back.rect.anchoredPosition = {-100, -100};
@@ -86,44 +81,35 @@ void AddBackButton(engine::World& world, engine::Object& screen) {
   back.AddComponent<engine::Button>().AddListener(Later(&controller, &BackToLevels::GoBack));
   GoBackOnEscape(screen, Later(&controller, &BackToLevels::GoBack));
   // Under the level's panels (hints, win), which must cover it.
-  if (engine::Object* panels = screen.FindChild("HintPanel"))
-    back.SetSiblingIndex(panels->siblingIndex());
+  back.SetSiblingIndex(level.hintPanel.siblingIndex());
 }
 
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {
-  engine::Object& screen = BuildLevelScene(world, data);
-  AddBackButton(world, screen);
-  engine::Object* winPanel = screen.FindChild("WinPanel");
-  if (engine::Object* picture = winPanel ? winPanel->FindChild("Picture") : nullptr) {
-    if (auto* image = picture->GetComponent<engine::Picture>()) {
-      LevelPictures pictures(world.resources(), world.log());
-      pictures.LoadLevelImageByNumber(*image, data.number);
-    }
-  }
-  if (winPanel) AddWinPanelNavigation(world, *winPanel);
-  CreateCoinPanel(world, &screen);
-  CreateLoadingIndicator(world, &screen);
+  LevelScene level = BuildLevelScene(world, data);
+  AddBackButton(world, level);
+  LevelPictures pictures(world.resources(), world.log());
+  pictures.LoadLevelImageByNumber(level.picture, data.number);
+  AddWinPanelNavigation(level.winPanel, level.nextButton, level.levelsButton);
+  engine::Object& coinPanel = CreateCoinPanel(world, &level.screen);
+  CreateLoadingIndicator(world, &level.screen);
   // After the coin panel, so a hint short of coins opens it.
-  if (Level* level = world.FindComponent<Level>(true)) {
-    AddHintsToLevelScene(world, screen, *level);
-    MarkLevelPanels(world, screen, *level);
-  }
+  HintScene hints = AddHintsToLevelScene(world, level, &coinPanel);
+  MarkLevelPanels(level, hints, coinPanel);
 }
 
 }  // namespace
 
 void RegisterGameScenes(engine::World& world, const LevelPack& pack) {
   world.RegisterScene("Menu", [](engine::World& w) {
-    BuildMenuScene(w);
-    AddCoinPanelToMenu(w);
-    MarkMenuPanels(w);
+    MenuScene menu = BuildMenuScene(w);
+    AddCoinPanelToMenu(w, menu.menu);
+    MarkMenuPanels(menu);
     w.Create("Keyboard").AddComponent<KeyboardControls>();
     AddSurvivors(w);
   });
   world.RegisterScene("Levels", [](engine::World& w) {
-    BuildLevelsScene(w);
-    if (Levels* levels = w.FindComponent<Levels>(true))
-      GoBackOnEscape(levels->object(), Later(levels, &Levels::LoadMenuScene));
+    Levels& levels = BuildLevelsScene(w);
+    GoBackOnEscape(levels.object(), Later(&levels, &Levels::LoadMenuScene));
     w.Create("Keyboard").AddComponent<KeyboardControls>();
     AddSurvivors(w);
   });

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "coins/buy_coin.h"
 #include "core/art.h"
+#include "core/panel_builder.h"
 #include "engine/world.h"
 #include "hints/hint.h"
 #include "hints/hint_button.h"
@@ -85,7 +85,9 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
 
 }  // namespace
 
-void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level) {
+HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Object* coinPanel) {
+  Object& sceneRoot = scene.screen;
+  Level& level = scene.level;
   engine::Ref<Level> levelRef(&level);
 
   Object& controller = world.Create("Hint", &sceneRoot);
@@ -105,24 +107,23 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
     if (levelRef) levelRef->ShowHintPanel();
   });
 
-  // The hint panel's content, in the level's holder, drawn over the button.
-  Object* panel = level.hintPanel.get();
-  if (!panel) {
-    panel = &world.Create("HintPanel", &sceneRoot);
-    Stretch(*panel);
-    panel->SetActive(false);
-    level.hintPanel = panel;
-  }
+  // The hint panel, in the level's holder, drawn over the button.
+  Object& holder = scene.hintPanel;
+  PanelLook look;
+  look.name = "HintPanel";
+  look.cardSize = {900, 1000};
+  look.title = "راهنمایی";
+  look.titlePosition = {0, 390};
+  look.titleSize = {700, 110};
+  look.closeCross = true;
+  look.closePosition = {390, 440};
+  PanelParts parts = BuildPanel(world, holder.parent(), look);
+  Object* panel = parts.root;
+  panel->SetSiblingIndex(holder.siblingIndex());
+  world.RemoveNow(holder);
+  panel->SetActive(false);
+  level.hintPanel = panel;
   if (panel->parent() == hintButton.parent()) hintButton.SetSiblingIndex(panel->siblingIndex());
-  Object& overlay = world.Create("Overlay", panel);
-  Stretch(overlay);
-  AddPicture(overlay, art::kOverlay);
-  Object& card = world.Create("Card", panel);
-  Place(card, kCenter, kCenter, {0, 0}, {900, 1000});
-  AddPicture(card, art::kPanel).cornerRadius = 40;
-  Object& title = world.Create("Title", panel);
-  Place(title, kCenter, kCenter, {0, 390}, {700, 110});
-  AddLabel(title, "راهنمایی", 64, art::kText).bold = true;
   HintItem remove = AddHintItem(world, *panel, "RemoveItem", 180, art::kHintRemove,
                                 "حذف حروف اضافی", hint.removeLettersCost);
   HintItem reveal = AddHintItem(world, *panel, "RevealItem", -40, art::kHintReveal, "نمایش یک حرف",
@@ -138,7 +139,7 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   all.button->AddListener([hintRef] {
     if (hintRef) hintRef->RevealAllLetters();
   });
-  AddCloseButton(world, *panel, {390, 440}).AddListener([levelRef] {
+  parts.close->AddListener([levelRef] {
     if (levelRef) levelRef->HideHintPanel();
   });
   auto& pictures = panel->AddComponent<HintPanel>();
@@ -155,28 +156,25 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   costs.allCost = all.cost;
 
   // The letter picker. Its copy of the answer rows goes on top, last.
-  Object& picker = world.Create("LetterSelectPanel", &sceneRoot);
-  Stretch(picker);
+  PanelLook pickerLook;
+  pickerLook.name = "LetterSelectPanel";
+  pickerLook.closeCross = true;
+  pickerLook.closePosition = {430, 860};
+  PanelParts pickerParts = BuildPanel(world, &sceneRoot, pickerLook);
+  Object& picker = *pickerParts.root;
   picker.SetActive(false);
-  Object& pickerOverlay = world.Create("Overlay", &picker);
-  Stretch(pickerOverlay);
-  AddPicture(pickerOverlay, art::kOverlay);
   Object& pickerTitle = world.Create("Title", &picker);
   // Below the answer rows the copy covers (two rows at most), above the
   // clear-all and hint buttons.
   Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -1010}, {960, 110});
   AddLabel(pickerTitle, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
   engine::Ref<Object> pickerRef(&picker);
-  AddCloseButton(world, picker, {430, 860}).AddListener([pickerRef] {
+  pickerParts.close->AddListener([pickerRef] {
     if (pickerRef) pickerRef->SetActive(false);
   });
   auto& select = picker.AddComponent<LetterSelect>();
   select.answer = level.GetAnswerParent();
   select.letterEmptyTemplate = level.GetLetterEmptyTemplate();
-
-  // The panel for too few coins: the scene's coin panel, when it has one.
-  Object* buyCoin = nullptr;
-  if (auto* shop = sceneRoot.GetComponentInChildren<BuyCoin>(true)) buyCoin = &shop->object();
 
   // The start panel: a card over the level picture, leaving the letters free
   // to tap while it shows.
@@ -198,9 +196,10 @@ void AddHintsToLevelScene(engine::World& world, Object& sceneRoot, Level& level)
   if (panel->parent() == start.parent()) start.SetSiblingIndex(panel->siblingIndex());
 
   hint.hintPanel = panel;
-  hint.buyCoinPanel = buyCoin;
+  hint.buyCoinPanel = coinPanel;
   hint.level = &level;
   hint.letterSelect = &picker;
+  return {*panel, picker, startHint};
 }
 
 }  // namespace vajeh

@@ -8,10 +8,11 @@
 //   StartHint    a closable card telling about the hint button, shown on the
 //                first level only
 //   Hint         the hint controller, wired to all of the above
-// The panel shown when coins are short is the scene's coin panel (the object
-// carrying BuyCoin), which must be added before this call; without one the
-// hints only show their alert.
+// The panel shown when coins are short is the scene's coin panel; without one
+// the hints only show their alert.
 #include "engine/object.h"
+
+#include "scenes/level_scene.h"
 
 namespace engine {
 class World;
@@ -19,10 +20,18 @@ class World;
 
 namespace vajeh {
 
-class Level;
+class StartHint;
 
-// For use inside a scene builder, after BuildLevelScene; `sceneRoot` is the
-// level screen object the parts go under.
-void AddHintsToLevelScene(engine::World& world, engine::Object& sceneRoot, Level& level);
+// The hint parts the rest of the scene is bound to.
+struct HintScene {
+  engine::Object& hintPanel;
+  engine::Object& picker;  // "LetterSelectPanel"
+  StartHint& start;
+};
+
+// For use inside a scene builder, after BuildLevelScene; the parts go under
+// the level screen and the hint panel takes the place of its holder.
+HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene,
+                               engine::Object* coinPanel);
 
 }  // namespace vajeh

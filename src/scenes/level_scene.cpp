@@ -4,6 +4,7 @@
 
 #include "core/art.h"
 #include "core/level_pack.h"
+#include "core/panel_builder.h"
 #include "core/services/read_aloud.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
@@ -86,21 +87,28 @@ Templates BuildTemplates(engine::World& world, Object& screen) {
   return {&word, &empty, &fill};
 }
 
-Object& BuildWinPanel(engine::World& world, Object& screen, const LevelData& data) {
-  Object& panel = world.Create("WinPanel", &screen);
-  Stretch(panel);
-  Object& overlay = world.Create("Overlay", &panel);
-  Stretch(overlay);
-  AddPicture(overlay, art::kOverlay);
-  Object& card = world.Create("Panel", &panel);
-  Place(card, kCenter, kCenter, {0, 0}, {920, 1100});
-  AddPicture(card, art::kPanel).cornerRadius = 40;
+struct WinPanelParts {
+  Object& panel;
+  engine::Picture& picture;
+  Object& next;
+  Object& levels;
+};
+
+WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelData& data) {
+  PanelLook look;
+  look.name = "WinPanel";
+  look.cardName = "Panel";
+  look.cardSize = {920, 1100};
+  PanelParts parts = BuildPanel(world, &screen, look);
+  Object& panel = *parts.root;
+  Object& overlay = *parts.overlay;
 
   // The level's picture on the reader's left of the answer: seen only once
   // the answer is found, since it would give the answer away.
   Object& picture = world.Create("Picture", &panel);
   Place(picture, kCenter, kCenter, {-235, 265}, {280, 280});
-  picture.AddComponent<engine::Picture>().raycastTarget = false;
+  auto& image = picture.AddComponent<engine::Picture>();
+  image.raycastTarget = false;
 
   Object& answer = world.Create("AnswerText", &panel);
   Place(answer, kCenter, kCenter, {155, 310}, {500, 180});
@@ -142,12 +150,12 @@ Object& BuildWinPanel(engine::World& world, Object& screen, const LevelData& dat
   celebration.nextCaption = next.child(0).GetComponent<engine::Label>();
   celebration.levelsButton = &levels;
   celebration.title = data.title;
-  return panel;
+  return {panel, image, next, levels};
 }
 
 }  // namespace
 
-Object& BuildLevelScene(engine::World& world, const LevelData& data) {
+LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   Object& screen = CreateScreen(world, "LevelScreen");
 
   // Which level this is, between the coin balance and the back button.
@@ -197,7 +205,8 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   Stretch(hintPanel);
   hintPanel.SetActive(false);
 
-  Object& winPanel = BuildWinPanel(world, screen, data);
+  WinPanelParts win = BuildWinPanel(world, screen, data);
+  Object& winPanel = win.panel;
   Templates templates = BuildTemplates(world, screen);
 
   Object& controller = world.Create("Level", &screen);
@@ -227,7 +236,7 @@ Object& BuildLevelScene(engine::World& world, const LevelData& data) {
   // The win panel's way on closes the scene with the same fade as the menus.
   AddTransitionCurtain(world);
   AddSoundPlayer(world);
-  return screen;
+  return {screen, level, win.picture, hintPanel, winPanel, win.next, win.levels};
 }
 
 }  // namespace vajeh

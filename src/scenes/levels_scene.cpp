@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/art.h"
-#include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
@@ -35,19 +34,9 @@ engine::Button& AddButton(Object& object) {
   return object.AddComponent<engine::Button>();
 }
 
-// Finds a descendant by name, depth first.
-Object* FindDescendant(Object& root, const std::string& name) {
-  for (int i = 0; i < root.childCount(); ++i) {
-    Object& child = root.child(i);
-    if (child.name == name) return &child;
-    if (Object* found = FindDescendant(child, name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-void BuildLevelsScene(engine::World& world) {
+Levels& BuildLevelsScene(engine::World& world) {
   Object& screen = CreateScreen(world, "LevelsScreen");
   Object& title = world.Create("Title", &screen);
   Place(title, {0.5f, 1}, kCenter, {0, kTitleY}, {700, 110});
@@ -104,22 +93,18 @@ void BuildLevelsScene(engine::World& world) {
 
   AddTransitionCurtain(world);
   AddSoundPlayer(world);
+  return controller;
 }
 
-void AddWinPanelNavigation(engine::World& world, engine::Object& winPanel) {
+void AddWinPanelNavigation(engine::Object& winPanel, engine::Object& nextButton,
+                           engine::Object& levelsButton) {
   engine::Ref<WinPanel> panel(&winPanel.AddComponent<WinPanel>());
-  if (Object* next = FindDescendant(winPanel, "NextButton"))
-    AddButton(*next).AddListener([panel] {
-      if (panel) panel->NextLevel();
-    });
-  else
-    world.log().Error("WinPanel has no NextButton");
-  if (Object* levels = FindDescendant(winPanel, "LevelsButton"))
-    AddButton(*levels).AddListener([panel] {
-      if (panel) panel->GoToLevels();
-    });
-  else
-    world.log().Error("WinPanel has no LevelsButton");
+  AddButton(nextButton).AddListener([panel] {
+    if (panel) panel->NextLevel();
+  });
+  AddButton(levelsButton).AddListener([panel] {
+    if (panel) panel->GoToLevels();
+  });
 }
 
 }  // namespace vajeh

@@ -19,12 +19,15 @@ class World;
 
 namespace vajeh {
 
-// Builds the level select into `world`; for use inside the "Levels" builder.
-void BuildLevelsScene(engine::World& world);
+class Levels;
 
-// Adds a WinPanel controller to `winPanel` and binds its descendants
-// "NextButton" and "LevelsButton" to NextLevel and GoToLevels. A missing
-// button is logged as an error and left unbound.
-void AddWinPanelNavigation(engine::World& world, engine::Object& winPanel);
+// Builds the level select into `world`; for use inside the "Levels" builder.
+// Returns its controller.
+Levels& BuildLevelsScene(engine::World& world);
+
+// Adds a WinPanel controller to `winPanel` and binds the two buttons to
+// NextLevel and GoToLevels.
+void AddWinPanelNavigation(engine::Object& winPanel, engine::Object& nextButton,
+                           engine::Object& levelsButton);
 
 }  // namespace vajeh

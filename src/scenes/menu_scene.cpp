@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/art.h"
+#include "core/panel_builder.h"
 #include "engine/ref.h"
 #include "engine/world.h"
 #include "scenes/scene_parts.h"
@@ -55,18 +56,13 @@ Object& TextButton(engine::World& world, Object& parent, const char* name, const
 // A dimmed full-screen panel with a card of `cardSize` and a title on it.
 Object& Panel(engine::World& world, Object& parent, const char* name, const std::string& title,
               engine::Vec2 cardSize) {
-  Object& panel = world.Create(name, &parent);
-  Stretch(panel);
-  Object& overlay = world.Create("Overlay", &panel);
-  Stretch(overlay);
-  AddPicture(overlay, art::kOverlay).color = art::kOverlayColor;
-  Object& card = world.Create("Card", &panel);
-  Place(card, kCenter, kCenter, {0, 0}, cardSize);
-  AddPicture(card, art::kPanel).cornerRadius = 40;
-  Object& heading = world.Create("Title", &panel);
-  Place(heading, kCenter, kCenter, {0, cardSize.y / 2 - 110}, {cardSize.x - 80, 120});
-  AddLabel(heading, title, 64, art::kText).bold = true;
-  return panel;
+  PanelLook look;
+  look.name = name;
+  look.cardSize = cardSize;
+  look.title = title;
+  look.titlePosition = {0, cardSize.y / 2 - 110};
+  look.titleSize = {cardSize.x - 80, 120};
+  return *BuildPanel(world, &parent, look).root;
 }
 
 void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> menu) {
@@ -121,7 +117,7 @@ Object& StarRow(engine::World& world, Object& panel, const char* name, bool coun
   return row;
 }
 
-void BuildStarPanel(engine::World& world, Object& screen) {
+StarPanel& BuildStarPanel(engine::World& world, Object& screen) {
   Object& panel = Panel(world, screen, "StarPanel", "به واژه امتیاز بدهید", {900, 620});
   auto& stars = panel.AddComponent<StarPanel>();
   engine::Ref<StarPanel> controller(&stars);
@@ -133,9 +129,10 @@ void BuildStarPanel(engine::World& world, Object& screen) {
   Object& later = TextButton(world, panel, "CloseButton", "بعداً", {0, -210}, {360, 110});
   // No star: the panel just closes.
   Bind<StarPanel>(later, controller, [](StarPanel& p) { p.StarFiller(0); });
+  return stars;
 }
 
-void BuildChannelPanel(engine::World& world, Object& screen) {
+ChannelPanel& BuildChannelPanel(engine::World& world, Object& screen) {
   Object& panel = Panel(world, screen, "ChannelPanel", "به کانال واژه بپیوندید", {900, 620});
   auto& channel = panel.AddComponent<ChannelPanel>();
   engine::Ref<ChannelPanel> controller(&channel);
@@ -146,11 +143,12 @@ void BuildChannelPanel(engine::World& world, Object& screen) {
   Bind<ChannelPanel>(join, controller, [](ChannelPanel& c) { c.OpenLink(build::kChannelUrl); });
   Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -210}, {360, 100});
   Bind<ChannelPanel>(close, controller, [](ChannelPanel& c) { c.ClosePanel(); });
+  return channel;
 }
 
 }  // namespace
 
-void BuildMenuScene(engine::World& world) {
+MenuScene BuildMenuScene(engine::World& world) {
   Object& screen = CreateScreen(world, "MenuScreen");
   Object& title = world.Create("Title", &screen);
   Place(title, kCenter, kCenter, {0, 420}, {900, 260});
@@ -186,11 +184,12 @@ void BuildMenuScene(engine::World& world) {
   Stretch(buyCoin);
   buyCoin.SetActive(false);
   menuController.buyCoinPanel = &buyCoin;
-  BuildStarPanel(world, screen);
-  BuildChannelPanel(world, screen);
+  StarPanel& stars = BuildStarPanel(world, screen);
+  ChannelPanel& channel = BuildChannelPanel(world, screen);
 
   AddTransitionCurtain(world);
   AddSoundPlayer(world);
+  return {screen, menuController, stars, channel};
 }
 
 }  // namespace vajeh

@@ -21,7 +21,19 @@ class World;
 
 namespace vajeh {
 
+class ChannelPanel;
+class Menu;
+class StarPanel;
+
+// The parts of the menu the rest of the scene is bound to.
+struct MenuScene {
+  engine::Object& screen;  // "MenuScreen"
+  Menu& menu;
+  StarPanel& stars;
+  ChannelPanel& channel;
+};
+
 // Builds the menu into `world`; for use inside the "Menu" scene builder.
-void BuildMenuScene(engine::World& world);
+MenuScene BuildMenuScene(engine::World& world);
 
 }  // namespace vajeh

@@ -89,7 +89,9 @@ std::span<const RunGlyph> GlyphsWithin(const ShapedRun& run, size_t begin, size_
   if (run.begin >= begin && run.end <= end) return glyphs;  // the run lies wholly in the line
   auto first = std::partition_point(glyphs.begin(), glyphs.end(), before(rtl ? end : begin));
   auto last = std::partition_point(first, glyphs.end(), before(rtl ? begin : end));
-  return {first, last};
+  // From a pointer and a count, not {first, last}: the browser build's C++
+  // library has no span from two iterators.
+  return {glyphs.data() + (first - glyphs.begin()), static_cast<size_t>(last - first)};
 }
 
 struct VerticalMetrics {

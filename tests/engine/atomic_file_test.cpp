@@ -53,6 +53,24 @@ TEST(AtomicFile, FailureInMissingFolderIsReported) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// The browser copies its saves to lasting storage when this count moves: a
+// file really replaced must move it, a write that left the old file must not.
+TEST(AtomicFile, ReplacedCountMovesOnlyWhenAFileWasReplaced) {
+  TempDir folder;
+  auto file = folder / "prefs.txt";
+  std::uint64_t before = FilesReplacedSoFar();
+  ASSERT_TRUE(WriteFileAtomically(file, "one"));
+  EXPECT_EQ(FilesReplacedSoFar(), before + 1);
+
+  AtomicWriteFaults faults;
+  faults.crashBeforeRename = true;
+  SetAtomicWriteFaultsForTest(&faults);
+  EXPECT_FALSE(WriteFileAtomically(file, "two"));
+  SetAtomicWriteFaultsForTest(nullptr);
+  EXPECT_FALSE(WriteFileAtomically(folder / "missing" / "x.txt", "three"));
+  EXPECT_EQ(FilesReplacedSoFar(), before + 1);
+}
+
 TEST(AtomicFile, ReadWholeFileGivesNothingForMissingFileOrFolder) {
   TempDir folder;
   EXPECT_FALSE(ReadWholeFile(folder / "absent").has_value());

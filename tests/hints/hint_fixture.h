@@ -45,10 +45,9 @@ class HintSceneTest : public ServiceWorldTest {
     LevelData data{"clue", answer, "reason", static_cast<int>(SplitLetters(pool).size()),
                    0,      {},     {}};
     world().RegisterScene(scene, [data, withWallet](engine::World& w) {
-      engine::Object& screen = BuildLevelScene(w, data);
-      Level* level = screen.FindChild("Level")->GetComponent<Level>();
-      CreateCoinPanel(w, &screen);
-      AddHintsToLevelScene(w, screen, *level);
+      LevelScene level = BuildLevelScene(w, data);
+      engine::Object& coinPanel = CreateCoinPanel(w, &level.screen);
+      AddHintsToLevelScene(w, level, &coinPanel);
       if (withWallet) CreateCoinWallet(w);
     });
     world().LoadSceneNow(scene);

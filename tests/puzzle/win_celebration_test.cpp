@@ -7,6 +7,7 @@
 #include <string>
 
 #include "coins/coin_manager.h"
+#include "core/access_settings.h"
 #include "core/text.h"
 #include "engine/appearance.h"
 #include "engine/ui.h"
@@ -96,6 +97,23 @@ TEST_F(WinCelebrationTest, TheLastLevelThanksThePlayerAndItsNextButtonLeadsToThe
   Win(Last() - 1);
   EXPECT_FALSE(Named("LastLevelText").activeSelf()) << "only on the last level";
   EXPECT_EQ(TextOf(Named("NextButton")), "مرحله‌ی بعد");
+}
+
+TEST_F(WinCelebrationTest, ThePanelRisesUnderConfettiAndWithReduceMotionOnlyFadesIn) {
+  for (bool reduce : {false, true}) {
+    SCOPED_TRACE(reduce);
+    vajeh::SetReduceMotion(game.world().prefs(), reduce);
+    Win(1);
+    const auto* card = Named("WinPanel").FindChild("Panel")->GetComponent<engine::Appearance>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_LT(card->opacity, 1);
+    EXPECT_EQ(card->offset.y < 0, !reduce) << "rises from below, or stays in place";
+    EXPECT_EQ(Named("Confetti").childCount() > 0, !reduce);
+    game.RunFor(2.5f);
+    EXPECT_EQ(card->offset.y, 0);
+    EXPECT_EQ(card->opacity, 1);
+    EXPECT_EQ(Named("Confetti").childCount(), 0) << "the pieces go";
+  }
 }
 
 }  // namespace

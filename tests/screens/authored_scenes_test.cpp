@@ -142,7 +142,7 @@ TEST_F(AuthoredScenesTest, LevelSelectOpensOnTheRightPageAndPagesOnTheGrid) {
   EXPECT_EQ(world.activeSceneName(), "Menu");
 }
 
-TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
+TEST_F(AuthoredScenesTest, WinPanelNavigationBindsItsButtons) {
   RegisterScenes({"Menu", "Levels", "1", "2"}, [](engine::World& w, const std::string& name) {
     if (name != "1") return;
     engine::Object& panel = w.Create("WinPanel");
@@ -150,8 +150,8 @@ TEST_F(AuthoredScenesTest, WinPanelNavigationBindsTheNestedButtons) {
     engine::Object& next = w.Create("NextButton", &card);
     next.AddComponent<engine::Picture>();
     next.AddComponent<engine::Button>();
-    w.Create("LevelsButton", &card);
-    AddWinPanelNavigation(w, panel);
+    engine::Object& levels = w.Create("LevelsButton", &card);
+    AddWinPanelNavigation(panel, next, levels);
   });
   world.LoadSceneNow("1");
   Frame();

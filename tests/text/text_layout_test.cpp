@@ -132,6 +132,35 @@ TEST_F(TextLayoutTest, WrapsLongExplanationWithinWidthKeepingWordOrder) {
   }
 }
 
+// Lines are cut from the runs of a paragraph without looking at every glyph
+// for each line: each glyph must still land on exactly the line that holds
+// its characters, in either direction and across runs of both.
+TEST_F(TextLayoutTest, EveryGlyphOfAWrappedMixedParagraphLandsOnItsOwnLineOnce) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "میوه‌ای سرخ 1403 Vajeh یلدا ";
+  for (bool rightToLeft : {true, false}) {
+    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+    TextStyle style = PersianStyle();
+    style.rightToLeft = rightToLeft;
+    style.wrapWidthPx = 300;
+    const TextLayout layout = LayoutText(Fonts(), text, style);
+    ASSERT_GT(layout.lines.size(), 10u);
+    size_t glyphs = 0;
+    for (const LineBox& line : layout.lines) {
+      glyphs += line.glyphCount;
+      for (size_t g = line.firstGlyph; g < line.firstGlyph + line.glyphCount; ++g) {
+        EXPECT_GE(layout.glyphs[g].cluster, line.beginByte);
+        EXPECT_LT(layout.glyphs[g].cluster, line.endByte);
+      }
+    }
+    EXPECT_EQ(glyphs, layout.glyphs.size());
+    // Nothing but the spaces at the line ends is left out.
+    const TextLayout unwrapped = LayoutText(Fonts(), text, PersianStyle());
+    EXPECT_GE(layout.glyphs.size() + layout.lines.size(), unwrapped.glyphs.size());
+    EXPECT_LE(layout.glyphs.size(), unwrapped.glyphs.size());
+  }
+}
+
 TEST_F(TextLayoutTest, WordWiderThanTheWrapWidthKeepsItsOwnLine) {
   TextStyle style = PersianStyle();
   style.wrapWidthPx = 40;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/art.h"
+#include "core/panel_builder.h"
 #include "core/ui_parts.h"
 #include "engine/ui.h"
 
@@ -95,16 +96,6 @@ void ModalAlerts::ShowNativeAlert(const std::string& title, const std::string& m
 
 engine::Object& ModalAlerts::BuildDialog(engine::Object& holder, const std::string& title,
                                          const std::string& message) {
-  engine::Object& dialog = world_.Create("AlertDialog", &holder);
-  Stretch(dialog);
-
-  engine::Object& overlay = world_.Create("Overlay", &dialog);
-  Stretch(overlay);
-  auto& dim = overlay.AddComponent<engine::Picture>();
-  dim.sprite = art::Builtin(art::kOverlay);
-  dim.color = art::kOverlayColor;
-  dim.raycastTarget = true;  // presses behind the dialog stop here
-
   const float textWidth = kPanelWidth - 2 * kPadding;
   const float titleHeight =
       title.empty() ? 0 : EstimatedLines(title, kTitleSize, textWidth) * kTitleSize * kLineHeight;
@@ -114,13 +105,16 @@ engine::Object& ModalAlerts::BuildDialog(engine::Object& holder, const std::stri
   const float panelHeight =
       kPadding + titleHeight + titleGap + messageHeight + kPadding + kButtonSize.y + kPadding;
 
-  engine::Object& panel = world_.Create("Panel", &dialog);
-  panel.rect.sizeDelta = {kPanelWidth, std::min(panelHeight, world_.canvasSize().y - 2 * kPadding)};
-  auto& card = panel.AddComponent<engine::Picture>();
-  card.sprite = art::Builtin(art::kPanel);
-  card.color = art::kPanelColor;
-  card.cornerRadius = 36;
-  card.raycastTarget = true;
+  // The overlay takes the presses meant for what lies behind the dialog.
+  PanelLook look;
+  look.name = "AlertDialog";
+  look.cardName = "Panel";
+  look.cardSize = {kPanelWidth, std::min(panelHeight, world_.canvasSize().y - 2 * kPadding)};
+  look.cornerRadius = 36;
+  look.cardColor = art::kPanelColor;
+  PanelParts parts = BuildPanel(world_, &holder, look);
+  engine::Object& dialog = *parts.root;
+  engine::Object& panel = *parts.card;
 
   if (!title.empty()) {
     engine::Object& titleRow = world_.Create("Title", &panel);

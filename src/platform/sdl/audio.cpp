@@ -1,6 +1,7 @@
 #include "platform/sdl/audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace vajeh::sdl {
 namespace {
@@ -47,9 +49,34 @@ std::vector<Uint8> WavOf(const engine::PcmSound& sound) {
 
 // SDL's audio subsystem is opened and closed by one thread at a time, even
 // when a closing still runs in the background as the next window opens.
+// The mixer's functions; only called once the device is open, so loaded.
+const MixerLibrary& Mix() {
+  std::string error;
+  return *LoadMixer(error);
+}
+
 std::mutex& DeviceMutex() {
   static auto* mutex = new std::mutex;  // never destroyed: a closing may outlive main()
   return *mutex;
+}
+
+// ALSA writes its complaints about a missing sound card straight to stderr,
+// eight lines of them on a machine without one; the game already says that
+// it plays without sound. Its error handler is set through the library SDL
+// itself loads, looked up at run time so the game needs no ALSA to build.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set) set(IgnoreAlsaError);
 }
 
 }  // namespace
@@ -68,15 +95,19 @@ struct SdlAudioOutput::Device {
   // shared with the video the main thread starts and stops, the driver is not.
   void Open() {
     std::lock_guard<std::mutex> device(DeviceMutex());
-    bool opened = SDL_AudioInit(nullptr) == 0;
+    SilenceAlsa();
+    bool opened = LoadMixer(error) != nullptr;
     if (!opened) {
+      error = "no SDL_mixer: " + error;
+    } else if (SDL_AudioInit(nullptr) != 0) {
       error = SDL_GetError();
-    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      opened = false;
+    } else if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       error = SDL_GetError();
       SDL_AudioQuit();
       opened = false;
     } else {
-      Mix_AllocateChannels(kChannels + 1);  // the last one is the voice's
+      Mix().AllocateChannels(kChannels + 1);  // the last one is the voice's
     }
     std::lock_guard<std::mutex> lock(mutex);
     finished = true;
@@ -84,7 +115,7 @@ struct SdlAudioOutput::Device {
   }
   static void Close() {
     std::lock_guard<std::mutex> device(DeviceMutex());
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_AudioQuit();
   }
   // Closing waits for the mixing thread (and SDL's device watch); the quit
@@ -147,10 +178,10 @@ SdlAudioOutput::~SdlAudioOutput() {
     }
   }
   if (!device_->ok) return;
-  Mix_HaltChannel(-1);
-  if (voice_) Mix_FreeChunk(voice_);
+  Mix().HaltChannel(-1);
+  if (voice_) Mix().FreeChunk(voice_);
   for (auto& [path, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) Mix().FreeChunk(chunk);
   Device::CloseInBackground();
 }
 
@@ -165,8 +196,8 @@ Mix_Chunk* SdlAudioOutput::Load(const engine::AudioClip& clip) {
   if (found != chunks_.end()) return found->second;
   std::filesystem::path file(clip.path);
   if (file.is_relative()) file = contentRoot_ / file;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-  if (!chunk) log_.Warning("Audio: cannot load " + file.string() + ": " + Mix_GetError());
+  Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
+  if (!chunk) log_.Warning("Audio: cannot load " + file.string() + ": " + SDL_GetError());
   chunks_.emplace(clip.path, chunk);
   return chunk;
 }
@@ -179,16 +210,16 @@ void SdlAudioOutput::PlayOneShot(const engine::AudioClip& clip, float volume) {
   // channel's previous volume. With all channels busy this one-shot is
   // dropped rather than cutting one that plays.
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (Mix_Playing(channel)) continue;
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    if (Mix().Playing(channel)) continue;
+    Mix().Volume(channel, MixVolume(volume));
+    Mix().PlayChannelTimed(channel, chunk, 0, -1);
     return;
   }
 }
 
 void SdlAudioOutput::StopAll() {
   StopVoice();
-  if (open()) Mix_HaltChannel(-1);
+  if (open()) Mix().HaltChannel(-1);
 }
 
 void SdlAudioOutput::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
@@ -196,22 +227,22 @@ void SdlAudioOutput::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, fl
   StopVoice();
   std::vector<Uint8> wav = WavOf(*sound);
   // Mix_LoadWAV_RW copies the converted samples, so the buffer may go.
-  voice_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  voice_ = Mix().LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!voice_) {
-    log_.Warning(std::string("Audio: cannot play the voice: ") + Mix_GetError());
+    log_.Warning(std::string("Audio: cannot play the voice: ") + SDL_GetError());
     return;
   }
-  Mix_Volume(kVoiceChannel, MixVolume(volume));
-  Mix_PlayChannel(kVoiceChannel, voice_, 0);
+  Mix().Volume(kVoiceChannel, MixVolume(volume));
+  Mix().PlayChannelTimed(kVoiceChannel, voice_, 0, -1);
 }
 
 void SdlAudioOutput::StopVoice() {
   if (!open()) return;
-  Mix_HaltChannel(kVoiceChannel);
-  if (voice_) Mix_FreeChunk(voice_);
+  Mix().HaltChannel(kVoiceChannel);
+  if (voice_) Mix().FreeChunk(voice_);
   voice_ = nullptr;
 }
 
-bool SdlAudioOutput::voicePlaying() const { return open() && Mix_Playing(kVoiceChannel) != 0; }
+bool SdlAudioOutput::voicePlaying() const { return open() && Mix().Playing(kVoiceChannel) != 0; }
 
 }  // namespace vajeh::sdl

@@ -57,7 +57,7 @@ class SdlFrontend : public Frontend {
   void OpenLink(const std::string& url) override;
 
  private:
-  engine::Log& log_;
+  [[maybe_unused]] engine::Log& log_;
   bool video_ = false;
   WindowPtr window_;
   RendererPtr sdlRenderer_;

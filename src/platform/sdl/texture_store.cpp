@@ -1,11 +1,10 @@
 #include "platform/sdl/texture_store.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
+#include "render/png_file.h"
 
 namespace vajeh::sdl {
 
@@ -56,12 +55,20 @@ SDL_Texture* TextureStore::File(const std::string& path) {
   if (found != files_.end()) return found->second.get();
   std::filesystem::path file(path);
   if (file.is_relative()) file = contentRoot_ / file;
-  TexturePtr texture(IMG_LoadTexture(renderer_, file.string().c_str()));
+  // Read with the game's own PNG reader, as the software drawing does: the
+  // window then needs no image library (and its codecs) at start.
+  std::string error;
+  PixelImage image = ReadPng(file, error);
+  TexturePtr texture;
+  if (!image.Empty()) {
+    texture = TextureFromImage(renderer_, image);
+    if (!texture) error = SDL_GetError();
+  }
   if (texture) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   } else {
-    log_.Warning("Renderer: cannot load picture " + file.string() + ": " + IMG_GetError());
+    log_.Warning("Renderer: cannot load picture " + file.string() + ": " + error);
   }
   return files_.emplace(path, std::move(texture)).first->second.get();
 }

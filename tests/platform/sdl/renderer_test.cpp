@@ -44,17 +44,19 @@ TEST_F(RendererTest, DimmingAndCurtainsBlendTheirColourAndTintOverWhatIsBelow) {
     Rgba expected;
   };
   const float overlayAlpha = palette::kOverlay.a / 255.0f;
+  // A dark, half-clear tint on the overlay multiplies its colour and strength.
+  const engine::Color tint = engine::Color::Rgb255(46, 42, 36, 140 / 255.0f);
   engine::Object* shown = nullptr;
   for (const Case& c : {
            Case{art::kOverlay,
                 {1, 1, 1, 1},
                 Over(palette::kLetterTile, palette::kOverlay, overlayAlpha)},
-           Case{art::kOverlay, art::kOverlayColor,
+           Case{art::kOverlay, tint,
                 Over(palette::kLetterTile,
-                     Rgba{static_cast<uint8_t>(palette::kOverlay.r * art::kOverlayColor.r),
-                          static_cast<uint8_t>(palette::kOverlay.g * art::kOverlayColor.g),
-                          static_cast<uint8_t>(palette::kOverlay.b * art::kOverlayColor.b), 255},
-                     overlayAlpha * art::kOverlayColor.a)},
+                     Rgba{static_cast<uint8_t>(palette::kOverlay.r * tint.r),
+                          static_cast<uint8_t>(palette::kOverlay.g * tint.g),
+                          static_cast<uint8_t>(palette::kOverlay.b * tint.b), 255},
+                     overlayAlpha * tint.a)},
            Case{art::kFade, {1, 1, 1, 1}, palette::kBackground},
            Case{
                art::kFade, {1, 1, 1, 0.5f}, Over(palette::kLetterTile, palette::kBackground, 0.5f)},

@@ -1,0 +1,226 @@
+// What an open window costs the machine, measured in the game's own window
+// loop (software renderer, sound on as a player has it):
+//   BM_IdleCpu       a level left alone for 10 s: share of one core
+//   BM_AdCountdownCpu the stand-in advertisement counting down: share of one core
+//   BM_FadeCpu       scene-change curtains fading one after another
+//   BM_ResizeMemory  resident memory before and after 100 window resizes
+// Each CPU figure is paired, alternating, with the same span of a bare SDL
+// loop that sleeps in SDL_WaitEventTimeout, the least a window can cost.
+// Needs a display (bench/run-all starts Xvfb).
+#include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/game_session.h"
+#include "app/headless_game.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "pairs.h"
+#include "platform/label_fonts.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_app.h"
+#include "render/draw_list.h"
+#include "screens/scene_transition.h"
+
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return s(usage.ru_utime) + s(usage.ru_stime);
+}
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  return -1;
+}
+
+std::unique_ptr<vajeh::HeadlessGame> Game(const std::string& scene) {
+  char folder[] = "/tmp/vajeh-bench-load-XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  auto game = std::make_unique<vajeh::HeadlessGame>(
+      vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+  game->world().LoadSceneNow(scene);
+  return game;
+}
+
+// Calls `mark` once, `after` seconds into the world's run (the loop sleeps
+// when idle, so the moment is a timer of the world's own).
+struct Marker : engine::Cloneable<Marker, engine::Behaviour> {
+  std::function<void()> mark;
+  float after = 1;
+  void Start() override { Invoke(after, mark); }
+};
+
+// Runs the game's window for `settle` + `seconds` and gives the CPU share
+// of one core over the last `seconds`. `during` (optional) runs every frame.
+double WindowCpuShare(vajeh::HeadlessGame& game, double settle, double seconds,
+                      std::function<void()> during = {}) {
+  engine::World& world = game.world();
+  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+  vajeh::sdl::WindowOptions options;
+  options.contentRoot = VAJEH_SOURCE_DIR "/content";
+  options.labels = labels.get();
+  options.closeAfterSeconds = settle + seconds;
+  double cpuAt = -1, wallAt = 0;
+  auto& marker = world.Create("BenchMarker").AddComponent<Marker>();
+  marker.after = static_cast<float>(settle);
+  marker.mark = [&] { cpuAt = CpuSeconds(), wallAt = Now(); };
+  struct Every : engine::Cloneable<Every, engine::Behaviour> {
+    std::function<void()> call;
+    void Update() override {
+      if (call) call();
+    }
+  };
+  if (during) world.Create("BenchEveryFrame").AddComponent<Every>().call = during;
+  if (vajeh::sdl::RunWindow(world, game.log(), options) != 0 || cpuAt < 0) return -1;
+  return 100 * (CpuSeconds() - cpuAt) / (Now() - wallAt);
+}
+
+// The bare yardstick: an SDL window that only waits for events.
+double BareCpuShare(double seconds) {
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                        960, SDL_WINDOW_RESIZABLE);
+  if (!window) return -1;
+  double cpu = CpuSeconds(), start = Now();
+  SDL_Event event;
+  while (Now() - start < seconds)
+    if (SDL_WaitEventTimeout(&event, 100) == 1 && event.type == SDL_QUIT) break;
+  double share = 100 * (CpuSeconds() - cpu) / (Now() - start);
+  SDL_DestroyWindow(window);
+  return share;
+}
+
+void Report(benchmark::State& state, const bench::Pairs& pairs) {
+  state.counters["gamePercent"] = bench::Median(pairs.game);
+  state.counters["barePercent"] = bench::Median(pairs.bare);
+  state.counters["pairs"] = static_cast<double>(pairs.game.size());
+}
+
+struct Video {
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  ~Video() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+void BM_IdleCpu(benchmark::State& state) {
+  Video video;
+  const double seconds = static_cast<double>(state.range(1));
+  for (auto _ : state) {
+    bench::Pairs pairs = bench::Alternate(
+        static_cast<int>(state.range(0)), [&] { return WindowCpuShare(*Game("1"), 1, seconds); },
+        [&] { return BareCpuShare(seconds); });
+    Report(state, pairs);
+  }
+}
+BENCHMARK(BM_IdleCpu)->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_AdCountdownCpu(benchmark::State& state) {
+  Video video;
+  const double seconds = 3;  // of the five the countdown runs
+  auto countdown = [&] {
+    auto game = Game("Menu");
+    // As a player gets there: the coin panel, free coins, the advertisement.
+    const std::string script = "/tmp/vajeh-bench-ad.vjs";
+    std::ofstream(script) << "tap ChannelPanel/CloseButton\ntap CoinButton\n"
+                             "tap FreeCoinButton\nwait 1.6\n"
+                             "expect active Advertisement true\n";
+    if (vajeh::PlayScript(*game, script) != 0) return -1.0;
+    return WindowCpuShare(*game, 0.5, seconds);
+  };
+  for (auto _ : state) {
+    bench::Pairs pairs = bench::Alternate(static_cast<int>(state.range(0)), countdown,
+                                          [&] { return BareCpuShare(seconds); });
+    Report(state, pairs);
+  }
+}
+BENCHMARK(BM_AdCountdownCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_FadeCpu(benchmark::State& state) {
+  Video video;
+  const double seconds = 3;
+  auto fading = [&] {
+    auto game = Game("1");
+    engine::World& world = game->world();
+    engine::Object* curtain = world.FindWithTag(vajeh::kTransitionTag, true);
+    if (!curtain) return -1.0;
+    auto* animator = curtain->GetComponent<engine::Animator>();
+    auto* picture = curtain->GetComponent<engine::Picture>();
+    // A new fade as soon as one ends, the curtain lifted in between.
+    return WindowCpuShare(*game, 0.5, seconds, [animator, picture] {
+      if (animator->playing()) return;
+      picture->color.a = 0;
+      animator->SetTrigger(vajeh::kCloseTrigger);
+    });
+  };
+  for (auto _ : state) {
+    bench::Pairs pairs = bench::Alternate(static_cast<int>(state.range(0)), fading,
+                                          [&] { return BareCpuShare(seconds); });
+    Report(state, pairs);
+  }
+}
+BENCHMARK(BM_FadeCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A level in a window resized to 100 different sizes, a frame drawn at each.
+void BM_ResizeMemory(benchmark::State& state) {
+  Video video;
+  auto game = Game("1");
+  engine::World& world = game->world();
+  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  vajeh::sdl::WindowPtr window(SDL_CreateWindow(
+      "bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_RESIZABLE));
+  if (!window) {
+    state.SkipWithError("no window (no display?)");
+    return;
+  }
+  vajeh::sdl::RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  vajeh::sdl::Renderer renderer(
+      sdl.get(), game->log(),
+      vajeh::sdl::RendererOptions{VAJEH_SOURCE_DIR "/content", labels.get()});
+  auto frame = [&] {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    world.Step(1.0f / 60);
+    auto view = renderer.View(world);
+    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view);
+    SDL_RenderPresent(sdl.get());
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  const double before = ResidentMiB();
+  const int resizes = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (int i = 0; i < resizes; ++i) {
+      SDL_SetWindowSize(window.get(), 400 + (i * 37) % 600, 700 + (i * 53) % 500);
+      frame();
+      frame();
+    }
+  }
+  state.counters["beforeMiB"] = before;
+  state.counters["afterMiB"] = ResidentMiB();
+  state.counters["artKiB"] = static_cast<double>(renderer.textures().artBytes()) / 1024;
+}
+BENCHMARK(BM_ResizeMemory)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#include "platform/web/browser_app.h"
+
+#include <emscripten.h>
+
+#include <memory>
+
+#include "platform/frame_loop.h"
+
+namespace vajeh::web {
+namespace {
+
+struct Page {
+  engine::World* world;
+  BrowserFrontend* frontend;
+  std::function<void()> afterTurn;
+  std::unique_ptr<FrameLoop> loop;
+};
+Page* page = nullptr;
+
+void Turn(void*) {
+  page->loop->Turn(false);
+  if (page->afterTurn) page->afterTurn();
+}
+
+}  // namespace
+
+void RunInBrowser(engine::World& world, BrowserFrontend& frontend,
+                  std::function<void()> afterTurn) {
+  page = new Page{&world, &frontend, std::move(afterTurn), nullptr};
+  FrameLoopOptions options;
+  // For the page and its tests: the pictures drawn so far, and when the first
+  // came (milliseconds since the page began to load).
+  options.onPresent = [](const FrameStats& stats) {
+    EM_ASM(
+        {
+          Module.vajehFramesDrawn = $0;
+          if ($0 == 1) Module.vajehFirstFrame = performance.now();
+        },
+        stats.framesDrawn);
+  };
+  page->loop = std::make_unique<FrameLoop>(world, frontend, options);
+  emscripten_set_main_loop_arg(&Turn, nullptr, 0, false);
+}
+
+bool CanvasPointOnPage(engine::Vec2 point, float& pageX, float& pageY) {
+  if (!page || page->loop->stats().framesDrawn == 0) return false;
+  sdl::CanvasView view = ViewOf(*page->frontend, *page->world);
+  DrawableSize size = page->frontend->pageSize();
+  if (view.outputWidth <= 0 || view.outputHeight <= 0) return false;
+  engine::Vec2 pixel = view.ToPixels(point);
+  pageX = pixel.x * static_cast<float>(size.width) / static_cast<float>(view.outputWidth);
+  pageY = pixel.y * static_cast<float>(size.height) / static_cast<float>(view.outputHeight);
+  return true;
+}
+
+}  // namespace vajeh::web

@@ -1,0 +1,124 @@
+#include "platform/web/browser_frontend.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "engine/log.h"
+#include "platform/sdl/input.h"
+
+namespace vajeh::web {
+namespace {
+
+// The channel and the stores open in a tab of their own, which cannot reach
+// back into the game's page (so the browser does not say whether it opened).
+int OpenInNewTab(const char* url) {
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url);
+  return 0;
+}
+
+}  // namespace
+
+BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
+                                 sdl::LabelPainter* labels)
+    : log_(log), contentRoot_(std::move(contentRoot)), links_(log, &OpenInNewTab) {
+  video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!video_) {
+    log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
+    return;
+  }
+  // The page's style sizes the canvas (it fills a phone's screen) and SDL
+  // follows it. The software renderer draws in CSS pixels: its frame buffer
+  // knows nothing of the screen's pixel density.
+  window_.reset(SDL_CreateWindow("واژه", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390, 844,
+                                 SDL_WINDOW_RESIZABLE));
+  if (!window_) {
+    log.Error(std::string("Window: cannot open the canvas: ") + SDL_GetError());
+    return;
+  }
+  sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!sdlRenderer_) {
+    log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_.get(), log,
+                                              sdl::RendererOptions{contentRoot_, labels});
+  SDL_StartTextInput();
+}
+
+BrowserFrontend::~BrowserFrontend() {
+  if (renderer_) SDL_StopTextInput();
+  audio_.reset();
+  renderer_.reset();
+  sdlRenderer_.reset();
+  window_.reset();
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+DrawableSize BrowserFrontend::pageSize() const {
+  DrawableSize size;
+  if (window_) SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+DrawableSize BrowserFrontend::drawableSize() const {
+  DrawableSize size;
+  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &size.width, &size.height);
+  return size;
+}
+
+void BrowserFrontend::Present(const sdl::DrawList& list, const sdl::CanvasView& view) {
+  if (!renderer_) return;
+  renderer_->Draw(list, view);
+  SDL_RenderPresent(sdlRenderer_.get());
+}
+
+std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
+  // The browser's own loop paces the frames: nothing here ever waits.
+  std::vector<FrontendEvent> events;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                          event.window.event == SDL_WINDOWEVENT_RESTORED))
+      events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
+    sdl::PointerMapping mapping;
+    DrawableSize size = drawableSize();
+    mapping.view.outputWidth = size.width;
+    mapping.view.outputHeight = size.height;
+    DrawableSize page = pageSize();
+    mapping.windowWidth = page.width;
+    mapping.windowHeight = page.height;
+    FrontendEvent input;
+    if (!sdl::ToFrontendEvent(event, mapping, input)) continue;
+    // Browsers let a page make sound only after the player touched it; the
+    // page wakes the sound at the touch's end (see index.html).
+    if (!audio_ &&
+        (input.kind == FrontendEvent::Kind::Press || input.kind == FrontendEvent::Kind::Key))
+      audio_ = std::make_unique<sdl::SdlAudioOutput>(log_, contentRoot_);
+    events.push_back(std::move(input));
+  }
+  return events;
+}
+
+void BrowserFrontend::PlaySound(const engine::AudioClip& clip, float volume) {
+  if (audio_) audio_->PlayOneShot(clip, volume);
+}
+
+void BrowserFrontend::StopSounds() {
+  if (audio_) audio_->StopAll();
+}
+
+void BrowserFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
+  if (audio_) audio_->PlayVoice(std::move(sound), volume);
+}
+
+void BrowserFrontend::StopVoice() {
+  if (audio_) audio_->StopVoice();
+}
+
+bool BrowserFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
+
+void BrowserFrontend::OpenLink(const std::string& url) { links_.Open(url); }
+
+}  // namespace vajeh::web

@@ -1,0 +1,55 @@
+#pragma once
+// The browser's front end: the page's canvas drawn by SDL's software
+// renderer (the same renderer and letterboxing as the desktop), the page's
+// touches, clicks and typing, sound through SDL_mixer once the player first
+// touched the page, and links in a tab of their own.
+#include <filesystem>
+#include <memory>
+
+#include "platform/frontend.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/link_opener.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace engine {
+class Log;
+}
+
+namespace vajeh::web {
+
+class BrowserFrontend : public Frontend {
+ public:
+  // Opens the canvas; ok() is false, with the reason in the log, when no
+  // canvas or renderer can be made.
+  BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot, sdl::LabelPainter* labels);
+  ~BrowserFrontend() override;
+  BrowserFrontend(const BrowserFrontend&) = delete;
+  BrowserFrontend& operator=(const BrowserFrontend&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+  // The canvas's size in CSS pixels (the page's units).
+  DrawableSize pageSize() const;
+
+  DrawableSize drawableSize() const override;
+  void Present(const sdl::DrawList& list, const sdl::CanvasView& view) override;
+  std::vector<FrontendEvent> PollEvents(double seconds) override;
+  void PlaySound(const engine::AudioClip& clip, float volume) override;
+  void StopSounds() override;
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
+  void StopVoice() override;
+  bool voicePlaying() const override;
+  void OpenLink(const std::string& url) override;
+
+ private:
+  engine::Log& log_;
+  std::filesystem::path contentRoot_;
+  bool video_ = false;
+  sdl::WindowPtr window_;
+  sdl::RendererPtr sdlRenderer_;
+  std::unique_ptr<sdl::Renderer> renderer_;
+  std::unique_ptr<sdl::SdlAudioOutput> audio_;
+  sdl::SdlLinkOpener links_;
+};
+
+}  // namespace vajeh::web

@@ -1,0 +1,48 @@
+// The quiet console: warnings and errors on stderr, every line in the file.
+#include "app/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/log.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(LogFile, EveryLineGoesToTheFileWhileTheConsoleHearsOfTroubleOnly) {
+  TempDir dir;
+  engine::Log log;
+  log.Info("before");
+  ::testing::internal::CaptureStderr();
+  log.SetEcho(true, engine::LogLevel::Warning);
+  vajeh::KeepLogInFile(log, dir.path() / "vajeh.log");
+  log.Info("✅ مرحله 2 باز شد!");
+  log.Warning("careful");
+  log.Error("broken");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] careful\n[error] broken\n");
+  EXPECT_EQ(Read(dir.path() / "vajeh.log"),
+            "[info] before\n[info] ✅ مرحله 2 باز شد!\n[warning] careful\n[error] broken\n");
+}
+
+TEST(LogFile, AFullFileIsMovedAsideBeforeTheNextRun) {
+  TempDir dir;
+  const auto file = dir.path() / "vajeh.log";
+  std::ofstream(file) << std::string(vajeh::kLogFileLimit + 1, 'x');
+  engine::Log log;
+  vajeh::KeepLogInFile(log, file);
+  log.Info("fresh");
+  EXPECT_EQ(Read(file), "[info] fresh\n");
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "vajeh.log.1"), vajeh::kLogFileLimit + 1);
+}
+
+}  // namespace

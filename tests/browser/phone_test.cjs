@@ -1,0 +1,183 @@
+// The page in a real Chromium as a phone holds it: 390x844 CSS pixels at
+// device scale 3 with a touch screen. Every tap is a touch at the point where
+// the game draws the button (the page says where); the saves must survive a
+// reload; a screenshot of a level is checked with pixel probes.
+//   node phone_test.cjs URL [SCREENSHOT.png]
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+const { PNG } = require("pngjs");
+
+const [url, shotPath] = process.argv.slice(2);
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+function fail(message) {
+  throw new Error(message);
+}
+
+async function main() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vajeh-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio", "--no-first-run"],
+  });
+  try {
+    await play(await browser.newPage());
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+async function play(page) {
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.setViewport(phone);
+
+  // Waits until `check` (run in the page) is true; names `what` on timeout.
+  async function until(what, check, arg, seconds = 20) {
+    try {
+      await page.waitForFunction(check, { timeout: seconds * 1000, polling: 50 }, arg);
+    } catch (e) {
+      fail(`${what} did not happen in ${seconds} s; page errors: ${errors.join(" | ") || "none"}`);
+    }
+  }
+  const query = (line) =>
+    page.evaluate((l) => Module.ccall("vajeh_query", "string", ["string"], [l]), line);
+  // An expectation of the game's own script language, waited for.
+  async function expect(line, seconds = 10) {
+    const deadline = Date.now() + seconds * 1000;
+    let answer;
+    while ((answer = await query(line)) !== "" && Date.now() < deadline)
+      await new Promise((r) => setTimeout(r, 50));
+    if (answer !== "") fail(`${line}: ${answer}`);
+  }
+  // Where on the page a finger presses `tap` (a tap command of the game's
+  // scripts), waiting while it is still covered or hidden (a panel fading
+  // out, a scene fading in); `centre NAME` for any object.
+  async function where(tap, seconds = 10) {
+    const deadline = Date.now() + seconds * 1000;
+    const line = tap.startsWith("centre ") ? tap : "where " + tap;
+    for (;;) {
+      const answer = await query(line);
+      const m = /^([-\d.]+) ([-\d.]+)$/.exec(answer);
+      if (m) return { x: Number(m[1]), y: Number(m[2]) };
+      if (Date.now() > deadline) fail(`${tap}: ${answer}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  // A finger on the button: a touch start and end at its centre.
+  async function touch(tap) {
+    const at = await where(tap);
+    await page.touchscreen.tap(at.x, at.y);
+  }
+  async function closeStarPanel() {
+    if ((await query("expect active StarPanel true")) !== "") return;
+    await touch("tap StarPanel/CloseButton");
+    await expect("expect active StarPanel false");
+  }
+  async function open() {
+    await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame);
+    return page.evaluate(() => Module.vajehFirstFrame);
+  }
+
+  await page.goto(url, { waitUntil: "load" });
+  const firstFrame = await open();
+  console.log(`first frame ${firstFrame.toFixed(0)} ms after the page began to load`);
+  await expect('expect label CoinWallet/CoinText "500"');
+
+  // Nothing changes on the menu: no frame is drawn while the page idles.
+  await new Promise((r) => setTimeout(r, 1500));
+  const idleFrom = await page.evaluate(() => Module.vajehFramesDrawn);
+  await new Promise((r) => setTimeout(r, 2000));
+  const idleTo = await page.evaluate(() => Module.vajehFramesDrawn);
+  if (idleTo !== idleFrom) fail(`the idle menu drew ${idleTo - idleFrom} frames in 2 s`);
+
+  // A new player is invited to the channel; at night the rating panel asks
+  // for stars as well.
+  await expect("expect active ChannelPanel true");
+  await touch("tap ChannelPanel/CloseButton");
+  await expect("expect active ChannelPanel false");
+  await closeStarPanel();
+  await touch("tap PlayButton");
+  await expect("expect scene Levels");
+  await touch("tap-level 1");
+  await expect("expect scene 1");
+  if ((await query("expect active StartHint true")) === "") await touch("tap StartHint/CloseButton");
+  await expect("expect active StartHint false");
+  await touch("tap-letter آ");
+  await expect("expect active WinPanel false");
+  await touch("tap-letter ب");
+  await expect("expect active WinPanel true");
+  await expect('expect log "WIN 🎉"');
+  await expect('expect label CoinWallet/CoinText "510"');
+  await expect("expect pref HighestUnlockedLevel 2");
+  await until("the saves copied to IndexedDB", () => Module.vajehSaves > 0 && !Module.vajehCopying);
+
+  // A reload starts the page anew: the coins and the unlock come back from
+  // IndexedDB.
+  await page.reload({ waitUntil: "load" });
+  await open();
+  await expect('expect label CoinWallet/CoinText "510"');
+  await expect("expect pref HighestUnlockedLevel 2");
+  if ((await query("expect active ChannelPanel true")) === "") await touch("tap ChannelPanel/CloseButton");
+  await closeStarPanel();
+  await touch("tap PlayButton");
+  await expect("expect scene Levels");
+  await expect("expect unlocked 2 true");
+  await touch("tap-level 2");
+  await expect("expect scene 2");
+  await new Promise((r) => setTimeout(r, 1000));  // the scene's fade-in
+  await probeLevel(page, where, shotPath);
+  if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
+  console.log("phone test: level 1 won by touch, 510 coins and level 2 after a reload");
+}
+
+// The level in the phone's screenshot: the canvas letterboxed between two
+// equal bars, letter tiles drawn where the game put its buttons, ink in the clue.
+async function probeLevel(page, where, shotPath) {
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ type: "png" })));
+  if (shotPath) fs.writeFileSync(shotPath, PNG.sync.write(png));
+  const scale = png.width / phone.width;
+  if (png.width !== phone.width * 3 || png.height !== phone.height * 3)
+    fail(`the screenshot is ${png.width}x${png.height}, not the phone's pixels`);
+  const at = (x, y) => {
+    const i = (Math.round(y * scale) * png.width + Math.round(x * scale)) * 4;
+    return [png.data[i], png.data[i + 1], png.data[i + 2]];
+  };
+  const far = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
+  // 390x844 is taller than the canvas's 9:16, so bars above and below.
+  const barHeight = (phone.height - (phone.width * 16) / 9) / 2;
+  const top = at(phone.width / 2, barHeight / 2);
+  const bottom = at(phone.width / 2, phone.height - barHeight / 2);
+  if (far(top, bottom) > 8) fail(`the bars differ: ${top} above, ${bottom} below`);
+  const background = at(4, barHeight + 4);
+  if (far(top, background) < 8) fail(`no canvas edge between the bar ${top} and ${background}`);
+  for (let i = 0; i < 3; ++i) {
+    const c = await where(`tap-letter #${i}`);
+    if (c.y < barHeight || c.y > phone.height - barHeight) fail(`letter #${i} is on a bar`);
+    const tile = at(c.x + 8, c.y + 8);  // beside the letter's ink, on the tile
+    if (far(tile, background) < 24) fail(`no tile at letter #${i}: ${tile} on ${background}`);
+  }
+  const clue = await where("centre Clue");
+  let light = 0;
+  let dark = 0;
+  for (let dy = -24; dy <= 24; dy += 2)
+    for (let dx = -80; dx <= 80; dx += 2) {
+      const [r, g, b] = at(clue.x + dx, clue.y + dy);
+      const l = (r + g + b) / 3;
+      if (l > 170) ++light;
+      if (l < 110) ++dark;
+    }
+  if (!light || !dark) fail(`no ink in the clue (${light} light, ${dark} dark pixels)`);
+}
+
+main().catch((e) => {
+  console.error("phone test: " + e.message);
+  process.exit(1);
+});
