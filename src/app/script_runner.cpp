@@ -250,6 +250,13 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     for (int i = 0; i < frames; ++i) game_.Step();
     return {};
   }
+  if (command == "set-pref") {
+    int value = 0;
+    if (args != 2 || !ParseIndex(words[2], value)) return "set-pref takes a key and a whole number";
+    game_.prefs().SetInt(words[1], value);
+    game_.prefs().Save();
+    return {};
+  }
   if (command == "dump") {
     out_ << game_.Dump();
     return {};

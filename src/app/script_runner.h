@@ -10,6 +10,7 @@
 //                            shown object of that name wins
 //   wait <seconds>           run frames for that long (at most a week)
 //   frames <n>               run n frames (at most a week's)
+//   set-pref <key> <n>       store a whole number in the preferences and save
 //   dump                     print the object tree
 //   log                      print the log
 //   expect log "<line>"

@@ -59,11 +59,13 @@ inline const engine::Color kPanelColor = engine::Color::Rgb255(255, 251, 242);
 inline const engine::Color kLetterTileColor = engine::Color::Rgb255(255, 255, 255);
 inline const engine::Color kAnswerSlotColor = engine::Color::Rgb255(230, 218, 193);
 inline const engine::Color kPlacedLetterColor = engine::Color::Rgb255(255, 246, 223);
-inline const engine::Color kAccent = engine::Color::Rgb255(27, 154, 170);
+inline const engine::Color kAccent = engine::Color::Rgb255(22, 127, 140);
 inline const engine::Color kAccentLight = engine::Color::Rgb255(205, 237, 239);
 inline const engine::Color kHint = engine::Color::Rgb255(240, 138, 36);
+// Saffron dark enough for text on the cream panels (5.8:1).
+inline const engine::Color kHintText = engine::Color::Rgb255(154, 79, 10);
 inline const engine::Color kText = engine::Color::Rgb255(46, 42, 36);
-inline const engine::Color kTextMuted = engine::Color::Rgb255(122, 111, 95);
+inline const engine::Color kTextMuted = engine::Color::Rgb255(107, 97, 82);
 inline const engine::Color kTextOnAccent = engine::Color::Rgb255(255, 255, 255);
 inline const engine::Color kRevealed{0, 100 / 255.0f, 0, 1};
 inline const engine::Color kCoinGold = engine::Color::Rgb255(245, 183, 0);

@@ -1,5 +1,7 @@
 #include "platform/shaped_label_painter.h"
 
+#include <algorithm>
+
 #include "text/text_layout.h"
 #include "text/text_raster.h"
 
@@ -16,6 +18,14 @@ LabelImage ShapedLabelPainter::Paint(const LabelLook& look) {
                                                          : TextStyle::Align::Center;
   style.rightToLeft = look.rightToLeft;
   TextLayout layout = LayoutText(fonts_, look.text, style);
+  auto spills = [&] {
+    return layout.height > look.fitHeightPx ||
+           (look.wrapWidthPx > 0 && layout.width > look.wrapWidthPx + 0.5f);
+  };
+  while (look.fitHeightPx > 0 && style.sizePx > look.minSizePx && spills()) {
+    style.sizePx = std::max(look.minSizePx, style.sizePx * 0.93f);
+    layout = LayoutText(fonts_, look.text, style);
+  }
   RgbaImage raster = RasterizeText(fonts_, layout, style);
   LabelImage out;
   out.layoutWidth = layout.width;

@@ -11,7 +11,6 @@
 namespace vajeh::sdl {
 namespace {
 
-using namespace palette;
 namespace s = shape;
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -21,6 +20,7 @@ struct Canvas {
   float unit;
   float edge;    // height of the lower edge that gives tiles and buttons thickness
   float radius;  // requested corner radius, 0 for the art's own
+  const ArtPalette& p;
   float Radius(float own) const { return radius > 0 ? radius : own; }
 };
 
@@ -57,16 +57,16 @@ s::Polygon Star(float cx, float cy, float outer, float inner) {
   return p;
 }
 
-void Coin(PixelImage& image, float cx, float cy, float radius) {
-  FillSdf(image, s::Circle(cx, cy, radius), kCoinRim);
+void Coin(PixelImage& image, float cx, float cy, float radius, const ArtPalette& p) {
+  FillSdf(image, s::Circle(cx, cy, radius), p.coinRim);
   float face = radius * 0.84f;
-  FillSdf(image, s::Circle(cx, cy, face), kCoinGold);
+  FillSdf(image, s::Circle(cx, cy, face), p.coinGold);
   auto crescent = s::Subtract(s::Circle(cx - 0.12f * radius, cy - 0.12f * radius, face * 0.78f),
                               s::Circle(cx + 0.02f * radius, cy + 0.02f * radius, face * 0.78f));
-  FillSdf(image, s::Intersect(crescent, s::Circle(cx, cy, face)), kCoinShine);
+  FillSdf(image, s::Intersect(crescent, s::Circle(cx, cy, face)), p.coinShine);
   float m = radius * 0.34f;
   s::Polygon mark{{cx, cx + m, cx, cx - m}, {cy - m, cy, cy + m, cy}};
-  FillSdf(image, s::Outline(mark, std::max(1.0f, radius * 0.09f)), kCoinRim);
+  FillSdf(image, s::Outline(mark, std::max(1.0f, radius * 0.09f)), p.coinRim);
 }
 
 void LockGlyph(PixelImage& image, float cx, float cy, float size, Rgba color, Rgba hole) {
@@ -114,15 +114,16 @@ void Eye(PixelImage& image, float cx, float cy, float width, float stroke, Rgba 
 }
 
 void HintIcon(Canvas& c, std::string_view key, bool free) {
-  Rgba face = free ? kAccent : kHint;
-  Face f = RaisedDisc(c, face, free ? kAccentDark : kHintDark);
+  const ArtPalette& p = c.p;
+  Rgba face = free ? p.accent : p.hint;
+  Face f = RaisedDisc(c, face, free ? p.accentDark : p.hintDark);
   float stroke = std::max(1.5f, f.size * 0.06f);
   if (key == art::kHintRemove || key == art::kHintRemoveFree) {
-    TileOutline(c.image, f.cx, f.cy, f.size * 0.46f, stroke, kOnAccent);
-    Cross(c.image, f.cx, f.cy, f.size * 0.14f, stroke, kOnAccent);
+    TileOutline(c.image, f.cx, f.cy, f.size * 0.46f, stroke, p.onAccent);
+    Cross(c.image, f.cx, f.cy, f.size * 0.14f, stroke, p.onAccent);
   } else if (key == art::kHintReveal || key == art::kHintRevealFree) {
-    TileOutline(c.image, f.cx, f.cy, f.size * 0.54f, stroke, kOnAccent);
-    Eye(c.image, f.cx, f.cy, f.size * 0.44f, stroke * 0.8f, kOnAccent, face);
+    TileOutline(c.image, f.cx, f.cy, f.size * 0.54f, stroke, p.onAccent);
+    Eye(c.image, f.cx, f.cy, f.size * 0.44f, stroke * 0.8f, p.onAccent, face);
   } else {
     float side = f.size * 0.22f, gap = f.size * 0.05f;
     for (int i = -1; i <= 1; ++i) {
@@ -130,7 +131,7 @@ void HintIcon(Canvas& c, std::string_view key, bool free) {
       FillSdf(
           c.image,
           s::RoundRect(x - side / 2, f.cy - side / 2, x + side / 2, f.cy + side / 2, side * 0.22f),
-          kOnAccent);
+          p.onAccent);
     }
   }
 }
@@ -182,9 +183,9 @@ bool IsBuiltinArt(std::string_view key) {
 
 bool ArtStretches(std::string_view key) { return ArtFlatColour(key).has_value(); }
 
-std::optional<Rgba> ArtFlatColour(std::string_view key) {
-  if (key == art::kOverlay) return kOverlay;
-  if (key == art::kFade) return kBackground;
+std::optional<Rgba> ArtFlatColour(std::string_view key, const ArtPalette& p) {
+  if (key == art::kOverlay) return p.overlay;
+  if (key == art::kFade) return p.background;
   return std::nullopt;
 }
 
@@ -203,23 +204,24 @@ std::string CachedArtId(std::string_view key, const ArtSize& size) {
          '|' + std::to_string(size.unit) + '|' + std::to_string(size.cornerRadius);
 }
 
-PixelImage PaintArt(std::string_view key, const ArtSize& size) {
+PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette& p) {
   if (!IsBuiltinArt(key) || size.width <= 0 || size.height <= 0) return {};
   PixelImage image(size.width, size.height);
   float unit = size.unit > 0 ? size.unit : 1;
   Canvas c{image, static_cast<float>(size.width),       static_cast<float>(size.height),
-           unit,  std::max(1.0f, std::round(3 * unit)), size.cornerRadius};
+           unit,  std::max(1.0f, std::round(3 * unit)), size.cornerRadius,
+           p};
   float side = std::min(c.w, c.h);
   float uiRadius = c.Radius(18 * unit);
   auto fillAll = [&](Rgba color) { FillSdf(image, s::RoundRect(0, 0, c.w, c.h, 0), color); };
 
   if (key.empty()) {
-    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, size.cornerRadius), kLetterTile);
+    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, size.cornerRadius), p.letterTile);
   } else if (key == art::kPanel) {
-    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, uiRadius), kPanelBorder);
+    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, uiRadius), p.panelBorder);
     float b = std::max(1.0f, std::round(3 * unit));
-    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - b, std::max(0.0f, uiRadius - b)), kPanel);
-  } else if (auto flat = ArtFlatColour(key)) {
+    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - b, std::max(0.0f, uiRadius - b)), p.panel);
+  } else if (auto flat = ArtFlatColour(key, p)) {
     fillAll(*flat);
   } else if (key == art::kBackground) {
     // One colour a row, mixed in integers.
@@ -228,64 +230,65 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
       return static_cast<uint8_t>(a + ((b - a) * 2 * y + (b > a ? span : -span)) / (2 * span));
     };
     for (int y = 0; y < size.height; ++y) {
-      Rgba row{mix(kBackground.r, kBackgroundDeep.r, y), mix(kBackground.g, kBackgroundDeep.g, y),
-               mix(kBackground.b, kBackgroundDeep.b, y), 255};
+      Rgba row{mix(p.background.r, p.backgroundDeep.r, y),
+               mix(p.background.g, p.backgroundDeep.g, y),
+               mix(p.background.b, p.backgroundDeep.b, y), 255};
       image.FillRow(y, 0, size.width, row);
     }
   } else if (key == art::kLetterTile) {
-    Raised(c, c.Radius(side * 0.22f), kLetterTile, kLetterTileEdge);
+    Raised(c, c.Radius(side * 0.22f), p.letterTile, p.letterTileEdge);
   } else if (key == art::kPlacedLetter) {
-    Raised(c, c.Radius(side * 0.22f), kPlacedLetter, kLetterTileEdge);
+    Raised(c, c.Radius(side * 0.22f), p.placedLetter, p.letterTileEdge);
   } else if (key == art::kAnswerSlot) {
     float r = c.Radius(side * 0.22f);
-    Raised(c, r, kAnswerSlotBorder, kLetterTileEdge);
+    Raised(c, r, p.answerSlotBorder, p.letterTileEdge);
     float b = std::max(1.0f, std::round(2 * unit));
     FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - c.edge - b, std::max(0.0f, r - b)),
-            kAnswerSlot);
+            p.answerSlot);
   } else if (key == art::kButton) {
-    Raised(c, uiRadius, kAccent, kAccentDark);
+    Raised(c, uiRadius, p.accent, p.accentDark);
   } else if (key == art::kHintButton) {
-    RaisedDisc(c, kHint, kHintDark);
+    RaisedDisc(c, p.hint, p.hintDark);
   } else if (key == art::kLevelTile) {
-    Raised(c, uiRadius, kAccentLight, kAccent);
+    Raised(c, uiRadius, p.accentLight, p.accent);
   } else if (key == art::kLock) {
-    Raised(c, uiRadius, kLockedTile, kDisabled);
-    LockGlyph(image, c.w / 2, (c.h - c.edge) / 2, std::min(c.w, c.h - c.edge) * 0.6f, kLock,
-              kLockedTile);
+    Raised(c, uiRadius, p.lockedTile, p.disabled);
+    LockGlyph(image, c.w / 2, (c.h - c.edge) / 2, std::min(c.w, c.h - c.edge) * 0.6f, p.lock,
+              p.lockedTile);
   } else if (key == art::kCoin) {
-    Coin(image, c.w / 2, c.h / 2, side / 2);
+    Coin(image, c.w / 2, c.h / 2, side / 2, p);
   } else if (key == art::kStarEmpty) {
-    FillSdf(image, Star(c.w / 2, c.h * 0.53f, side * 0.5f, side * 0.22f), kStarEmpty);
+    FillSdf(image, Star(c.w / 2, c.h * 0.53f, side * 0.5f, side * 0.22f), p.starEmpty);
   } else if (key == art::kStarFilled) {
     auto star = Star(c.w / 2, c.h * 0.53f, side * 0.5f, side * 0.22f);
-    FillSdf(image, star, kStarEdge);
-    FillSdf(image, s::Grow(star, -std::max(1.5f, side * 0.05f)), kStar);
+    FillSdf(image, star, p.starEdge);
+    FillSdf(image, s::Grow(star, -std::max(1.5f, side * 0.05f)), p.star);
   } else if (key == art::kHintRemove || key == art::kHintReveal || key == art::kHintAll) {
     HintIcon(c, key, false);
   } else if (key == art::kHintRemoveFree || key == art::kHintRevealFree ||
              key == art::kHintAllFree) {
     HintIcon(c, key, true);
   } else if (key == art::kDot) {
-    FillSdf(image, s::Circle(c.w / 2, c.h / 2, side / 2), kLetterTile);
+    FillSdf(image, s::Circle(c.w / 2, c.h / 2, side / 2), p.letterTile);
   } else if (key == art::kArrowNext || key == art::kArrowPrev) {
-    Face f = RaisedDisc(c, kAccent, kAccentDark);
+    Face f = RaisedDisc(c, p.accent, p.accentDark);
     // Persian reads right to left: "next" points left.
     Chevron(image, f.cx, f.cy, f.size * 0.2f, std::max(2.0f, f.size * 0.09f),
-            key == art::kArrowNext, kOnAccent);
+            key == art::kArrowNext, p.onAccent);
   } else if (key == art::kBack) {
-    Face f = RaisedDisc(c, kAccent, kAccentDark);
+    Face f = RaisedDisc(c, p.accent, p.accentDark);
     float stroke = std::max(2.0f, f.size * 0.09f), half = f.size * 0.2f;
-    FillSdf(image, s::Segment(f.cx - half, f.cy, f.cx + half, f.cy, stroke), kOnAccent);
-    Chevron(image, f.cx + half * 0.5f, f.cy, half * 0.85f, stroke, false, kOnAccent);
+    FillSdf(image, s::Segment(f.cx - half, f.cy, f.cx + half, f.cy, stroke), p.onAccent);
+    Chevron(image, f.cx + half * 0.5f, f.cy, half * 0.85f, stroke, false, p.onAccent);
   } else if (key == art::kClose) {
-    Face f = FlatDisc(c, kDanger);
-    Cross(image, f.cx, f.cy, f.size * 0.17f, std::max(2.0f, f.size * 0.09f), kOnAccent);
+    Face f = FlatDisc(c, p.danger);
+    Cross(image, f.cx, f.cy, f.size * 0.17f, std::max(2.0f, f.size * 0.09f), p.onAccent);
   } else if (key == art::kSoundOn || key == art::kSoundOff) {
     bool on = key == art::kSoundOn;
     // Both icons are coloured: the settings screen greys the one that does not
     // match the sound's state, so a grey muted icon would never look chosen.
-    Face f = RaisedDisc(c, on ? kAccent : kDanger, on ? kAccentDark : kDangerDark);
-    Speaker(image, f.cx - f.size * 0.06f, f.cy, f.size, kOnAccent);
+    Face f = RaisedDisc(c, on ? p.accent : p.danger, on ? p.accentDark : p.dangerDark);
+    Speaker(image, f.cx - f.size * 0.06f, f.cy, f.size, p.onAccent);
     float stroke = std::max(1.5f, f.size * 0.06f);
     if (on) {
       float x0 = f.cx - f.size * 0.06f;
@@ -295,39 +298,39 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size) {
                          [=](float x, float y) {
                            return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0));
                          });
-        FillSdf(image, wave, kOnAccent);
+        FillSdf(image, wave, p.onAccent);
       }
     } else {
-      Cross(image, f.cx + f.size * 0.2f, f.cy, f.size * 0.08f, stroke, kOnAccent);
+      Cross(image, f.cx + f.size * 0.2f, f.cy, f.size * 0.08f, stroke, p.onAccent);
     }
   } else if (key == art::kToggleOn || key == art::kToggleOff) {
     bool on = key == art::kToggleOn;
-    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, c.h / 2), on ? kAccent : kDisabled);
+    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, c.h / 2), on ? p.accent : p.disabled);
     float knobR = c.h / 2 - std::max(2.0f, c.h * 0.1f);
     float knobX = on ? c.w - c.h / 2 : c.h / 2;
-    FillSdf(image, s::Circle(knobX, c.h / 2, knobR), kOnAccent);
+    FillSdf(image, s::Circle(knobX, c.h / 2, knobR), p.onAccent);
   } else if (key == art::kFreeCoin || key == art::kFreeCoinLock) {
     bool locked = key == art::kFreeCoinLock;
-    Face f = RaisedDisc(c, locked ? kDisabled : kAccent, locked ? kLock : kAccentDark);
-    Coin(image, f.cx, f.cy, f.size * 0.3f);
+    Face f = RaisedDisc(c, locked ? p.disabled : p.accent, locked ? p.lock : p.accentDark);
+    Coin(image, f.cx, f.cy, f.size * 0.3f, p);
     float bx = f.cx + f.size * 0.27f, by = f.cy - f.size * 0.27f, br = f.size * 0.17f;
     if (locked) {
-      FillSdf(image, s::Circle(bx, by, br), kPanel);
-      LockGlyph(image, bx, by + br * 0.1f, br * 1.7f, kLock, kPanel);
+      FillSdf(image, s::Circle(bx, by, br), p.panel);
+      LockGlyph(image, bx, by + br * 0.1f, br * 1.7f, p.lock, p.panel);
     } else {
-      FillSdf(image, s::Circle(bx, by, br), kOnAccent);
+      FillSdf(image, s::Circle(bx, by, br), p.onAccent);
       float stroke = std::max(1.5f, br * 0.32f);
-      FillSdf(image, s::Segment(bx - br * 0.5f, by, bx + br * 0.5f, by, stroke), kAccent);
-      FillSdf(image, s::Segment(bx, by - br * 0.5f, bx, by + br * 0.5f, stroke), kAccent);
+      FillSdf(image, s::Segment(bx - br * 0.5f, by, bx + br * 0.5f, by, stroke), p.accent);
+      FillSdf(image, s::Segment(bx, by - br * 0.5f, bx, by + br * 0.5f, stroke), p.accent);
     }
   } else if (key == art::kSettings) {
-    Face f = RaisedDisc(c, kAccent, kAccentDark);
-    Gear(image, f.cx, f.cy, f.size, kOnAccent);
+    Face f = RaisedDisc(c, p.accent, p.accentDark);
+    Gear(image, f.cx, f.cy, f.size, p.onAccent);
   } else if (key == art::kSpinner) {
     float ring = side * 0.38f, dot = side * 0.09f;
     for (int i = 0; i < 8; ++i) {
       float a = -kPi / 2 + i * kPi / 4;
-      Rgba color = kAccent;
+      Rgba color = p.accent;
       color.a = static_cast<uint8_t>(60 + 195 * i / 7);
       FillSdf(image, s::Circle(c.w / 2 + ring * std::cos(a), c.h / 2 + ring * std::sin(a), dot),
               color);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "render/art_palette.h"
 #include "render/pixel_image.h"
 
 namespace vajeh::sdl {
@@ -18,7 +19,8 @@ bool IsBuiltinArt(std::string_view key);
 bool ArtStretches(std::string_view key);
 // The one colour of such art (ArtStretches), which a renderer may fill in
 // directly instead of stretching a texture; nullopt for any other key.
-std::optional<Rgba> ArtFlatColour(std::string_view key);
+std::optional<Rgba> ArtFlatColour(std::string_view key,
+                                  const ArtPalette& palette = palette::kStandardPalette);
 
 struct ArtSize {
   int width = 0, height = 0;  // pixels
@@ -33,8 +35,9 @@ struct ArtSize {
 ArtSize CachedArtSize(std::string_view key, ArtSize size);
 std::string CachedArtId(std::string_view key, const ArtSize& cachedSize);
 
-// The art for `key` at `size`; the empty key is a white rectangle rounded by
-// size.cornerRadius. An unknown key gives an empty image.
-PixelImage PaintArt(std::string_view key, const ArtSize& size);
+// The art for `key` at `size` in `palette`; the empty key is a white
+// rectangle rounded by size.cornerRadius. An unknown key gives an empty image.
+PixelImage PaintArt(std::string_view key, const ArtSize& size,
+                    const ArtPalette& palette = palette::kStandardPalette);
 
 }  // namespace vajeh::sdl

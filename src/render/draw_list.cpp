@@ -86,6 +86,7 @@ bool Place(const engine::Object& object, const CanvasView& view, const Drawn& dr
 
 void Collect(const engine::Object& object, const CanvasView& view, bool latinDigits,
              const Drawn& outer, DrawList& list, Signature& sig) {
+  const ScreenLook& look = list.look;
   if (!object.activeSelf()) return;
   auto* appearance = object.GetComponent<engine::Appearance>();
   if (appearance && !appearance->enabled()) appearance = nullptr;
@@ -107,7 +108,7 @@ void Collect(const engine::Object& object, const CanvasView& view, bool latinDig
       if (drawsPicture) {
         DrawItem item = placed;
         item.picture = picture;
-        item.color = Through(picture->color, drawn, true);
+        item.color = Through(ShownColor(picture->color, look), drawn, true);
         list.items.push_back(item);
         sig.Int(1);
         sig.Text(picture->sprite.path);
@@ -117,13 +118,14 @@ void Collect(const engine::Object& object, const CanvasView& view, bool latinDig
       if (drawsLabel) {
         DrawItem item = placed;
         item.label = label;
-        item.color = label->color;
+        item.fontSize = label->fontSize * look.textScale;
+        item.color = ShownColor(label->color, look);
         item.text = label->rightToLeft && !latinDigits ? WithPersianDigits(*text) : *text;
         sig.Int(2);
         sig.Text(item.text);
         list.items.push_back(std::move(item));
-        sig.Colour(label->color);
-        sig.Float(label->fontSize);
+        sig.Colour(list.items.back().color);
+        sig.Float(list.items.back().fontSize);
         sig.Int(label->bold | label->rightToLeft << 1 | label->wrap << 2 |
                 static_cast<int>(label->align) << 3);
       }
@@ -139,6 +141,8 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   DrawList list;
   Signature sig;
   sig.Int(view.outputWidth), sig.Int(view.outputHeight);
+  list.look = ScreenLookOf(world);
+  sig.Int(list.look.highContrast);
   const engine::PreferenceStore* prefs = world.prefsIfAny();
   const bool latinDigits = prefs && prefs->GetInt(std::string(kLatinDigits)) == 1;
   for (engine::Object* root : world.Roots()) Collect(*root, view, latinDigits, {}, list, sig);

@@ -46,9 +46,9 @@ bool CoversCanvas(const DrawItem& item, const CanvasView& view) {
          topLeft.y + item.height >= view.offsetY + view.canvas.y * view.scale - slack;
 }
 
-std::optional<FlatFill> FlatFillOf(const DrawItem& item) {
+std::optional<FlatFill> FlatFillOf(const DrawItem& item, const ArtPalette& palette) {
   if (!item.picture || std::fabs(item.angle) >= 0.01f) return std::nullopt;
-  std::optional<Rgba> art = ArtFlatColour(item.picture->sprite.path);
+  std::optional<Rgba> art = ArtFlatColour(item.picture->sprite.path, palette);
   if (!art) return std::nullopt;
   float x0 = item.corners[0].x, x1 = item.corners[0].x, y0 = item.corners[0].y,
         y1 = item.corners[0].y;

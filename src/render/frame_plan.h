@@ -42,6 +42,7 @@ struct FlatFill {
 };
 // One-colour art (ArtFlatColour) in an upright rectangle, tinted: a fill of
 // the rectangle. nullopt for other art or a turned rectangle.
-std::optional<FlatFill> FlatFillOf(const DrawItem& item);
+std::optional<FlatFill> FlatFillOf(const DrawItem& item,
+                                   const ArtPalette& palette = palette::kStandardPalette);
 
 }  // namespace vajeh::sdl

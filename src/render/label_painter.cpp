@@ -5,20 +5,22 @@
 
 namespace vajeh::sdl {
 
-LabelLook LookOf(const engine::Label& label, const std::string& text, float pixelsPerUnit,
-                 float boxWidthPx) {
+LabelLook LookOf(const engine::Label& label, const std::string& text, float fontSize,
+                 const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
+                 float boxHeightPx) {
   auto channel = [](float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
   };
   LabelLook look;
   look.text = text;
-  look.sizePx = std::max(1.0f, label.fontSize * pixelsPerUnit);
+  look.sizePx = std::max(1.0f, fontSize * pixelsPerUnit);
   look.wrapWidthPx = label.wrap ? std::floor(boxWidthPx) : 0;
+  look.minSizePx = std::min(look.sizePx, std::max(1.0f, label.fontSize * pixelsPerUnit));
+  if (look.minSizePx < look.sizePx) look.fitHeightPx = std::floor(boxHeightPx);
   look.bold = label.bold;
   look.rightToLeft = label.rightToLeft;
   look.align = label.align;
-  look.color = {channel(label.color.r), channel(label.color.g), channel(label.color.b),
-                channel(label.color.a)};
+  look.color = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
   return look;
 }
 

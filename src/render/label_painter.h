@@ -14,6 +14,11 @@ struct LabelLook {
   std::string text;
   float sizePx = 16;
   float wrapWidthPx = 0;  // <= 0: no wrapping
+  // Text enlarged past its authored size for the player shrinks back towards
+  // `minSizePx` while its lines would not fit `fitHeightPx` (or a word the
+  // wrap width), so a larger text size never spills out of its box.
+  float fitHeightPx = 0;  // <= 0: no fitting
+  float minSizePx = 0;
   bool bold = false;
   bool rightToLeft = true;
   engine::TextAlign align = engine::TextAlign::Center;
@@ -44,8 +49,9 @@ class PlaceholderLabelPainter : public LabelPainter {
   LabelImage Paint(const LabelLook& look) override;
 };
 
-// `text` is the label's text as drawn (see DrawItem::text).
-LabelLook LookOf(const engine::Label& label, const std::string& text, float pixelsPerUnit,
-                 float boxWidthPx);
+// `text`, `fontSize` and `color` are the label's as drawn (see DrawItem).
+LabelLook LookOf(const engine::Label& label, const std::string& text, float fontSize,
+                 const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
+                 float boxHeightPx);
 
 }  // namespace vajeh::sdl

@@ -146,14 +146,16 @@ void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImag
   if (target.width != view.outputWidth || target.height != view.outputHeight)
     target = PixelImage(std::max(0, view.outputWidth), std::max(0, view.outputHeight));
   Clip whole{0, 0, target.width, target.height};
+  const ArtPalette& colours = list.look.palette();
+  palette_ = &colours;
   bool opaqueCover = false;
   if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
     bool opaque = false;
     opaqueCover = PictureImage(list.items.front(), view, opaque) && opaque;
   }
   FramePlan plan = PlanFrame(view, opaqueCover);
-  if (plan.clear) Fill(target, {0, 0, target.width, target.height}, palette::kBackground, whole);
-  for (const PixelRect& bar : plan.bars) Fill(target, bar, palette::kBackgroundDeep, whole);
+  if (plan.clear) Fill(target, {0, 0, target.width, target.height}, colours.background, whole);
+  for (const PixelRect& bar : plan.bars) Fill(target, bar, colours.backgroundDeep, whole);
   // Nothing is drawn on the bars.
   Clip clip{plan.clip.x, plan.clip.y, plan.clip.x + plan.clip.w, plan.clip.y + plan.clip.h};
   for (const DrawItem& item : list.items) {
@@ -236,7 +238,7 @@ void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, f
 
 void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, PixelImage& target,
                                 const Clip& clip) {
-  if (std::optional<FlatFill> flat = FlatFillOf(item)) {
+  if (std::optional<FlatFill> flat = FlatFillOf(item, *palette_)) {
     if (flat->colour.a > 0) Fill(target, flat->rect, flat->colour, clip);
     return;
   }
@@ -260,7 +262,7 @@ const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const Canvas
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    image = Art(path, size);
+    image = Art(path, size, *palette_);
     opaque = image && opaqueArt_.count(image) > 0;
   } else {
     image = File(path);
@@ -271,7 +273,8 @@ const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const Canvas
 void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, PixelImage& target,
                               const Clip& clip) {
   const engine::Label& label = *item.label;
-  LabelLook look = LookOf(label, item.text, view.scale, item.width);
+  LabelLook look =
+      LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);
@@ -300,12 +303,14 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
            static_cast<float>(painted.image.height), faded, target, clip);
 }
 
-const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size) {
+const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size,
+                                     const ArtPalette& palette) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
+  if (&palette != &palette::kStandardPalette) id += "|contrast";
   auto found = art_.find(id);
   if (found != art_.end()) return &found->second;
-  PixelImage image = PaintArt(key, size);
+  PixelImage image = PaintArt(key, size, palette);
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
   const PixelImage* stored = &art_.emplace(id, std::move(image)).first->second;

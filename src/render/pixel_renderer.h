@@ -51,12 +51,14 @@ class PixelRenderer {
   // it has no translucent pixel.
   const PixelImage* PictureImage(const DrawItem& item, const CanvasView& view, bool& opaque);
   static void Fill(PixelImage& target, const PixelRect& rect, Rgba colour, const Clip& clip);
-  const PixelImage* Art(const std::string& key, ArtSize size);
+  const PixelImage* Art(const std::string& key, ArtSize size, const ArtPalette& palette);
   const PixelImage* File(const std::string& path);
 
   engine::Log& log_;
   RendererOptions options_;
   PlaceholderLabelPainter placeholder_;
+  // The palette of the frame being drawn.
+  const ArtPalette* palette_ = &palette::kStandardPalette;
   std::unordered_map<std::string, PixelImage> art_;
   std::unordered_set<const PixelImage*> opaqueArt_;    // drawn without blending when untinted
   std::unordered_map<std::string, PixelImage> files_;  // empty images remember failures

@@ -100,7 +100,8 @@ HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Ob
   AddPicture(hintButton, art::kHintButton);
   Object& mark = world.Create("Text", &hintButton);
   Stretch(mark);
-  AddLabel(mark, "؟", 90, art::kTextOnAccent).bold = true;
+  // Dark on saffron: white there reads at only 2.5:1.
+  AddLabel(mark, "؟", 90, art::kText).bold = true;
   hintButton.AddComponent<engine::Animator>().AddClip("Rotation", RotationWiggleClip());
   hintButton.AddComponent<HintButton>();
   hintButton.AddComponent<engine::Button>().AddListener([levelRef] {

@@ -45,9 +45,9 @@ Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) 
 }
 
 // A round speaker button that reads the labels of `texts` aloud.
-ReadAloud& AddSpeakButton(engine::World& world, Object& parent, Vec2 anchor, Vec2 position,
-                          float size, std::vector<engine::Ref<Object>> texts) {
-  Object& speak = world.Create("SpeakButton", &parent);
+ReadAloud& AddSpeakButton(engine::World& world, const char* name, Object& parent, Vec2 anchor,
+                          Vec2 position, float size, std::vector<engine::Ref<Object>> texts) {
+  Object& speak = world.Create(name, &parent);
   Place(speak, anchor, kCenter, position, {size, size});
   AddPicture(speak, art::kSoundOn);
   auto& button = speak.AddComponent<engine::Button>();
@@ -117,7 +117,7 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   answerLabel.rightToLeft = true;
   Object& coins = world.Create("CoinLine", &panel);
   Place(coins, kCenter, kCenter, {155, 180}, {440, 80});
-  auto& coinLabel = AddLabel(coins, "", 54, art::kHint);
+  auto& coinLabel = AddLabel(coins, "", 54, art::kHintText);
   coinLabel.bold = true;
   coins.SetActive(false);
   Object& reason = world.Create("ReasonText", &panel);
@@ -135,7 +135,7 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   Place(levels, kCenter, kCenter, {0, -465}, {560, 110});
   AddTextButton(world, levels, "فهرست مرحله‌ها");
   // The card's top corner on the reader's left, clear of the answer.
-  AddSpeakButton(world, panel, kCenter, {-385, 475}, 100, {&answer, &reason});
+  AddSpeakButton(world, "AnswerSpeaker", panel, kCenter, {-385, 475}, 100, {&answer, &reason});
 
   // Over the card, from its top edge.
   Object& confetti = world.Create("Confetti", &panel);
@@ -171,7 +171,8 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   Place(clue, kTop, kTop, {0, -190}, {960, 220});
   AddLabel(clue, data.clue, 50, art::kText);
   // Across the top from the back button.
-  AddSpeakButton(world, screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen = true;
+  AddSpeakButton(world, "ClueSpeaker", screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen =
+      true;
 
   Object& answer = world.Create("Answer", &screen);
   Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
+#include "screens/access_setting.h"
 #include "screens/channel_panel.h"
 #include "screens/digit_setting.h"
 #include "screens/menu.h"
@@ -66,21 +67,43 @@ Object& Panel(engine::World& world, Object& parent, const char* name, const std:
 }
 
 void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> menu) {
-  Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {860, 800});
+  Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {900, 1560});
   menu->settingsPanel = &panel;
   Object& soundOn = world.Create("SoundOnIcon", &panel);
-  Place(soundOn, kCenter, kCenter, {250, 90}, {130, 130});
+  Place(soundOn, kCenter, kCenter, {250, 480}, {130, 130});
   AddPicture(soundOn, art::kSoundOn).raycastTarget = false;
   Object& soundOff = world.Create("SoundOffIcon", &panel);
-  Place(soundOff, kCenter, kCenter, {-250, 90}, {130, 130});
+  Place(soundOff, kCenter, kCenter, {-250, 480}, {130, 130});
   AddPicture(soundOff, art::kSoundOff).raycastTarget = false;
   // The switch shows its "on" half while the sound is on; tapping it switches off.
-  Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, 90}, 200);
-  Object& toggleOff = IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, 90}, 200);
+  Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, 480}, 200);
+  Object& toggleOff =
+      IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, 480}, 200);
   // The switch art is a pill with its knob at one end; a square would make it a ring.
   toggleOn.rect.sizeDelta = toggleOff.rect.sizeDelta = {220, 120};
-  Object& digits = TextButton(world, panel, "DigitsButton", "", {0, -90}, {560, 110});
-  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -290}, {360, 110});
+  Object& digits = TextButton(world, panel, "DigitsButton", "", {0, 320}, {720, 110});
+  // The choices for players who read, see or move differently, one a row.
+  struct Row {
+    const char* name;
+    AccessSetting::Choice choice;
+  };
+  const Row rows[] = {{"ReadAloudButton", AccessSetting::Choice::ReadClueAloud},
+                      {"TextSizeButton", AccessSetting::Choice::TextSize},
+                      {"ContrastButton", AccessSetting::Choice::HighContrast},
+                      {"MotionButton", AccessSetting::Choice::ReduceMotion}};
+  float y = 180;
+  for (const Row& row : rows) {
+    Object& button = TextButton(world, panel, row.name, "", {0, y}, {720, 110});
+    y -= 140;
+    // On a shown object, so the caption is right before the panel first opens.
+    auto& setting =
+        world.Create(std::string(row.name) + "Setting", &screen).AddComponent<AccessSetting>();
+    setting.choice = row.choice;
+    setting.caption = button.child(0).GetComponent<engine::Label>();
+    Bind<AccessSetting>(button, engine::Ref<AccessSetting>(&setting),
+                        [](AccessSetting& a) { a.Next(); });
+  }
+  Object& close = TextButton(world, panel, "CloseButton", "بستن", {0, -580}, {360, 110});
   Bind<Menu>(close, menu, [](Menu& m) { m.HideSettings(); });
 
   // On a shown object, so the caption is right before the panel first opens.

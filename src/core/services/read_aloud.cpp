@@ -9,13 +9,23 @@
 
 namespace vajeh {
 
+namespace {
+
+bool VoiceFound(const engine::World& world) {
+  Speech* speech = world.Service<Speech>();
+  return speech && speech->available();
+}
+
+}  // namespace
+
+// Hidden before its first frame is drawn, so a player without a voice never
+// sees a button that does nothing.
+void ReadAloud::Awake() {
+  if (!VoiceFound(world())) object().SetActive(false);
+}
+
 void ReadAloud::Start() {
-  Speech* speech = world().Service<Speech>();
-  if (!speech || !speech->available()) {
-    object().SetActive(false);
-    return;
-  }
-  if (readOnOpen && ReadClueAloud(world().prefs())) Read();
+  if (readOnOpen && VoiceFound(world()) && ReadClueAloud(world().prefs())) Read();
 }
 
 void ReadAloud::OnDisable() { Stop(); }

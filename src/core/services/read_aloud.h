@@ -3,7 +3,7 @@
 // Speech, on the voice line of the game's sound output, so the sound switch
 // silences it like every other sound. A second press stops the reading, and
 // leaving the screen stops it too. Without a Persian voice the button hides
-// itself when it starts (the voice logged its one warning already).
+// itself as it is first shown (the voice logged its one warning already).
 
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ class ReadAloud : public engine::Cloneable<ReadAloud, engine::Behaviour> {
   // clues to be read as a level opens ("ReadClueAloud").
   bool readOnOpen = false;
 
+  void Awake() override;
   void Start() override;
   void OnDisable() override;
   void RemapReferences(const engine::InstantiateMap& map) override;

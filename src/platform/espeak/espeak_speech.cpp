@@ -11,11 +11,12 @@
 namespace vajeh {
 namespace {
 
-// eSpeak's one voice of the process, and which data folder it came from.
+// eSpeak's one voice of the process. eSpeak NG cannot be shut down and
+// started again reliably (its worker threads wait for ever), so it is
+// started once, from the first folder that holds voice data.
 struct SharedVoice {
   std::mutex mutex;
   bool loaded = false;
-  std::string loadedFrom;  // "" for the system's data
   bool ready = false;
   std::string fault;
   int sampleRate = 0;
@@ -40,17 +41,12 @@ int CollectSamples(short* samples, int count, espeak_EVENT* events) {
   return 0;  // go on
 }
 
-// Loads the voice from `dataDir` unless it is loaded from there already.
-// Called with the mutex held.
-void Load(SharedVoice& voice, const std::optional<std::filesystem::path>& dataDir) {
-  const std::string from = dataDir ? dataDir->string() : std::string();
-  if (voice.loaded && voice.loadedFrom == from) return;
-  if (voice.loaded) espeak_Terminate();
+// Starts eSpeak from `dataDir` (its own folder when empty) unless it runs
+// already. Called with the mutex held.
+void Load(SharedVoice& voice, const std::string& dataDir) {
+  if (voice.loaded) return;
   voice.loaded = true;
-  voice.loadedFrom = from;
-  voice.ready = false;
-  // eSpeak takes an empty path as a folder name; none means its own.
-  espeak_ng_InitializePath(from.empty() ? nullptr : from.c_str());
+  espeak_ng_InitializePath(dataDir.empty() ? nullptr : dataDir.c_str());
   espeak_ng_ERROR_CONTEXT context = nullptr;
   espeak_ng_STATUS status = espeak_ng_Initialize(&context);
   if (context) espeak_ng_ClearErrorContext(&context);
@@ -72,11 +68,17 @@ void Load(SharedVoice& voice, const std::optional<std::filesystem::path>& dataDi
 
 }  // namespace
 
-EspeakSpeech::EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir)
-    : dataDir_(std::move(dataDir)) {
+EspeakSpeech::EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir) {
+  // A folder without eSpeak's phoneme table has no voice to offer; it is
+  // refused here, before eSpeak is started from it.
+  std::error_code error;
+  if (dataDir && !std::filesystem::exists(*dataDir / "phontab", error)) {
+    log.Warning("Speech: reading aloud is off, no voice data in " + dataDir->string());
+    return;
+  }
   SharedVoice& voice = Shared();
   std::lock_guard lock(voice.mutex);
-  Load(voice, dataDir_);
+  Load(voice, dataDir ? dataDir->string() : std::string());
   available_ = voice.ready;
   if (!available_) log.Warning("Speech: reading aloud is off, " + voice.fault);
 }
@@ -85,16 +87,13 @@ std::optional<engine::PcmSound> EspeakSpeech::Synthesize(std::string_view text) 
   if (!available_ || text.empty()) return std::nullopt;
   SharedVoice& voice = Shared();
   std::lock_guard lock(voice.mutex);
-  Load(voice, dataDir_);
-  if (!voice.ready) return std::nullopt;
   engine::PcmSound sound;
   sound.sampleRate = voice.sampleRate;
   const std::string said(text);
   espeak_ng_STATUS status = espeak_ng_Synthesize(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0,
                                                  espeakCHARS_UTF8, nullptr, &sound.samples);
-  if (status != ENS_OK) return std::nullopt;
-  espeak_ng_Synchronize();
-  if (sound.samples.empty()) return std::nullopt;
+  // Synchronous output: the samples are all in once Synthesize returns.
+  if (status != ENS_OK || sound.samples.empty()) return std::nullopt;
   return sound;
 }
 
@@ -102,8 +101,6 @@ std::string EspeakSpeech::Phonemes(std::string_view text) {
   if (!available_) return {};
   SharedVoice& voice = Shared();
   std::lock_guard lock(voice.mutex);
-  Load(voice, dataDir_);
-  if (!voice.ready) return {};
   const std::string said(text);
   const void* rest = said.c_str();
   std::string phonemes;

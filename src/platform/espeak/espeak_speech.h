@@ -1,9 +1,8 @@
 #pragma once
 // The Persian voice of eSpeak NG, speaking into memory. eSpeak keeps one
 // voice for the whole process, so every EspeakSpeech shares it: the first
-// one loads the voice data, a later one with another data folder loads that
-// one instead. Without the data or the "fa" voice it is not available and
-// logs one warning.
+// one with voice data starts it, later ones speak with that voice. Without
+// the data or the "fa" voice it is not available and logs one warning.
 
 #include <filesystem>
 #include <optional>
@@ -32,7 +31,6 @@ class EspeakSpeech : public Speech {
   std::string Phonemes(std::string_view text);
 
  private:
-  std::optional<std::filesystem::path> dataDir_;
   bool available_ = false;
 };
 

@@ -30,6 +30,8 @@ CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const DrawList& list, const CanvasView& view) {
+  const ArtPalette& colours = list.look.palette();
+  palette_ = &colours;
   bool opaqueCover = false;
   if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
     SDL_Texture* cover = PictureTexture(list.items.front(), view);
@@ -38,12 +40,12 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   FramePlan plan = PlanFrame(view, opaqueCover);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (plan.clear) {
-    SDL_SetRenderDrawColor(renderer_, palette::kBackground.r, palette::kBackground.g,
-                           palette::kBackground.b, 255);
+    SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
+                           colours.background.b, 255);
     SDL_RenderClear(renderer_);
   }
-  SDL_SetRenderDrawColor(renderer_, palette::kBackgroundDeep.r, palette::kBackgroundDeep.g,
-                         palette::kBackgroundDeep.b, 255);
+  SDL_SetRenderDrawColor(renderer_, colours.backgroundDeep.r, colours.backgroundDeep.g,
+                         colours.backgroundDeep.b, 255);
   for (const PixelRect& bar : plan.bars)
     if (bar.w > 0 && bar.h > 0) {
       SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
@@ -67,11 +69,11 @@ SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& vi
   ArtSize size{static_cast<int>(std::lround(item.width)),
                static_cast<int>(std::lround(item.height)), view.scale,
                picture.cornerRadius * view.scale};
-  return textures_.Art(path, size);
+  return textures_.Art(path, size, *palette_);
 }
 
 void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
-  if (std::optional<FlatFill> flat = FlatFillOf(item)) {
+  if (std::optional<FlatFill> flat = FlatFillOf(item, *palette_)) {
     // A tinted stretched copy costs a software renderer several milliseconds
     // a screen; a blended rectangle fill is a few times cheaper.
     if (flat->colour.a == 0) return;
@@ -95,7 +97,8 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
 
 void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
   const engine::Label& label = *item.label;
-  LabelLook look = LookOf(label, item.text, view.scale, item.width);
+  LabelLook look =
+      LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);

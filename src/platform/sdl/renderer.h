@@ -58,6 +58,8 @@ class Renderer {
   RendererOptions options_;
   TextureStore textures_;
   PlaceholderLabelPainter placeholder_;
+  // The palette of the frame being drawn.
+  const ArtPalette* palette_ = &palette::kStandardPalette;
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;
 };

@@ -15,15 +15,16 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
       contentRoot_(std::move(contentRoot)),
       artBudgetBytes_(artBudgetBytes) {}
 
-SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size) {
+SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, const ArtPalette& palette) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
+  if (&palette != &palette::kStandardPalette) id += "|contrast";
   auto found = art_.find(id);
   if (found != art_.end()) {
     found->second.lastUse = ++uses_;
     return found->second.texture.get();
   }
-  PixelImage image = PaintArt(key, size);
+  PixelImage image = PaintArt(key, size, palette);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
   bool opaque = !image.Empty();

@@ -29,7 +29,8 @@ class TextureStore {
 
   // Built-in art for `key` at about `size` (sizes are rounded so a moving or
   // slightly resized picture reuses its texture).
-  SDL_Texture* Art(const std::string& key, ArtSize size);
+  SDL_Texture* Art(const std::string& key, ArtSize size,
+                   const ArtPalette& palette = palette::kStandardPalette);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/log.h"
@@ -64,3 +65,22 @@ TEST(SdlAudioOutputTest, AMissingClipIsReportedOnceAndSkipped) {
 }
 
 }  // namespace
+
+TEST(SdlAudioOutputTest, AVoicePlaysOnItsOwnChannelOverTheClipsAndStops) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  engine::Log log;
+  vajeh::sdl::SdlAudioOutput audio(log, VAJEH_SOURCE_DIR "/content");
+  ASSERT_TRUE(audio.open());
+  auto voice = std::make_shared<engine::PcmSound>();
+  voice->samples.assign(22050 * 2, 1000);  // two seconds
+  audio.PlayOneShot(Clip("win"), 1);
+  audio.PlayVoice(voice, 0.5f);
+  EXPECT_TRUE(audio.voicePlaying());
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the voice is mixed over the clip";
+  audio.PlayVoice(voice, 1);  // a new reading cuts the old one
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  audio.StopVoice();
+  EXPECT_FALSE(audio.voicePlaying());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(log.Lines().empty());
+}

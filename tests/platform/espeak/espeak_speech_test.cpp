@@ -1,0 +1,71 @@
+#include "platform/espeak/espeak_speech.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "support/temp_dir.h"
+
+namespace vajeh {
+namespace {
+
+int Warnings(const engine::Log& log) {
+  return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& l) {
+    return l.level == engine::LogLevel::Warning;
+  }));
+}
+
+TEST(EspeakSpeech, ReadsAClueIntoMemoryAtASpeakingPace) {
+  engine::Log log;
+  EspeakSpeech speech(log);
+  ASSERT_TRUE(speech.available());
+  EXPECT_EQ(Warnings(log), 0);
+  // Level 1's clue: twelve words, a few seconds when spoken.
+  auto sound = speech.Synthesize(
+      "بی‌رنگ است و بی‌بو، ولی بی آن هیچ گلی زنده نمی‌ماند. چیست؟");
+  ASSERT_TRUE(sound);
+  EXPECT_GT(sound->sampleRate, 8000);
+  EXPECT_GT(sound->seconds(), 2.0f);
+  EXPECT_LT(sound->seconds(), 12.0f);
+  const int loudest = std::abs(
+      *std::max_element(sound->samples.begin(), sound->samples.end(),
+                        [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); }));
+  EXPECT_GT(loudest, 1000) << "only silence";
+  // A word is shorter than the sentence; nothing to say gives no sound.
+  auto word = speech.Synthesize("آب");
+  ASSERT_TRUE(word);
+  EXPECT_LT(word->seconds(), sound->seconds() / 3);
+  EXPECT_FALSE(speech.Synthesize(""));
+}
+
+TEST(EspeakSpeech, ReadsPersianDigitsAsPersianNumbers) {
+  engine::Log log;
+  EspeakSpeech speech(log);
+  ASSERT_TRUE(speech.available());
+  const std::string twelve = speech.Phonemes("۱۲");
+  EXPECT_FALSE(twelve.empty());
+  EXPECT_EQ(twelve, speech.Phonemes("12"));
+  EXPECT_EQ(twelve, speech.Phonemes("١٢"));  // Arabic-Indic digits too
+  // "twelve", not "one two".
+  EXPECT_NE(twelve, speech.Phonemes("۱ ۲"));
+}
+
+TEST(EspeakSpeech, WithoutVoiceDataItIsSilentAndSaysSoOnce) {
+  TempDir empty;
+  engine::Log log;
+  EspeakSpeech speech(log, empty.path());
+  EXPECT_FALSE(speech.available());
+  EXPECT_EQ(Warnings(log), 1);
+  EXPECT_FALSE(speech.Synthesize("آب"));
+  EXPECT_EQ(Warnings(log), 1);
+  // The system's voice comes back for the next one.
+  engine::Log next;
+  EspeakSpeech system(next);
+  EXPECT_TRUE(system.available());
+  EXPECT_TRUE(system.Synthesize("آب"));
+}
+
+}  // namespace
+}  // namespace vajeh

@@ -1,0 +1,117 @@
+// The level screen, the hint panel, the letter picker and the win panel at
+// the largest text size, drawn at 540x960: every label's text stays inside
+// its own box (nothing cut off, nothing over its neighbours), and it is
+// larger than at the normal size.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/headless_game.h"
+#include "core/access_settings.h"
+#include "engine/ui.h"
+#include "platform/headless/headless_frontend.h"
+#include "platform/label_fonts.h"
+#include "render/render_test_support.h"
+#include "render/screen_look.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using render_probe::Ink;
+using vajeh::sdl::CanvasView;
+using vajeh::sdl::PixelImage;
+using vajeh::sdl::Rgba;
+
+Rgba InkOf(const engine::Label& label) {
+  auto channel = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
+  return {channel(label.color.r), channel(label.color.g), channel(label.color.b), 255};
+}
+
+class LargestTextTest : public GameTest {
+ protected:
+  LargestTextTest() {
+    labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+    game.world().LoadSceneNow("3");
+    game.RunFor(0.3f);
+  }
+  PixelImage Render() {
+    view = CanvasView::Fit(game.world().canvasSize(), 540, 960);
+    return vajeh::DrawWorldImage(game.world(), 540, 960,
+                                 {VAJEH_SOURCE_DIR "/content", labels.get()});
+  }
+  std::vector<engine::Label*> ShownLabels(engine::Object& under) {
+    std::vector<engine::Label*> found;
+    std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+      if (!o.activeSelf()) return;
+      if (auto* label = o.GetComponent<engine::Label>(); label && !label->text.empty())
+        found.push_back(label);
+      for (int i = 0; i < o.childCount(); ++i) walk(o.child(i));
+    };
+    walk(under);
+    return found;
+  }
+  // Each shown label of `under` has ink inside its box at the largest size,
+  // and no more of its colour in a band of four pixels around the box than
+  // the normal size has there (a white caption's band may hold a white card).
+  void ExpectTextInsideBoxes(engine::Object& under, const std::string& what) {
+    vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Normal);
+    PixelImage normal = Render();
+    vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Largest);
+    PixelImage largest = Render();
+    auto band = [&](const PixelImage& image, const engine::Object& box, Rgba ink) {
+      return Ink(image, view, box, ink, 5) - Ink(image, view, box, ink, 1);
+    };
+    int checked = 0;
+    for (engine::Label* label : ShownLabels(under)) {
+      const engine::Object& box = label->object();
+      const Rgba ink = InkOf(*label);
+      EXPECT_GT(Ink(largest, view, box, ink), 0) << what << ": " << box.name;
+      EXPECT_LE(band(largest, box, ink), band(normal, box, ink) + 2)
+          << what << ": " << box.name << " \"" << label->text << "\" spills out of its box";
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << what;
+  }
+  engine::Object& Shown(const std::string& name) {
+    engine::Object& found = Named(name);
+    EXPECT_TRUE(found.activeInHierarchy()) << name;
+    return found;
+  }
+
+  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  CanvasView view;
+};
+
+TEST_F(LargestTextTest, LettersAreLargerThanAtTheNormalSize) {
+  engine::Object& tile = Named("LetterButton");
+  const Rgba ink = InkOf(*tile.child(0).GetComponent<engine::Label>());
+  const int normal = Ink(Render(), view, tile, ink);
+  vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Largest);
+  const int largest = Ink(Render(), view, tile, ink);
+  EXPECT_GT(largest, normal * 1.5) << normal << " -> " << largest;  // 1.4 squared is 1.96
+}
+
+TEST_F(LargestTextTest, EveryScreenOfALevelHoldsItsTextAtTheLargestSize) {
+  ExpectTextInsideBoxes(game.world().sceneRoot(), "level screen");
+
+  game.Tap(Named("HintButton"));
+  game.RunFor(0.5f);
+  ExpectTextInsideBoxes(Shown("HintPanel"), "hint panel");
+
+  game.Tap(Named("RevealItem"));
+  game.RunFor(0.5f);
+  ExpectTextInsideBoxes(Shown("LetterSelectPanel"), "letter picker");
+  game.world().QueueKey(engine::Key::Escape);
+  game.RunFor(0.2f);
+
+  for (const char* letter : {"س", "ی", "ب"}) {
+    game.world().QueueText(letter);
+    game.RunFor(0.1f);
+  }
+  game.RunFor(0.6f);  // the panel has risen; the coin line has not flown off yet
+  ExpectTextInsideBoxes(Shown("WinPanel"), "win panel");
+}
+
+}  // namespace
