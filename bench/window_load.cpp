@@ -24,8 +24,9 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "pairs.h"
+#include "platform/frontend.h"
 #include "platform/label_fonts.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_app.h"
 #include "render/draw_list.h"
@@ -55,8 +56,9 @@ double ResidentMiB() {
 std::unique_ptr<vajeh::HeadlessGame> Game(const std::string& scene) {
   char folder[] = "/tmp/vajeh-bench-load-XXXXXX";
   if (!mkdtemp(folder)) std::abort();
-  auto game = std::make_unique<vajeh::HeadlessGame>(
-      vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+  // Noon in Tehran, when free coins are offered.
+  auto game = std::make_unique<vajeh::HeadlessGame>(vajeh::GameOptions{
+      folder, VAJEH_SOURCE_DIR "/content", 1, engine::WallTime{1798014600LL * 1000000, 210}});
   game->world().LoadSceneNow(scene);
   return game;
 }
@@ -179,45 +181,38 @@ void BM_FadeCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A level in a window resized to 100 different sizes, a frame drawn at each.
+// A level in the game's window resized to 100 different sizes, a frame
+// drawn at each.
 void BM_ResizeMemory(benchmark::State& state) {
-  Video video;
   auto game = Game("1");
   engine::World& world = game->world();
   auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  vajeh::sdl::WindowPtr window(SDL_CreateWindow(
-      "bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_RESIZABLE));
-  if (!window) {
+  vajeh::sdl::SdlFrontendOptions options;
+  options.contentRoot = VAJEH_SOURCE_DIR "/content";
+  options.labels = labels.get();
+  vajeh::sdl::SdlFrontend frontend(game->log(), options);
+  if (!frontend.ok()) {
     state.SkipWithError("no window (no display?)");
     return;
   }
-  vajeh::sdl::RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  vajeh::sdl::Renderer renderer(
-      sdl.get(), game->log(),
-      vajeh::sdl::RendererOptions{VAJEH_SOURCE_DIR "/content", labels.get()});
   auto frame = [&] {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    frontend.PollEvents(0);
     world.Step(1.0f / 60);
-    auto view = renderer.View(world);
-    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view);
-    SDL_RenderPresent(sdl.get());
+    auto view = vajeh::ViewOf(frontend, world);
+    frontend.Present(vajeh::sdl::CollectDrawList(world, view), view);
   };
   for (int i = 0; i < 5; ++i) frame();
   const double before = ResidentMiB();
   const int resizes = static_cast<int>(state.range(0));
   for (auto _ : state) {
     for (int i = 0; i < resizes; ++i) {
-      SDL_SetWindowSize(window.get(), 400 + (i * 37) % 600, 700 + (i * 53) % 500);
+      SDL_SetWindowSize(frontend.window(), 400 + (i * 37) % 600, 700 + (i * 53) % 500);
       frame();
       frame();
     }
   }
   state.counters["beforeMiB"] = before;
   state.counters["afterMiB"] = ResidentMiB();
-  state.counters["artKiB"] = static_cast<double>(renderer.textures().artBytes()) / 1024;
 }
 BENCHMARK(BM_ResizeMemory)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 

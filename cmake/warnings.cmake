@@ -1,5 +1,5 @@
-# Every target of ours compiles warning-free with these; the CI build (the
-# `ci` preset) turns any warning into an error so that none slips in.
+# Every target of ours compiles warning-free with these; the ci preset turns
+# any warning into an error so one cannot creep in.
 option(VAJEH_WERROR "Treat compiler warnings as errors" OFF)
 function(vajeh_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)

@@ -5,7 +5,6 @@
 #   scripts/setup.sh          what ./play and ./test need
 #   scripts/setup.sh web      also Emscripten and the tools that fetch Debian sources
 #   scripts/setup.sh browser  also Chromium, for the browser test
-#   scripts/setup.sh tidy     also clang-tidy, for scripts/tidy.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -26,8 +25,7 @@ for group in "$@"; do
     web) packages+=(emscripten dpkg-dev xz-utils) ;;
     browser) packages+=(chromium) ;;
     deb) packages+=(dpkg-dev) ;;
-    tidy) packages+=(clang-tidy-14) ;;
-    *) echo "setup: unknown group $group (web, browser, deb, tidy)" >&2 && exit 2 ;;
+    *) echo "setup: unknown group $group (web, browser, deb)" >&2 && exit 2 ;;
   esac
 done
 # The font comes through npm; a machine whose Node.js is not Debian's already

@@ -1,42 +1,31 @@
 #!/usr/bin/env bash
-# clang-tidy with the checks of .clang-tidy over our sources (src, tools,
-# tests, bench), four files at a time; a few minutes, so ./test does not run
-# it. Prints every finding and then their count per check; fails when there
-# is any finding in the files it looked at.
-#   scripts/tidy.sh               every file
-#   scripts/tidy.sh FILE...       those files only (paths as from the root)
+# Runs clang-tidy (.clang-tidy: bugprone-*, performance-*, function size) over
+# the game's sources with the debug build's compile commands. Slow, so not
+# part of ./test. Pass files or folders to check only those:
+#   scripts/tidy.sh src/scenes
+# Exits non-zero when clang-tidy reports anything.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root"
-scripts/setup.sh tidy
-build="$root/build/tidy"
-# clang's own view of the compile commands (the gcc build's flags are not
-# all clang's); configuring is enough, nothing is built.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-
-if (($#)); then
-  files=("$@")
-else
-  mapfile -t files < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+if ! command -v run-clang-tidy >/dev/null 2>&1; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get install -y -qq clang-tidy >/dev/null
 fi
-log="$build/tidy.log"
-# run-clang-tidy takes regular expressions; each file is matched exactly.
-patterns=()
-for f in "${files[@]}"; do patterns+=("$(printf '%s' "$root/$f" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"); done
-run-clang-tidy-14 -p "$build" -j 4 -quiet "${patterns[@]}" >"$log" 2>&1 || true
-
-# One finding a line "file:line:col: warning: text [check]", once each
-# (a header's finding comes back from every file that includes it).
-# (run-clang-tidy colours its output; the colours go.)
-findings="$(sed 's/\x1b\[[0-9;]*m//g' "$log" |
-  grep -E '^/.*:[0-9]+:[0-9]+: (warning|error): .*\[[a-z0-9.,-]+\]$' | sort -u || true)"
-if [[ -z $findings ]]; then
-  echo "tidy: ${#files[@]} files clean"
-  exit 0
+[ -f build/debug/compile_commands.json ] || cmake --preset debug >/dev/null
+# The generated headers the sources include must exist.
+cmake --build --preset debug --target vajeh >/dev/null
+paths=("$@")
+[ ${#paths[@]} -gt 0 ] || paths=(src tools)
+# run-clang-tidy matches file names against regular expressions.
+filter=$(printf '%s|' "${paths[@]}")
+filter="$(pwd)/(${filter%|})/"
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+run-clang-tidy -quiet -p build/debug -j "$(nproc)" "$filter" 2>/dev/null |
+  sed 's/\x1b\[[0-9;]*m//g' >"$out" || true
+if grep -E '(warning|error):' "$out" >/dev/null; then
+  grep -E -A3 '(warning|error):' "$out"
+  echo "clang-tidy: $(grep -cE '(warning|error):' "$out") findings" >&2
+  exit 1
 fi
-echo "$findings" | sed "s|^$root/||"
-echo
-echo "tidy: findings per check (${#files[@]} files; the full output is in ${log#"$root"/}):"
-echo "$findings" | grep -oE '\[[a-z0-9.,-]+\]$' | sort | uniq -c | sort -rn
-exit 1
+echo "clang-tidy: clean"

@@ -104,7 +104,7 @@ bool ShootLevel(const std::filesystem::path& contentDir, const LevelData& level,
     err << "vajeh-pack: " << failed.str();
     return false;
   }
-  game.RunFor(1.0f);  // the win panel settles
+  game.RunFor(2.5f);  // the win panel settles: confetti gone, the coins counted in
   shots.win = DrawWorldImage(game.world(), kShotWidth, kShotHeight, look);
   return !shots.start.Empty() && !shots.win.Empty();
 }

@@ -21,14 +21,6 @@ namespace {
 constexpr int kLongestWaitSeconds = 7 * 24 * 60 * 60;
 constexpr int kMostFrames = kLongestWaitSeconds * 60;
 
-engine::Object* FindByName(engine::Object& root, const std::string& name, bool shownOnly) {
-  if (shownOnly && !root.activeSelf()) return nullptr;
-  if (root.name == name) return &root;
-  for (int i = 0; i < root.childCount(); ++i)
-    if (engine::Object* found = FindByName(root.child(i), name, shownOnly)) return found;
-  return nullptr;
-}
-
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts(1);
   for (char c : path) {
@@ -122,7 +114,7 @@ engine::Object* ScriptRunner::Find(const std::string& nameOrPath) const {
   engine::Object* at = nullptr;
   for (bool shownOnly : {true, false})
     for (engine::Object* root : game_.world().Roots())
-      if (!at) at = FindByName(*root, parts[0], shownOnly);
+      if (!at) at = root->FindDescendant(parts[0], shownOnly);
   for (size_t i = 1; at && i < parts.size(); ++i) at = at->FindChild(parts[i]);
   return at;
 }

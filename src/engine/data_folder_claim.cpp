@@ -21,8 +21,10 @@ namespace {
 void CheckWritable(const std::filesystem::path& dir) {
   // Permission bits alone do not tell (root, read-only mounts, full
   // folders): a file is made and removed.
+  // Named as a temporary file, so that one left by a kill goes with the
+  // tidying of the next start.
   const std::filesystem::path probe =
-      dir / (std::string(DataFolderClaim::kLockName) + ".probe-" + std::to_string(::getpid()));
+      dir / (std::string(DataFolderClaim::kLockName) + ".tmp-" + std::to_string(::getpid()) + "-0");
   int fd = -1;
   if (FileStepAllowed()) fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) Refuse(dir, std::string("cannot be written: ") + std::strerror(errno));
@@ -41,7 +43,6 @@ DataFolderClaim::DataFolderClaim(const std::filesystem::path& dir) {
     if (std::filesystem::exists(dir, exists)) Refuse(dir, "is not a folder");
     Refuse(dir, "cannot be made: " + ec.message());
   }
-  CheckWritable(dir);
   const std::filesystem::path lock = dir / kLockName;
   lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) Refuse(dir, std::string("cannot be locked: ") + std::strerror(errno));
@@ -62,6 +63,13 @@ DataFolderClaim::DataFolderClaim(const std::filesystem::path& dir) {
   }
   for (const char* kind : {"corrupt", "unreadable"})
     for (std::string& name : DropSurplusKeptAside(dir, kind)) removed_.push_back(std::move(name));
+  // After the tidying, which takes away a probe a killed start left.
+  try {
+    CheckWritable(dir);
+  } catch (const DataFolderError&) {
+    ::close(lockFd_);
+    throw;
+  }
 }
 
 DataFolderClaim::~DataFolderClaim() {

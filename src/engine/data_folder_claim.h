@@ -10,9 +10,11 @@
 // that only read the folder take no claim.
 //
 // Once the folder is ours it is tidied: temporary files of earlier runs
-// (<file>.tmp-<pid>-<n>, left by a kill in the middle of a save) are removed,
-// and of the copies kept aside (<file>.corrupt-<n>, <file>.unreadable-<n>)
-// only the three newest of each file stay.
+// (<file>.tmp-<pid>-<n>, left by a kill in the middle of a save) are
+// removed, and of the copies kept aside (<file>.corrupt-<n>,
+// <file>.unreadable-<n>) only the three newest of each file stay. The check
+// that a file can be made comes after, so a probe a killed start left is
+// gone first.
 
 #include <filesystem>
 #include <stdexcept>

@@ -63,6 +63,14 @@ Object* Object::FindChild(const std::string& childName) const {
   return nullptr;
 }
 
+Object* Object::FindDescendant(const std::string& wanted, bool shownOnly) {
+  if (shownOnly && !activeSelf()) return nullptr;
+  if (name == wanted) return this;
+  for (auto& c : children_)
+    if (Object* found = c->FindDescendant(wanted, shownOnly)) return found;
+  return nullptr;
+}
+
 bool Object::IsAncestorOf(const Object& other) const {
   for (const Object* o = &other; o; o = o->parent_)
     if (o == this) return true;

@@ -50,7 +50,10 @@ class Object : public Lifetime {
   // local values are kept (its place in the new parent follows from them).
   void SetParent(Object& newParent);
   Object* FindChild(const std::string& childName) const;  // direct children only
-  bool IsAncestorOf(const Object& other) const;           // or the same object
+  // This object or the first of its descendants named `name`, depth first;
+  // with `shownOnly`, hidden objects and what lies under them are passed over.
+  Object* FindDescendant(const std::string& name, bool shownOnly = false);
+  bool IsAncestorOf(const Object& other) const;  // or the same object
   // Removal was asked for and happens at the end of the frame. Until then the
   // object keeps its place, name, tag and components.
   bool removalPending() const { return removalPending_; }

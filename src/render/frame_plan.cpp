@@ -65,4 +65,26 @@ std::optional<FlatFill> FlatFillOf(const DrawItem& item, const ArtPalette& palet
   return fill;
 }
 
+std::optional<Rgba> BakedTint(const DrawItem& item, const CanvasView& view) {
+  if (!item.picture || !IsBuiltinArt(item.picture->sprite.path) ||
+      ArtFlatColour(item.picture->sprite.path))
+    return std::nullopt;
+  const engine::Color& c = item.color;
+  if (c.a < 1 || (c.r >= 1 && c.g >= 1 && c.b >= 1)) return std::nullopt;
+  float canvasArea = view.canvas.x * view.canvas.y * view.scale * view.scale;
+  if (item.width * item.height < canvasArea / 4) return std::nullopt;
+  auto channel = [](float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  return Rgba{channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+void TintImage(PixelImage& image, Rgba tint) {
+  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    image.pixels[i] = static_cast<uint8_t>(image.pixels[i] * tint.r / 255);
+    image.pixels[i + 1] = static_cast<uint8_t>(image.pixels[i + 1] * tint.g / 255);
+    image.pixels[i + 2] = static_cast<uint8_t>(image.pixels[i + 2] * tint.b / 255);
+  }
+}
+
 }  // namespace vajeh::sdl

@@ -248,6 +248,7 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
   Copy copy;
   copy.tint = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                Channel(item.color.a)};
+  if (BakedTint(item, view)) copy.tint.r = copy.tint.g = copy.tint.b = 255;
   copy.blend = !(opaque && item.color.a >= 1);
   CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
 }
@@ -262,7 +263,7 @@ const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const Canvas
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    image = Art(path, size, *palette_);
+    image = Art(path, size, *palette_, BakedTint(item, view));
     opaque = image && opaqueArt_.count(image) > 0;
   } else {
     image = File(path);
@@ -304,13 +305,17 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
 }
 
 const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size,
-                                     const ArtPalette& palette) {
+                                     const ArtPalette& palette, std::optional<Rgba> tint) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size);
   if (&palette != &palette::kStandardPalette) id += "|contrast";
+  if (tint)
+    id += "|tint " + std::to_string(tint->r) + ',' + std::to_string(tint->g) + ',' +
+          std::to_string(tint->b);
   auto found = art_.find(id);
   if (found != art_.end()) return &found->second;
   PixelImage image = PaintArt(key, size, palette);
+  if (tint) TintImage(image, *tint);
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
   const PixelImage* stored = &art_.emplace(id, std::move(image)).first->second;

@@ -5,6 +5,7 @@
 // composed with the same integer arithmetic as the desktop's software renderer, so a
 // screenshot matches what the desktop window draws in software.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,7 +52,8 @@ class PixelRenderer {
   // it has no translucent pixel.
   const PixelImage* PictureImage(const DrawItem& item, const CanvasView& view, bool& opaque);
   static void Fill(PixelImage& target, const PixelRect& rect, Rgba colour, const Clip& clip);
-  const PixelImage* Art(const std::string& key, ArtSize size, const ArtPalette& palette);
+  const PixelImage* Art(const std::string& key, ArtSize size, const ArtPalette& palette,
+                        std::optional<Rgba> tint);
   const PixelImage* File(const std::string& path);
 
   engine::Log& log_;

@@ -83,18 +83,8 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
   return {&picture, &costLabel, &button};
 }
 
-}  // namespace
-
-HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Object* coinPanel) {
-  Object& sceneRoot = scene.screen;
-  Level& level = scene.level;
-  engine::Ref<Level> levelRef(&level);
-
-  Object& controller = world.Create("Hint", &sceneRoot);
-  Hint& hint = controller.AddComponent<Hint>();
-  engine::Ref<Hint> hintRef(&hint);
-
-  // The hint button.
+// Opens the level's hint panel; wiggles now and then.
+Object& BuildHintButton(engine::World& world, Object& sceneRoot, const engine::Ref<Level>& level) {
   Object& hintButton = world.Create("HintButton", &sceneRoot);
   Place(hintButton, kBottomRight, kBottomRight, {-50, 590}, {150, 150});
   AddPicture(hintButton, art::kHintButton);
@@ -104,11 +94,14 @@ HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Ob
   AddLabel(mark, "؟", 90, art::kText).bold = true;
   hintButton.AddComponent<engine::Animator>().AddClip("Rotation", RotationWiggleClip());
   hintButton.AddComponent<HintButton>();
-  hintButton.AddComponent<engine::Button>().AddListener([levelRef] {
-    if (levelRef) levelRef->ShowHintPanel();
+  hintButton.AddComponent<engine::Button>().AddListener([level] {
+    if (level) level->ShowHintPanel();
   });
+  return hintButton;
+}
 
-  // The hint panel, in the level's holder, drawn over the button.
+// The three hints with their costs, in place of the level's empty holder.
+Object& BuildHintPanel(engine::World& world, const LevelScene& scene, Hint& hint) {
   Object& holder = scene.hintPanel;
   PanelLook look;
   look.name = "HintPanel";
@@ -119,18 +112,18 @@ HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Ob
   look.closeCross = true;
   look.closePosition = {390, 440};
   PanelParts parts = BuildPanel(world, holder.parent(), look);
-  Object* panel = parts.root;
-  panel->SetSiblingIndex(holder.siblingIndex());
+  Object& panel = *parts.root;
+  panel.SetSiblingIndex(holder.siblingIndex());
   world.RemoveNow(holder);
-  panel->SetActive(false);
-  level.hintPanel = panel;
-  if (panel->parent() == hintButton.parent()) hintButton.SetSiblingIndex(panel->siblingIndex());
-  HintItem remove = AddHintItem(world, *panel, "RemoveItem", 180, art::kHintRemove,
-                                "حذف حروف اضافی", hint.removeLettersCost);
-  HintItem reveal = AddHintItem(world, *panel, "RevealItem", -40, art::kHintReveal, "نمایش یک حرف",
+  panel.SetActive(false);
+
+  HintItem remove = AddHintItem(world, panel, "RemoveItem", 180, art::kHintRemove, "حذف حروف اضافی",
+                                hint.removeLettersCost);
+  HintItem reveal = AddHintItem(world, panel, "RevealItem", -40, art::kHintReveal, "نمایش یک حرف",
                                 hint.revealRandomCost);
-  HintItem all = AddHintItem(world, *panel, "RevealAllItem", -260, art::kHintAll, "نمایش همه حروف",
+  HintItem all = AddHintItem(world, panel, "RevealAllItem", -260, art::kHintAll, "نمایش همه حروف",
                              hint.revealAllCost);
+  engine::Ref<Hint> hintRef(&hint);
   remove.button->AddListener([hintRef] {
     if (hintRef) hintRef->RemoveExtraLetters();
   });
@@ -140,45 +133,50 @@ HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Ob
   all.button->AddListener([hintRef] {
     if (hintRef) hintRef->RevealAllLetters();
   });
-  parts.close->AddListener([levelRef] {
+  parts.close->AddListener([levelRef = engine::Ref<Level>(&scene.level)] {
     if (levelRef) levelRef->HideHintPanel();
   });
-  auto& pictures = panel->AddComponent<HintPanel>();
+  auto& pictures = panel.AddComponent<HintPanel>();
   pictures.ImageItem1 = remove.picture;
   pictures.ImageItem2 = reveal.picture;
   pictures.ImageItem3 = all.picture;
   pictures.SpriteItem1_Free = art::Builtin(art::kHintRemoveFree);
   pictures.SpriteItem2_Free = art::Builtin(art::kHintRevealFree);
   pictures.SpriteItem3_Free = art::Builtin(art::kHintAllFree);
-  auto& costs = panel->AddComponent<HintCostLabels>();
+  auto& costs = panel.AddComponent<HintCostLabels>();
   costs.hint = &hint;
   costs.removeCost = remove.cost;
   costs.revealCost = reveal.cost;
   costs.allCost = all.cost;
+  return panel;
+}
 
-  // The letter picker. Its copy of the answer rows goes on top, last.
-  PanelLook pickerLook;
-  pickerLook.name = "LetterSelectPanel";
-  pickerLook.closeCross = true;
-  pickerLook.closePosition = {430, 860};
-  PanelParts pickerParts = BuildPanel(world, &sceneRoot, pickerLook);
-  Object& picker = *pickerParts.root;
+// The letter picker. Its copy of the answer rows goes on top, last.
+Object& BuildLetterPicker(engine::World& world, Object& sceneRoot, Level& level) {
+  PanelLook look;
+  look.name = "LetterSelectPanel";
+  look.closeCross = true;
+  look.closePosition = {430, 860};
+  PanelParts parts = BuildPanel(world, &sceneRoot, look);
+  Object& picker = *parts.root;
   picker.SetActive(false);
-  Object& pickerTitle = world.Create("Title", &picker);
+  Object& title = world.Create("Title", &picker);
   // Below the answer rows the copy covers (two rows at most), above the
   // clear-all and hint buttons.
-  Place(pickerTitle, {0.5f, 1}, {0.5f, 1}, {0, -1010}, {960, 110});
-  AddLabel(pickerTitle, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
-  engine::Ref<Object> pickerRef(&picker);
-  pickerParts.close->AddListener([pickerRef] {
+  Place(title, {0.5f, 1}, {0.5f, 1}, {0, -1010}, {960, 110});
+  AddLabel(title, "کدام خانه را برایت پر کنیم؟", 56, art::kTextOnAccent).bold = true;
+  parts.close->AddListener([pickerRef = engine::Ref<Object>(&picker)] {
     if (pickerRef) pickerRef->SetActive(false);
   });
   auto& select = picker.AddComponent<LetterSelect>();
   select.answer = level.GetAnswerParent();
   select.letterEmptyTemplate = level.GetLetterEmptyTemplate();
+  return picker;
+}
 
-  // The start panel: a card over the level picture, leaving the letters free
-  // to tap while it shows.
+// The start panel: a card over the level picture, leaving the letters free
+// to tap while it shows; on the first level only.
+StartHint& BuildStartHint(engine::World& world, Object& sceneRoot) {
   Object& start = world.Create("StartHint", &sceneRoot);
   Place(start, {0.5f, 1}, {0.5f, 1}, {0, -360}, {860, 300});
   AddPicture(start, art::kPanel).cornerRadius = 40;
@@ -188,19 +186,36 @@ HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Ob
            "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50,
            art::kText);
   auto& startHint = start.AddComponent<StartHint>();
-  engine::Ref<StartHint> startRef(&startHint);
-  AddCloseButton(world, start, {360, 80}).AddListener([startRef] {
-    if (startRef) startRef->Close();
-  });
+  AddCloseButton(world, start, {360, 80})
+      .AddListener([startRef = engine::Ref<StartHint>(&startHint)] {
+        if (startRef) startRef->Close();
+      });
   start.SetActive(world.activeSceneName() == "1");
-  // Under the panels (hints, picker, coins, win), which must cover it.
-  if (panel->parent() == start.parent()) start.SetSiblingIndex(panel->siblingIndex());
+  return startHint;
+}
 
-  hint.hintPanel = panel;
+}  // namespace
+
+HintScene AddHintsToLevelScene(engine::World& world, const LevelScene& scene, Object* coinPanel) {
+  Object& sceneRoot = scene.screen;
+  Level& level = scene.level;
+  Hint& hint = world.Create("Hint", &sceneRoot).AddComponent<Hint>();
+  Object& hintButton = BuildHintButton(world, sceneRoot, engine::Ref<Level>(&level));
+  Object& panel = BuildHintPanel(world, scene, hint);
+  level.hintPanel = &panel;
+  // The panel is drawn over the button.
+  if (panel.parent() == hintButton.parent()) hintButton.SetSiblingIndex(panel.siblingIndex());
+  Object& picker = BuildLetterPicker(world, sceneRoot, level);
+  StartHint& start = BuildStartHint(world, sceneRoot);
+  // Under the panels (hints, picker, coins, win), which must cover it.
+  if (panel.parent() == start.object().parent())
+    start.object().SetSiblingIndex(panel.siblingIndex());
+
+  hint.hintPanel = &panel;
   hint.buyCoinPanel = coinPanel;
   hint.level = &level;
   hint.letterSelect = &picker;
-  return {*panel, picker, startHint};
+  return {panel, picker, start};
 }
 
 }  // namespace vajeh

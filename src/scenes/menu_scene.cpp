@@ -66,7 +66,7 @@ Object& Panel(engine::World& world, Object& parent, const char* name, const std:
   return *BuildPanel(world, &parent, look).root;
 }
 
-void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> menu) {
+void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<Menu>& menu) {
   Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {900, 1560});
   menu->settingsPanel = &panel;
   Object& soundOn = world.Create("SoundOnIcon", &panel);
@@ -126,7 +126,7 @@ void BuildSettingsPanel(engine::World& world, Object& screen, engine::Ref<Menu> 
 // fills its stars from the first child, so its first child stands rightmost;
 // Cafe Bazaar fills from the last child backwards, so its last child does.
 Object& StarRow(engine::World& world, Object& panel, const char* name, bool countFromFirst,
-                engine::Ref<StarPanel> controller) {
+                const engine::Ref<StarPanel>& controller) {
   Object& row = world.Create(name, &panel);
   Place(row, kCenter, kCenter, {0, -10}, {760, 150});
   for (int i = 0; i < kStarCount; ++i) {

@@ -1,6 +1,7 @@
 #include "scenes/transition_curtain.h"
 
 #include "core/art.h"
+#include "core/layer.h"
 #include "engine/world.h"
 #include "scenes/animations.h"
 #include "scenes/scene_parts.h"
@@ -8,16 +9,10 @@
 
 namespace vajeh {
 
-namespace {
-
-constexpr int kCurtainSortOrder = 1000;
-
-}  // namespace
-
 engine::Object& AddTransitionCurtain(engine::World& world) {
   engine::Object& curtain = world.Create("Transition");
   curtain.tag = kTransitionTag;
-  curtain.sortOrder = kCurtainSortOrder;
+  curtain.sortOrder = SortOrder(Layer::Dialogs);
   Stretch(curtain);
   engine::Picture& picture = AddPicture(curtain, art::kFade);
   picture.color = art::kText;

@@ -68,8 +68,8 @@ TEST(DataFolderClaim, AFolderThatCannotServeIsRefusedWithItsReason) {
 
 TEST(DataFolderClaim, LeftOversOfEarlierRunsAreTidied) {
   TempDir dir;
-  for (const char* name :
-       {"prefs.txt.tmp-4242-0", "coins.dat.tmp-1-17", "prefs.txt", "coins.dat", "notes.tmp-x-1"})
+  for (const char* name : {"prefs.txt.tmp-4242-0", "coins.dat.tmp-1-17", "vajeh.lock.tmp-77-0",
+                           "prefs.txt", "coins.dat", "notes.tmp-x-1"})
     Touch(dir / name);
   for (int n = 1; n <= 5; ++n) {
     Touch(dir / ("prefs.txt.corrupt-" + std::to_string(n)));
@@ -93,7 +93,7 @@ TEST(DataFolderClaim, LeftOversOfEarlierRunsAreTidied) {
                                              "prefs.txt.corrupt-5",
                                              "vajeh.lock"};
   EXPECT_EQ(left, expected);
-  EXPECT_EQ(claim.removed().size(), 6u);
+  EXPECT_EQ(claim.removed().size(), 7u);
 }
 
 }  // namespace

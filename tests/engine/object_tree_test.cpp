@@ -167,3 +167,15 @@ TEST_F(ObjectTreeTest, WorldFindsAComponentByAnInterfaceItImplements) {
   EXPECT_EQ(world.FindComponent<Greeter>()->Hello(), "سلام");
   EXPECT_EQ(world.FindComponents<Greeter>().size(), 1u);
 }
+
+TEST_F(ObjectTreeTest, FindDescendantGoesDepthFirstAndCanPassOverHiddenParts) {
+  Object& root = world.Create("root");
+  Object& hidden = world.Create("hidden", &root);
+  Object& deep = world.Create("Close", &world.Create("card", &hidden));
+  Object& shown = world.Create("Close", &root);
+  hidden.SetActive(false);
+  EXPECT_EQ(root.FindDescendant("Close"), &deep);  // the first, depth first
+  EXPECT_EQ(root.FindDescendant("Close", true), &shown);
+  EXPECT_EQ(root.FindDescendant("root"), &root);
+  EXPECT_EQ(root.FindDescendant("missing"), nullptr);
+}

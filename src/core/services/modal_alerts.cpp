@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/art.h"
+#include "core/layer.h"
 #include "core/panel_builder.h"
 #include "core/ui_parts.h"
 #include "engine/ui.h"
@@ -17,9 +18,6 @@ constexpr float kTitleSize = 56;
 constexpr float kMessageSize = 44;
 constexpr float kLineHeight = 1.4f;
 constexpr engine::Vec2 kButtonSize{360, 120};
-// Every surviving object is a root of its own; dialogs sort above all of them
-// (the stand-in advertisement uses 900).
-constexpr int kOnTopSortOrder = 1000;
 
 // Rough width of a glyph of Persian or Latin text as a fraction of the font
 // size; the panel only needs to be tall enough, not exact.
@@ -80,7 +78,7 @@ engine::Object& ModalAlerts::Holder() {
   if (engine::Object* holder = holder_.get()) return *holder;
   engine::Object& holder = world_.Create("Alerts");
   Stretch(holder);
-  holder.sortOrder = kOnTopSortOrder;
+  holder.sortOrder = SortOrder(Layer::Dialogs);
   world_.DontDestroyOnLoad(holder);
   holder_ = &holder;
   return holder;

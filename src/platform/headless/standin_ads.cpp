@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/art.h"
+#include "core/layer.h"
 #include "core/ui_parts.h"
 #include "engine/component.h"
 #include "engine/ui.h"
@@ -44,7 +45,7 @@ engine::Label& AddText(engine::Object& object, const std::string& text, float fo
 StandinAds::StandinAds(engine::World& world) : world_(world) {
   engine::Object& host = world_.Create("StandinAds");
   Stretch(host);
-  host.sortOrder = kSortOrder;
+  host.sortOrder = SortOrder(Layer::Advertisement);
   host.AddComponent<StandinAdsDriver>(this);
   world_.DontDestroyOnLoad(host);
   host_ = &host;

@@ -28,7 +28,6 @@ class StandinAds : public RewardAds {
  public:
   static constexpr float kLoadSeconds = 1.5f;
   static constexpr float kWatchSeconds = 5.0f;
-  static constexpr int kSortOrder = 900;  // above the scenes, below alerts
 
   explicit StandinAds(engine::World& world);
   ~StandinAds() override;

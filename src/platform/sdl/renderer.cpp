@@ -30,6 +30,7 @@ CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const DrawList& list, const CanvasView& view) {
+  textures_.BeginFrame();
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
   bool opaqueCover = false;
@@ -69,7 +70,7 @@ SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& vi
   ArtSize size{static_cast<int>(std::lround(item.width)),
                static_cast<int>(std::lround(item.height)), view.scale,
                picture.cornerRadius * view.scale};
-  return textures_.Art(path, size, *palette_);
+  return textures_.Art(path, size, *palette_, BakedTint(item, view));
 }
 
 void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
@@ -87,8 +88,11 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   }
   SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
-                         Channel(item.color.b));
+  if (BakedTint(item, view))
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
   SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
   bool opaque = textures_.IsOpaque(texture) && item.color.a >= 1;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

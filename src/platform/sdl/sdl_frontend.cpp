@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_frontend.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +20,13 @@ bool WantsAcceleration(bool asked, const char* renderDriver) {
 
 SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
     : log_(log), links_(log) {
+#ifdef __GLIBC__
+  // Textures and label images of a few megabytes come and go as the window
+  // is resized. glibc raises its threshold for giving such blocks their own
+  // mapping each time one is freed, after which they stay in the heap and
+  // the heap only grows; a fixed threshold hands them back to the system.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
   if (!accelerated)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);

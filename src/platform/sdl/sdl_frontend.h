@@ -45,6 +45,7 @@ class SdlFrontend : public Frontend {
   SdlFrontend& operator=(const SdlFrontend&) = delete;
 
   bool ok() const { return renderer_ != nullptr; }
+  SDL_Window* window() const { return window_.get(); }  // for resizing it in measurements
 
   DrawableSize drawableSize() const override;
   void Present(const DrawList& list, const CanvasView& view) override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,14 +24,17 @@ namespace vajeh::sdl {
 class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
-  static constexpr size_t kArtBudgetBytes = 24u << 20;  // several screens' worth of art
+  static constexpr size_t kArtBudgetBytes = 8u << 20;  // a few screens' worth of art
   TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot,
                size_t artBudgetBytes = kArtBudgetBytes);
 
   // Built-in art for `key` at about `size` (sizes are rounded so a moving or
   // slightly resized picture reuses its texture).
+  // With `tint`, the art is painted with the tint multiplied in (and drawn
+  // untinted).
   SDL_Texture* Art(const std::string& key, ArtSize size,
-                   const ArtPalette& palette = palette::kStandardPalette);
+                   const ArtPalette& palette = palette::kStandardPalette,
+                   std::optional<Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
 
@@ -40,6 +44,9 @@ class TextureStore {
 
   size_t artCount() const { return art_.size(); }
   size_t artBytes() const { return artBytes_; }
+  // Starts a frame: art drawn in it is never let go during it, however far
+  // past the budget one screen's art may be.
+  void BeginFrame() { ++frame_; }
   size_t fileCount() const { return files_.size(); }
 
  private:
@@ -51,12 +58,13 @@ class TextureStore {
     size_t bytes = 0;
     std::uint64_t lastUse = 0;
   };
-  // Drops the least recently used art until the budget holds, sparing `keep`.
-  void TrimArt(const std::string& keep);
+  // Drops the least recently drawn art until the budget holds, sparing what
+  // this frame drew.
+  void TrimArt();
 
   size_t artBudgetBytes_;
   size_t artBytes_ = 0;
-  std::uint64_t uses_ = 0;
+  std::uint64_t frame_ = 0;
   std::unordered_map<std::string, ArtEntry> art_;
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
   std::set<SDL_Texture*> opaque_;

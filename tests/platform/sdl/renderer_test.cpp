@@ -5,8 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/art.h"
+#include "platform/headless/headless_frontend.h"
 #include "platform/sdl/screenshot.h"
 #include "render/art_palette.h"
 #include "render/render_test_support.h"
@@ -75,6 +77,33 @@ TEST_F(RendererTest, DimmingAndCurtainsBlendTheirColourAndTintOverWhatIsBelow) {
   }
 }
 
+TEST_F(RendererTest, ABigTintedPictureLooksTheSameWithItsTintPaintedIn) {
+  sample_screen::Build(world);
+  // Over the sample screen, a backdrop like the advertisement's (its tint
+  // painted into its art) and a small tinted tile (tinted at the copy).
+  FullScreen("Backdrop", art::kPanel).GetComponent<engine::Picture>()->color = art::kAccent;
+  engine::Object& tile = world.Create("Tile", &world.sceneRoot());
+  tile.rect.sizeDelta = {200, 200};
+  tile.AddComponent<engine::Picture>().sprite = art::Builtin(art::kLetterTile);
+  tile.GetComponent<engine::Picture>()->color = art::kAccent;
+  world.Step(1.0f / 60);
+  for (auto [w, h] : {std::pair{540, 960}, {720, 1000}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    PixelImage window = vajeh::sdl::RenderWorldImage(world, w, h, {});
+    PixelImage headless = vajeh::DrawWorldImage(world, w, h, {});
+    ASSERT_EQ(window.pixels.size(), headless.pixels.size());
+    int differ = 0;
+    for (size_t i = 0; i < window.pixels.size(); i += 4)
+      differ += std::memcmp(&window.pixels[i], &headless.pixels[i], 3) != 0;
+    EXPECT_EQ(differ, 0);
+    // The backdrop shows its tint: the centre is the accent colour.
+    Rgba accent{static_cast<uint8_t>(art::kAccent.r * 255 + 0.5f),
+                static_cast<uint8_t>(art::kAccent.g * 255 + 0.5f),
+                static_cast<uint8_t>(art::kAccent.b * 255 + 0.5f), 255};
+    EXPECT_TRUE(render_probe::Near(window.At(w / 2, h / 4), accent, 12)) << window.At(w / 2, h / 4);
+  }
+}
+
 TEST_F(RendererTest, NoPixelOfTheLastFrameSurvivesWhenTheClearIsLeftOut) {
   sample_screen::Build(world);
   world.Step(1.0f / 60);
@@ -112,6 +141,7 @@ TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
   };
   SDL_Texture* kept = panel(100);
   for (int side = 101; side < 140; ++side) {
+    store.BeginFrame();
     ASSERT_TRUE(panel(side));
     panel(100);  // still drawn every frame: stays
     EXPECT_LE(store.artBytes(), budget + 140 * 140 * 4);
@@ -120,6 +150,13 @@ TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
   EXPECT_LE(store.artCount(), 4u);
   // A size let go is painted again when it is shown again.
   EXPECT_TRUE(panel(101));
+  // One frame's art is all kept, however far past the budget: letting it go
+  // would paint it again every frame.
+  store.BeginFrame();
+  std::vector<SDL_Texture*> frame;
+  for (int side = 200; side < 210; ++side) frame.push_back(panel(side));
+  for (int side = 200; side < 210; ++side) EXPECT_EQ(panel(side), frame[side - 200]);
+  EXPECT_GE(store.artCount(), 10u);
 }
 
 }  // namespace
