@@ -172,10 +172,6 @@ class World {
   void SetKeyListener(KeyListener listener) { keyListener_ = std::move(listener); }
   bool hasQueuedInput() const { return !input_.empty(); }
 
-  // Layout is computed on demand from the rectangles; this is the call that
-  // brings pending layout up to date, kept for code that must ask for it.
-  void UpdateLayoutNow() {}
-
   // Idle support for the front end: whether the next frame must come at once
   // (work is queued or animations play), and when the next timer is due.
   bool NeedsFrameNow() const;
