@@ -242,6 +242,24 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
     for (int i = 0; i < frames; ++i) game_.Step();
     return {};
   }
+  if (command == "key") {
+    static const std::pair<const char*, engine::Key> kKeys[] = {
+        {"tab", engine::Key::Tab},       {"shift-tab", engine::Key::BackTab},
+        {"enter", engine::Key::Enter},   {"space", engine::Key::Space},
+        {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace},
+        {"left", engine::Key::Left},     {"right", engine::Key::Right},
+        {"up", engine::Key::Up},         {"down", engine::Key::Down}};
+    if (args != 1) return "key takes one key name";
+    for (const auto& [name, key] : kKeys) {
+      if (words[1] != name) continue;
+      game_.world().QueueKey(key);
+      // The key's frame, then one for the layout to settle, as after a tap.
+      game_.Step();
+      game_.Step();
+      return {};
+    }
+    return "no key " + words[1];
+  }
   if (command == "set-pref") {
     int value = 0;
     if (args != 2 || !ParseIndex(words[2], value)) return "set-pref takes a key and a whole number";
@@ -269,6 +287,14 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
     if (words.size() != 3) return "expect log takes one quoted line";
     return game_.log().Contains(words[2]) ? std::string()
                                           : "the log has no line \"" + words[2] + "\"";
+  }
+  if (kind == "focus") {
+    if (words.size() != 3) return "expect focus takes one name or path";
+    engine::Button* focused = game_.world().focus().focused();
+    engine::Object* wanted = Find(words[2]);
+    if (focused && &focused->object() == wanted) return {};
+    return "the focus is on " + (focused ? focused->object().name : std::string("nothing")) +
+           ", not " + words[2];
   }
   if (kind == "scene") {
     if (words.size() != 3) return "expect scene takes one scene name";

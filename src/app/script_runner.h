@@ -10,6 +10,8 @@
 //                            shown object of that name wins
 //   wait <seconds>           run frames for that long (at most a week)
 //   frames <n>               run n frames (at most a week's)
+//   key <name>               a key: tab, shift-tab, enter, space, escape,
+//                            backspace, left, right, up, down
 //   set-pref <key> <n>       store a whole number in the preferences and save
 //   dump                     print the object tree
 //   log                      print the log
@@ -19,6 +21,7 @@
 //   expect unlocked <n> true|false  level n's button opens its level
 //   expect label <name | path> "<text>"
 //   expect active <name | path> true|false
+//   expect focus <name | path>      the keyboard's focused button
 //   expect pref <key> <value>   (value "none": the key is absent)
 //   expect laid-out <name | path> true|false
 //                            every shown child of the object's flex layout

@@ -23,7 +23,10 @@ void Store(engine::PreferenceStore& prefs, std::string_view key, int value) {
 bool ReadClueAloud(const engine::PreferenceStore& prefs) { return IsOn(prefs, kReadClueAloud); }
 bool HighContrast(const engine::PreferenceStore& prefs) { return IsOn(prefs, kHighContrast); }
 bool ReduceMotion(const engine::PreferenceStore& prefs) { return IsOn(prefs, kReduceMotion); }
-bool ReduceMotion(const engine::World& world) { return ReduceMotion(world.prefs()); }
+bool ReduceMotion(const engine::World& world) {
+  const engine::PreferenceStore* prefs = world.prefsIfAny();
+  return prefs && ReduceMotion(*prefs);
+}
 
 TextSize TextSizeSetting(const engine::PreferenceStore& prefs) {
   switch (prefs.GetInt(std::string(kTextSize), 0)) {

@@ -41,6 +41,7 @@ inline constexpr const char* kLevelTile = "ui:level-tile";   // unlocked level t
 inline constexpr const char* kFade = "ui:fade";              // scene transition curtain
 inline constexpr const char* kBackground = "ui:background";  // screen gradient
 inline constexpr const char* kSpinner = "ui:spinner";        // loading indicator
+inline constexpr const char* kFocusRing = "ui:focus-ring";   // around the keyboard's button
 
 // Every key above; the renderer paints each of them.
 inline constexpr const char* kAllKeys[] = {
@@ -49,7 +50,7 @@ inline constexpr const char* kAllKeys[] = {
     kHintReveal, kHintAll,    kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
     kArrowNext,  kArrowPrev,  kBack,           kClose,          kSoundOn,      kSoundOff,
     kToggleOn,   kToggleOff,  kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
-    kFade,       kBackground, kSpinner};
+    kFade,       kBackground, kSpinner,        kFocusRing};
 
 inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}; }
 

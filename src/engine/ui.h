@@ -41,7 +41,10 @@ struct Label : Cloneable<Label> {
 class Button : public Cloneable<Button> {
  public:
   Button() = default;
-  Button(const Button& other) : Cloneable<Button>(other), interactable(other.interactable) {}
+  Button(const Button& other)
+      : Cloneable<Button>(other),
+        interactable(other.interactable),
+        startsFocus(other.startsFocus) {}
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
@@ -49,6 +52,8 @@ class Button : public Cloneable<Button> {
   // takes effect at the next click.
   void Click();
   bool interactable = true;
+  // Authored: the first control of its screen or panel for a keyboard player.
+  bool startsFocus = false;
 
  private:
   std::vector<std::function<void()>> listeners_;

@@ -507,14 +507,44 @@ void World::RouteInput() {
   input_.pop_front();
   switch (e.kind) {
     case InputEvent::Kind::Press:
+      focus_.Clear();
       if (Button* b = ButtonAt(e.point); b && b->interactable) b->Click();
       break;
     case InputEvent::Kind::Text:
       if (textListener_) textListener_(e.text);
       break;
     case InputEvent::Kind::Key:
+      if (RouteFocusKey(e.key)) break;
       if (keyListener_) keyListener_(e.key);
       break;
+  }
+}
+
+bool World::RouteFocusKey(Key key) {
+  switch (key) {
+    case Key::Tab:
+      focus_.Move(FocusMove::Next);
+      return true;
+    case Key::BackTab:
+      focus_.Move(FocusMove::Previous);
+      return true;
+    case Key::Left:
+      focus_.Move(FocusMove::Left);
+      return true;
+    case Key::Right:
+      focus_.Move(FocusMove::Right);
+      return true;
+    case Key::Up:
+      focus_.Move(FocusMove::Up);
+      return true;
+    case Key::Down:
+      focus_.Move(FocusMove::Down);
+      return true;
+    case Key::Enter:
+    case Key::Space:
+      return focus_.Press();
+    default:
+      return false;
   }
 }
 

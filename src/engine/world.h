@@ -25,6 +25,7 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/focus.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -48,7 +49,9 @@ struct WorldServices {
   AudioOutput* audioOutput = nullptr;
 };
 
-enum class Key { Backspace, Escape, Enter, Left, Right };
+// Tab and BackTab (Shift+Tab) move the keyboard focus, as do the arrows;
+// Enter and Space press the focused button.
+enum class Key { Backspace, Escape, Enter, Left, Right, Up, Down, Tab, BackTab, Space };
 
 class World {
  public:
@@ -171,6 +174,10 @@ class World {
   void SetTextListener(TextListener listener) { textListener_ = std::move(listener); }
   void SetKeyListener(KeyListener listener) { keyListener_ = std::move(listener); }
   bool hasQueuedInput() const { return !input_.empty(); }
+  // The keyboard focus. Focus keys go to it before the key listener; Enter
+  // and Space reach the listener only with nothing focused; a press hides it.
+  Focus& focus() { return focus_; }
+  const Focus& focus() const { return focus_; }
 
   // Idle support for the front end: whether the next frame must come at once
   // (work is queued or animations play), and when the next timer is due.
@@ -203,6 +210,7 @@ class World {
   void RunSceneLoad();
   void BuildScene(const std::string& name);
   void RouteInput();
+  bool RouteFocusKey(Key key);
   Object* CopyTree(const Object& original, Object& parent, InstantiateMap& map);
   std::unique_ptr<Object> NewObject(const std::string& name);
   void CollectTag(Object& object, const std::string& tag, bool includeInactive,
@@ -237,6 +245,7 @@ class World {
   std::deque<InputEvent> input_;
   TextListener textListener_;
   KeyListener keyListener_;
+  Focus focus_{*this};
 };
 
 }  // namespace engine

@@ -235,6 +235,18 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette&
                mix(p.background.b, p.backgroundDeep.b, y), 255};
       image.FillRow(y, 0, size.width, row);
     }
+  } else if (key == art::kFocusRing) {
+    // A dark band with a light one inside: seen on the cream screens, the
+    // white tiles and the dark buttons alike.
+    float outer = std::max(2.0f, std::round(6 * unit));
+    float inner = std::max(1.0f, std::round(3 * unit));
+    float r = c.Radius(24 * unit);
+    FillSdf(image, s::Outline(s::RoundRect(0, 0, c.w, c.h, r), outer), p.text);
+    FillSdf(
+        image,
+        s::Outline(s::RoundRect(outer, outer, c.w - outer, c.h - outer, std::max(0.0f, r - outer)),
+                   inner),
+        p.letterTile);
   } else if (key == art::kLetterTile) {
     Raised(c, c.Radius(side * 0.22f), p.letterTile, p.letterTileEdge);
   } else if (key == art::kPlacedLetter) {

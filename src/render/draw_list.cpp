@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/art.h"
 #include "core/pref_keys.h"
 #include "engine/appearance.h"
 #include "engine/object.h"
@@ -135,6 +136,39 @@ void Collect(const engine::Object& object, const CanvasView& view, bool latinDig
     Collect(object.child(i), view, latinDigits, drawn, list, sig);
 }
 
+// The keyboard's focus ring, drawn over everything around the focused
+// button, a little larger than it.
+void AddFocusRing(const engine::World& world, const CanvasView& view, DrawList& list,
+                  Signature& sig) {
+  const engine::Button* button = world.focus().focused();
+  if (!button) return;
+  static const engine::Picture ring = [] {
+    engine::Picture picture;
+    picture.sprite = art::Builtin(art::kFocusRing);
+    picture.raycastTarget = false;
+    return picture;
+  }();
+  constexpr float kMargin = 12;  // canvas units
+  DrawItem item;
+  item.object = &button->object();
+  item.picture = &ring;
+  if (!Place(button->object(), view, {}, item)) return;
+  // Grown along the rectangle's own sides, so a turned button gets a turned ring.
+  const float grow = kMargin * view.scale;
+  engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
+  engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);
+  item.corners[0] = item.corners[0] - across * grow - down * grow;
+  item.corners[1] = item.corners[1] + across * grow - down * grow;
+  item.corners[2] = item.corners[2] + across * grow + down * grow;
+  item.corners[3] = item.corners[3] - across * grow + down * grow;
+  item.width += 2 * grow;
+  item.height += 2 * grow;
+  item.color = ShownColor(ring.color, list.look);
+  for (auto& p : item.corners) sig.Float(p.x), sig.Float(p.y);
+  sig.Int(3);
+  list.items.push_back(item);
+}
+
 }  // namespace
 
 DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
@@ -146,6 +180,7 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   const engine::PreferenceStore* prefs = world.prefsIfAny();
   const bool latinDigits = prefs && prefs->GetInt(std::string(kLatinDigits)) == 1;
   for (engine::Object* root : world.Roots()) Collect(*root, view, latinDigits, {}, list, sig);
+  AddFocusRing(world, view, list, sig);
   list.signature = sig.h;
   return list;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/access_settings.h"
+#include "engine/appearance.h"
 #include "engine/object.h"
 
 namespace vajeh {
@@ -16,6 +18,14 @@ engine::AnimationClip CloseFadeClip() {
 
 engine::AnimationClip RotationWiggleClip() {
   return {0.8f, [](engine::Object& button, float t) {
+            if (ReduceMotion(button.world())) {
+              // Calm motion: the button dims a little and comes back, in place.
+              auto* look = button.GetComponent<engine::Appearance>();
+              if (!look) look = &button.AddComponent<engine::Appearance>();
+              look->opacity = t >= 1 ? 1 : 1 - 0.45f * std::sin(std::numbers::pi_v<float> * t);
+              button.rect.rotationZ = 0;
+              return;
+            }
             // Three swings under an envelope that is 0 at both ends.
             constexpr float kPeakDegrees = 14;
             float envelope = std::sin(std::numbers::pi_v<float> * t) * (1 - t);

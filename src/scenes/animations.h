@@ -11,7 +11,9 @@ namespace vajeh {
 engine::AnimationClip CloseFadeClip();
 
 // "Rotation": the hint button's wiggle, a damped swing of rotationZ that
-// settles back at exactly 0 after 0.8 s.
+// settles back at exactly 0 after 0.8 s. With calm motion chosen
+// ("ReduceMotion") the button instead fades down a little and back, without
+// turning; the trigger's timing stays the same.
 engine::AnimationClip RotationWiggleClip();
 
 }  // namespace vajeh

@@ -62,6 +62,7 @@ HintItem AddHintItem(engine::World& world, Object& panel, const char* name, floa
   Place(item, kCenter, kCenter, {0, y}, {760, 190});
   AddPicture(item, art::kLetterTile).cornerRadius = 30;
   engine::Button& button = item.AddComponent<engine::Button>();
+  button.startsFocus = true;  // the first item, at the top, for a keyboard player
   // The icon is round art: a square picture at the right end (Persian reads
   // from the right).
   Object& icon = world.Create("Icon", &item);

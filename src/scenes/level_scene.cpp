@@ -130,7 +130,7 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
 
   Object& next = world.Create("NextButton", &panel);
   Place(next, kCenter, kCenter, {0, -320}, {600, 130});
-  AddTextButton(world, next, "مرحله‌ی بعد");
+  AddTextButton(world, next, "مرحله‌ی بعد").startsFocus = true;
   Object& levels = world.Create("LevelsButton", &panel);
   Place(levels, kCenter, kCenter, {0, -465}, {560, 110});
   AddTextButton(world, levels, "فهرست مرحله‌ها");
@@ -185,7 +185,8 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
     Object& tile = world.Create("LetterButton", &letters);
     Place(tile, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
     AddPicture(tile, art::kLetterTile).cornerRadius = 18;
-    tile.AddComponent<engine::Button>();
+    // A keyboard player starts on the letters, the heart of the screen.
+    tile.AddComponent<engine::Button>().startsFocus = true;
     AddLetterLabel(world, tile, art::kText);
   }
 

@@ -55,7 +55,8 @@ Levels& BuildLevelsScene(engine::World& world) {
   Place(buttonTemplate, kTopLeft, kCenter, {0, 0}, kButtonSize);
   AddPicture(buttonTemplate, art::kLock).color = art::kLockedTile;
   buttonTemplate.GetComponent<engine::Picture>()->cornerRadius = 28;
-  buttonTemplate.AddComponent<engine::Button>();
+  // The first of them, level 1 at the top right, takes a keyboard's focus.
+  buttonTemplate.AddComponent<engine::Button>().startsFocus = true;
 
   Object& dotsParent = world.Create("dotsParent", &screen);
   Place(dotsParent, {0.5f, 0}, kCenter, {0, kArrowY}, {600, 40});

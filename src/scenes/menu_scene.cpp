@@ -188,6 +188,8 @@ MenuScene BuildMenuScene(engine::World& world) {
   auto& progressController = world.Create("MenuProgress", &screen).AddComponent<MenuProgress>();
   progressController.progressText = progress.GetComponent<engine::Label>();
   Object& resume = TextButton(world, screen, "ContinueButton", "ادامه", {165, -60}, {310, 160});
+  // A keyboard player starts where a finger would.
+  resume.GetComponent<engine::Button>()->startsFocus = true;
   Bind<MenuProgress>(resume, engine::Ref<MenuProgress>(&progressController),
                      [](MenuProgress& p) { p.Continue(); });
   Object& play =

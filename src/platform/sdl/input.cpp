@@ -63,6 +63,18 @@ bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, Fron
         case SDLK_RIGHT:
           out.key = engine::Key::Right;
           return true;
+        case SDLK_UP:
+          out.key = engine::Key::Up;
+          return true;
+        case SDLK_DOWN:
+          out.key = engine::Key::Down;
+          return true;
+        case SDLK_TAB:
+          out.key = (event.key.keysym.mod & KMOD_SHIFT) ? engine::Key::BackTab : engine::Key::Tab;
+          return true;
+        case SDLK_SPACE:
+          out.key = engine::Key::Space;
+          return !repeat;
         default:
           return false;
       }
