@@ -48,7 +48,8 @@ struct Walk {
   Rgba colour;
   bool onFile = false;
   bool reached = false;
-  std::map<std::tuple<std::string, int, int, int>, PixelImage> painted;
+  // Art painted once per key, size and palette for every walk of the run.
+  std::map<std::tuple<std::string, int, int, int, const ArtPalette*>, PixelImage>& painted;
 
   void Lay(const engine::Object& object) {
     auto* picture = object.GetComponent<engine::Picture>();
@@ -64,7 +65,7 @@ struct Walk {
     int w = std::max(1, static_cast<int>(std::lround((right - left) * kProbeScale)));
     int h = std::max(1, static_cast<int>(std::lround((top - bottom) * kProbeScale)));
     int radius = static_cast<int>(std::lround(picture->cornerRadius * kProbeScale));
-    auto id = std::make_tuple(key, w, h, radius);
+    auto id = std::make_tuple(key, w, h, radius, &look.palette());
     auto found = painted.find(id);
     if (found == painted.end())
       found = painted
@@ -112,8 +113,9 @@ Rgba ShownOver(const engine::Color& color, Rgba backdrop) {
 
 std::optional<Rgba> BackdropOf(const engine::World& world, const engine::Object& labelObject,
                                const ScreenLook& look) {
-  Walk walk{labelObject, look, labelObject.WorldCenter(), look.palette().background, false,
-            false,       {}};
+  static std::map<std::tuple<std::string, int, int, int, const ArtPalette*>, PixelImage> painted;
+  Walk walk{labelObject, look,   labelObject.WorldCenter(), look.palette().background, false,
+            false,       painted};
   for (engine::Object* root : world.Roots()) walk.Visit(*root);
   if (walk.onFile) return std::nullopt;
   return walk.colour;

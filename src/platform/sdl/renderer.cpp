@@ -66,7 +66,9 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
 SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& view) {
   const engine::Picture& picture = *item.picture;
   const std::string& path = picture.sprite.path;
-  if (!IsBuiltinArt(path)) return textures_.File(path);
+  if (!IsBuiltinArt(path))
+    return textures_.File(path, static_cast<int>(std::lround(item.width)),
+                          static_cast<int>(std::lround(item.height)));
   ArtSize size{static_cast<int>(std::lround(item.width)),
                static_cast<int>(std::lround(item.height)), view.scale,
                picture.cornerRadius * view.scale};

@@ -37,6 +37,9 @@ class TextureStore {
                    std::optional<Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
+  // The file's picture stretched to `width` x `height` pixels once, so it is
+  // drawn unscaled; kept with the art, under its budget.
+  SDL_Texture* File(const std::string& path, int width, int height);
 
   // True for art with no translucent pixel: drawn without blending when its
   // tint is opaque, which is what keeps software-rendered frames cheap.
@@ -66,7 +69,9 @@ class TextureStore {
   size_t artBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::unordered_map<std::string, ArtEntry> art_;
-  std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
+  const PixelImage* FileImage(const std::string& path);     // null when unreadable
+  std::unordered_map<std::string, PixelImage> fileImages_;  // empty ones remember failures
+  std::unordered_map<std::string, TexturePtr> files_;       // null entries remember failures
   std::set<SDL_Texture*> opaque_;
 };
 
