@@ -99,4 +99,19 @@ TEST_F(SdlInputTest, TypedTextAndEditingKeysReachTheListeners) {
   EXPECT_EQ(keys, expected);
 }
 
+TEST_F(SdlInputTest, TabShiftTabArrowsAndSpaceMoveAndPressTheFocus) {
+  // The fixture's one button fills the canvas's lower-left quarter.
+  EXPECT_TRUE(Send(Key(SDLK_SPACE)));  // nothing focused: Space goes on to the game
+  SDL_Event backTab = Key(SDLK_TAB);
+  backTab.key.keysym.mod = KMOD_LSHIFT;
+  for (const SDL_Event& e : {Key(SDLK_TAB), backTab, Key(SDLK_UP), Key(SDLK_DOWN)}) {
+    EXPECT_TRUE(Send(e));
+    EXPECT_NE(world.focus().focused(), nullptr);
+  }
+  EXPECT_TRUE(Send(Key(SDLK_SPACE)));
+  EXPECT_FALSE(Send(Key(SDLK_SPACE, 1)));  // held: one press
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(keys, std::vector<engine::Key>{engine::Key::Space});
+}
+
 }  // namespace
