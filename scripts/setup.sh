@@ -17,6 +17,8 @@ packages=(
   libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji
   python3-pil
+  # clang with its libFuzzer runtime, for the fuzz runs of ./test
+  clang-14 libclang-rt-14-dev
 )
 for group in "$@"; do
   case "$group" in
