@@ -28,6 +28,12 @@ FrameLoop::FrameLoop(engine::World& world, Frontend& frontend, FrameLoopOptions 
       lastFrame_(opened_),
       settle_(kSettleFrames) {}
 
+double FrameLoop::WaitSeconds() const {
+  bool busy = redraw_ || settle_ > 0 || world_.NeedsFrameNow();
+  return sdl::FramePacer::WaitSeconds(busy, Since(lastFrame_),
+                                      world_.NextTimerDue() - world_.time());
+}
+
 bool FrameLoop::Turn(bool mayWait) {
   using sdl::FramePacer;
   double untilTimer = world_.NextTimerDue() - world_.time();

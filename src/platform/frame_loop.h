@@ -34,6 +34,9 @@ class FrameLoop {
   // something woke it and presents when what it shows changed. False once
   // the loop should end.
   bool Turn(bool mayWait = true);
+  // Seconds the loop may sleep from now before its next turn (infinity:
+  // until an event comes).
+  double WaitSeconds() const;
   const FrameStats& stats() const { return stats_; }
 
  private:

@@ -82,7 +82,8 @@ async function play(page) {
     await expect("expect active StarPanel false");
   }
   async function open() {
-    await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame);
+    await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame,
+                null, 60);
     return page.evaluate(() => Module.vajehFirstFrame);
   }
 
@@ -134,8 +135,14 @@ async function play(page) {
   await expect("expect scene 2");
   await new Promise((r) => setTimeout(r, 1000));  // the scene's fade-in
   await probeLevel(page, where, shotPath);
+
+  // A Persian keyboard types the answer's first letter into its place.
+  const keys = await page.createCDPSession();
+  for (const type of ["keyDown", "keyUp"])
+    await keys.send("Input.dispatchKeyEvent", { type, key: "م", text: type === "keyDown" ? "م" : "" });
+  await where("tap-placed 0");
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
-  console.log("phone test: level 1 won by touch, 510 coins and level 2 after a reload");
+  console.log("phone test: level 1 won by touch, 510 coins and level 2 after a reload, م typed");
 }
 
 // The level in the phone's screenshot: the canvas letterboxed between two

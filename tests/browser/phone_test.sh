@@ -8,17 +8,7 @@ here="$root/tests/browser"
 "$root/scripts/setup.sh" browser
 "$root/web" --build-only
 
-# The test's driver from the npm registry, installed once per lock file into
-# the web cache (outside the clone).
-cache="${VAJEH_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vajeh-web}"
-modules="$cache/browser-test-$(cat "$here/package.json" "$here/package-lock.json" | sha256sum | cut -c1-16)"
-if [[ ! -f $modules/.installed ]]; then
-  echo "browser test: installing its npm packages into $modules" >&2
-  rm -rf "$modules" && mkdir -p "$modules"
-  cp "$here/package.json" "$here/package-lock.json" "$modules/"
-  (cd "$modules" && npm ci --silent --no-audit --no-fund --ignore-scripts >/dev/null)
-  touch "$modules/.installed"
-fi
+modules="$("$root/scripts/browser-modules.sh")"
 
 # A free port of the loopback interface, then the page's own server on it.
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
@@ -29,4 +19,4 @@ for _ in $(seq 100); do
   if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null; then break; fi
   sleep 0.1
 done
-NODE_PATH="$modules/node_modules" node "$here/phone_test.cjs" "http://127.0.0.1:$port/" "${1:-}"
+NODE_PATH="$modules" node "$here/phone_test.cjs" "http://127.0.0.1:$port/" "${1:-}"

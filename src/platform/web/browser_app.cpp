@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/frame_loop.h"
@@ -17,9 +18,38 @@ struct Page {
 };
 Page* page = nullptr;
 
+// Asleep, the page asks for no animation frames at all: it wakes when the
+// player touches, clicks or types, when the page is resized or shown, or when
+// the world's next timer falls due.
+constexpr double kSleepAfterSeconds = 0.1;
+bool asleep = false;
+
+EM_JS(void, WakeOn, (double ms), {
+  if (!Module.vajehWake) {
+    Module.vajehWake = function() {
+      if (Module.vajehWakeTimer) clearTimeout(Module.vajehWakeTimer);
+      Module.vajehWakeTimer = 0;
+      _vajeh_wake();
+    };
+    [
+      "pointerdown", "pointerup", "touchstart", "touchend", "mousedown", "keydown", "keypress",
+      "resize", "focus", "visibilitychange"
+    ]
+        .forEach(function(kind) { window.addEventListener(kind, Module.vajehWake, true); });
+  }
+  if (Module.vajehWakeTimer) clearTimeout(Module.vajehWakeTimer);
+  Module.vajehWakeTimer = ms >= 0 ? setTimeout(Module.vajehWake, ms) : 0;
+});
+
 void Turn(void*) {
   page->loop->Turn(false);
   if (page->afterTurn) page->afterTurn();
+  double wait = page->loop->WaitSeconds();
+  if (wait > kSleepAfterSeconds) {
+    asleep = true;
+    emscripten_pause_main_loop();
+    WakeOn(std::isinf(wait) ? -1 : wait * 1000);
+  }
 }
 
 }  // namespace
@@ -54,3 +84,9 @@ bool CanvasPointOnPage(engine::Vec2 point, float& pageX, float& pageY) {
 }
 
 }  // namespace vajeh::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vajeh_wake() {
+  if (!vajeh::web::asleep) return;
+  vajeh::web::asleep = false;
+  emscripten_resume_main_loop();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The game in the page: the shared frame loop driven by the browser's
-// animation frames. A frame with nothing to do returns at once and draws
-// nothing, so an idle page costs next to nothing.
+// animation frames, drawing only when what it shows changed. With nothing
+// to do for a while the page stops asking for frames until the player acts
+// or a timer falls due, so an idle page costs nothing.
 #include <functional>
 
 #include "platform/web/browser_frontend.h"
