@@ -17,7 +17,8 @@ if(VAJEH_BUILD_SDL)
   if(EMSCRIPTEN)
     pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
   else()
-    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+    # Text and pictures come through our own stack and libpng.
+    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   endif()
   # Sound: the header always; on Linux the library is loaded when the sound
   # opens (after the first frame), elsewhere it is linked.

@@ -12,7 +12,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev nlohmann-json3-dev libutf8proc-dev libpng-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev libpng-dev
   libespeak-ng-dev espeak-ng-data
   fonts-noto-core fonts-noto-color-emoji

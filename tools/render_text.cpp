@@ -2,14 +2,14 @@
 // shaping, bidi order, wrapping and emoji by eye.
 // Usage: render-text OUT.png TEXT [SIZE_PX] [WRAP_WIDTH_PX] [left|center|right]
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "render/pixel_image.h"
+#include "render/png_file.h"
 #include "text/font_set.h"
 #include "text/text_layout.h"
 #include "text/text_raster.h"
@@ -44,23 +44,28 @@ int main(int argc, char** argv) {
     }
     // A light background with the layout box outlined, so alignment shows.
     const int pad = 8;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
-        0, image.width + 2 * pad, image.height + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 250, 248, 240, 255));
-    SDL_Rect box{pad + image.originX, pad + image.originY, static_cast<int>(layout.width),
-                 static_cast<int>(layout.height)};
-    SDL_FillRect(out, &box, SDL_MapRGBA(out->format, 225, 235, 250, 255));
-    SDL_Surface* text = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{pad, pad, image.width, image.height};
-    SDL_BlitSurface(text, nullptr, out, &at);
-    const int saved = IMG_SavePNG(out, argv[1]);
-    SDL_FreeSurface(text);
-    SDL_FreeSurface(out);
-    if (saved != 0) {
-      std::fprintf(stderr, "cannot write %s: %s\n", argv[1], IMG_GetError());
+    PixelImage out(image.width + 2 * pad, image.height + 2 * pad);
+    auto fill = [&](int x0, int y0, int w, int h, Rgba c) {
+      for (int y = std::max(0, y0); y < std::min(out.height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(out.width, x0 + w); ++x) {
+          uint8_t* p = &out.pixels[(static_cast<size_t>(y) * out.width + x) * 4];
+          p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    };
+    fill(0, 0, out.width, out.height, {250, 248, 240, 255});
+    fill(pad + image.originX, pad + image.originY, static_cast<int>(layout.width),
+         static_cast<int>(layout.height), {225, 235, 250, 255});
+    // The text, straight alpha, over the opaque background.
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const uint8_t* s = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+        uint8_t* d = &out.pixels[(static_cast<size_t>(y + pad) * out.width + x + pad) * 4];
+        for (int c = 0; c < 3; ++c)
+          d[c] = static_cast<uint8_t>((s[c] * s[3] + d[c] * (255 - s[3])) / 255);
+      }
+    std::string error;
+    if (!WritePng(out, argv[1], error)) {
+      std::fprintf(stderr, "cannot write %s: %s\n", argv[1], error.c_str());
       return 1;
     }
     std::printf("%s: %dx%d, %zu lines\n", argv[1], image.width, image.height, layout.lines.size());

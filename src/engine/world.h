@@ -179,10 +179,6 @@ class World {
   Focus& focus() { return focus_; }
   const Focus& focus() const { return focus_; }
 
-  // Layout is computed on demand from the rectangles; this is the call that
-  // brings pending layout up to date, kept for code that must ask for it.
-  void UpdateLayoutNow() {}
-
   // Idle support for the front end: whether the next frame must come at once
   // (work is queued or animations play), and when the next timer is due.
   bool NeedsFrameNow() const;

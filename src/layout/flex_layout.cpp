@@ -54,7 +54,6 @@ void FlexLayout::ScheduleRebuild() {
 
 engine::Routine FlexLayout::DelayedRebuild() {
   co_await engine::NextFrame();
-  world().UpdateLayoutNow();
   DoRebuild();
 }
 
