@@ -55,7 +55,7 @@ async function play(page) {
     let answer;
     while ((answer = await query(line)) !== "" && Date.now() < deadline)
       await new Promise((r) => setTimeout(r, 50));
-    if (answer !== "") fail(`${line}: ${answer}`);
+    if (answer !== "") fail(`${line}: ${answer}; page errors: ${errors.join(" | ") || "none"}`);
   }
   // Where on the page a finger presses `tap` (a tap command of the game's
   // scripts), waiting while it is still covered or hidden (a panel fading

@@ -67,6 +67,9 @@ std::mutex& DeviceMutex() {
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void SilenceAlsa() {
+#if defined(__EMSCRIPTEN__)
+  return;  // the browser has no ALSA, and a page cannot load libraries at all
+#endif
   static bool done = false;
   if (done) return;
   done = true;
