@@ -28,6 +28,8 @@ set_property(TARGET vajeh APPEND PROPERTY LINK_DEPENDS ${vajeh_web_content}
   ${vajeh_web_fonts}/Vazirmatn-Regular.ttf ${vajeh_web_fonts}/Vazirmatn-Bold.ttf)
 
 configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/index.html ${VAJEH_WEB_SITE}/index.html COPYONLY)
+# The page's tab icon is the desktop entry's icon.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/linux/ir.vajeh.game.svg ${VAJEH_WEB_SITE}/icon.svg COPYONLY)
 file(MAKE_DIRECTORY ${VAJEH_WEB_SITE}/licenses)
 configure_file(${CMAKE_SOURCE_DIR}/content/FONTS.md ${VAJEH_WEB_SITE}/licenses/FONTS.md COPYONLY)
 configure_file(${vajeh_web_fonts}/Vazirmatn-OFL.txt ${VAJEH_WEB_SITE}/licenses/Vazirmatn-OFL.txt
