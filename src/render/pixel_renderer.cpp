@@ -307,11 +307,7 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
 const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size,
                                      const ArtPalette& palette, std::optional<Rgba> tint) {
   size = CachedArtSize(key, size);
-  std::string id = CachedArtId(key, size);
-  if (&palette != &palette::kStandardPalette) id += "|contrast";
-  if (tint)
-    id += "|tint " + std::to_string(tint->r) + ',' + std::to_string(tint->g) + ',' +
-          std::to_string(tint->b);
+  std::string id = CachedArtId(key, size, palette, tint);
   auto found = art_.find(id);
   if (found != art_.end()) return &found->second;
   PixelImage image = PaintArt(key, size, palette);
