@@ -33,7 +33,7 @@ SDL_Window* OpenCanvas(Uint32 flags) {
 }  // namespace
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
-                                 sdl::LabelPainter* labels)
+                                 render::LabelPainter* labels)
     : log_(log), contentRoot_(std::move(contentRoot)), labels_(labels), links_(log, &OpenInNewTab) {
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
@@ -98,7 +98,7 @@ void BrowserFrontend::MakeRenderer() {
   renderer_.reset();
   if (drawingRenderer())
     renderer_ = std::make_unique<sdl::Renderer>(drawingRenderer(), log_,
-                                                sdl::RendererOptions{contentRoot_, labels_});
+                                                render::RendererOptions{contentRoot_, labels_});
 }
 
 DrawableSize BrowserFrontend::drawableSize() const {
@@ -107,7 +107,7 @@ DrawableSize BrowserFrontend::drawableSize() const {
   return size;
 }
 
-void BrowserFrontend::Present(const sdl::DrawList& list, const sdl::CanvasView& view) {
+void BrowserFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
   renderer_->Draw(list, view);
   if (pixels_) {
