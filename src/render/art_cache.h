@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 template <class Art>
 class ArtCache {
@@ -74,4 +74,4 @@ class ArtCache {
   std::unordered_map<std::string, Entry> entries_;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -17,7 +17,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options)
+Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOptions options)
     : renderer_(renderer),
       log_(log),
       options_(std::move(options)),
@@ -43,7 +43,7 @@ bool Renderer::Command::Covers(const SDL_Rect& area) const {
 }
 
 bool Renderer::Base::operator==(const Base& o) const {
-  auto same = [](const PixelRect& a, const PixelRect& b) {
+  auto same = [](const render::PixelRect& a, const render::PixelRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
   };
   for (size_t i = 0; i < plan.bars.size(); ++i)
@@ -52,25 +52,25 @@ bool Renderer::Base::operator==(const Base& o) const {
          same(plan.clip, o.plan.clip) && background == o.background && deep == o.deep;
 }
 
-CanvasView Renderer::View(const engine::World& world) const {
+render::CanvasView Renderer::View(const engine::World& world) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return CanvasView::Fit(world.canvasSize(), w, h);
+  return render::CanvasView::Fit(world.canvasSize(), w, h);
 }
 
-void Renderer::Draw(const DrawList& list, const CanvasView& view) {
+void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view) {
   textures_.BeginFrame();
-  const ArtPalette& colours = list.look.palette();
+  const render::ArtPalette& colours = list.look.palette();
   palette_ = &colours;
   bool opaqueCover = false;
-  if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
+  if (!list.items.empty() && render::CoversCanvas(list.items.front(), view)) {
     SDL_Texture* cover = PictureTexture(list.items.front(), view);
     opaqueCover = cover && textures_.IsOpaque(cover);
   }
-  Base base{view.outputWidth, view.outputHeight, PlanFrame(view, opaqueCover), colours.background,
-            colours.backgroundDeep};
+  Base base{view.outputWidth, view.outputHeight, render::PlanFrame(view, opaqueCover),
+            colours.background, colours.backgroundDeep};
   commands_.clear();
-  for (const DrawItem& item : list.items) {
+  for (const render::DrawItem& item : list.items) {
     if (item.picture) AddPicture(item, view);
     if (item.label) AddLabel(item, view);
   }
@@ -110,7 +110,7 @@ void Renderer::DrawBase(const Base& base) {
     SDL_RenderClear(renderer_);
   }
   SDL_SetRenderDrawColor(renderer_, base.deep.r, base.deep.g, base.deep.b, 255);
-  for (const PixelRect& bar : base.plan.bars)
+  for (const render::PixelRect& bar : base.plan.bars)
     if (bar.w > 0 && bar.h > 0) {
       SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
       SDL_RenderFillRect(renderer_, &rect);
@@ -177,20 +177,21 @@ void Renderer::Run(const Command& c) {
   }
 }
 
-SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& view) {
+SDL_Texture* Renderer::PictureTexture(const render::DrawItem& item,
+                                      const render::CanvasView& view) {
   const engine::Picture& picture = *item.picture;
   const std::string& path = picture.sprite.path;
-  if (!IsBuiltinArt(path))
+  if (!render::IsBuiltinArt(path))
     return textures_.File(path, static_cast<int>(std::lround(item.width)),
                           static_cast<int>(std::lround(item.height)));
-  ArtSize size{static_cast<int>(std::lround(item.width)),
-               static_cast<int>(std::lround(item.height)), view.scale,
-               picture.cornerRadius * view.scale};
-  return textures_.Art(path, size, *palette_, BakedTint(item, view));
+  render::ArtSize size{static_cast<int>(std::lround(item.width)),
+                       static_cast<int>(std::lround(item.height)), view.scale,
+                       picture.cornerRadius * view.scale};
+  return textures_.Art(path, size, *palette_, render::BakedTint(item, view));
 }
 
-void Renderer::AddPicture(const DrawItem& item, const CanvasView& view) {
-  if (std::optional<FlatFill> flat = FlatFillOf(item, *palette_)) {
+void Renderer::AddPicture(const render::DrawItem& item, const render::CanvasView& view) {
+  if (std::optional<render::FlatFill> flat = render::FlatFillOf(item, *palette_)) {
     // A tinted stretched copy costs a software renderer several milliseconds
     // a screen; a blended rectangle fill is a few times cheaper.
     if (flat->colour.a == 0) return;
@@ -204,31 +205,31 @@ void Renderer::AddPicture(const DrawItem& item, const CanvasView& view) {
   SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
   SDL_Color mod{255, 255, 255, Channel(item.color.a)};
-  if (!BakedTint(item, view))
+  if (!render::BakedTint(item, view))
     mod = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), mod.a};
   bool opaque = textures_.IsOpaque(texture) && item.color.a >= 1;
   AddCopy(texture, mod, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, item, 0, 0, item.width,
           item.height);
 }
 
-void Renderer::AddLabel(const DrawItem& item, const CanvasView& view) {
+void Renderer::AddLabel(const render::DrawItem& item, const render::CanvasView& view) {
   const engine::Label& label = *item.label;
-  LabelLook look =
-      LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
+  render::LabelLook look = render::LookOf(label, item.text, item.fontSize, item.color, view.scale,
+                                          item.width, item.height);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);
     found = labels_.end();
   }
   if (found == labels_.end()) {
-    LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
+    render::LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
     LabelEntry entry;
     entry.alive = label.LifetimeToken();
     entry.look = look;
     entry.meta = painter.Paint(look);
     ++labelPaints_;
     entry.texture = TextureFromImage(renderer_, entry.meta.image);
-    entry.meta.image = PixelImage();  // the texture holds the pixels now
+    entry.meta.image = render::PixelImage();  // the texture holds the pixels now
     found = labels_.emplace(&label, std::move(entry)).first;
   }
   LabelEntry& entry = found->second;
@@ -247,7 +248,7 @@ void Renderer::AddLabel(const DrawItem& item, const CanvasView& view) {
 }
 
 void Renderer::AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend,
-                       const DrawItem& item, float x, float y, float w, float h) {
+                       const render::DrawItem& item, float x, float y, float w, float h) {
   engine::Vec2 origin = item.corners[0];
   engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
   engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);

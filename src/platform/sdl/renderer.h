@@ -35,13 +35,13 @@ namespace vajeh::sdl {
 
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options);
+  Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOptions options);
 
   // The view of the world's canvas in the renderer's current output size.
-  CanvasView View(const engine::World& world) const;
+  render::CanvasView View(const engine::World& world) const;
   // Clears the output (bars in the deep background colour, the canvas in the
   // background colour) and draws the list. Does not present.
-  void Draw(const DrawList& list, const CanvasView& view);
+  void Draw(const render::DrawList& list, const render::CanvasView& view);
 
   size_t labelTextureCount() const { return labels_.size(); }
   // Frames whose backdrop was copied from the kept one rather than drawn.
@@ -52,8 +52,8 @@ class Renderer {
  private:
   struct LabelEntry {
     std::weak_ptr<char> alive;
-    LabelLook look;
-    LabelImage meta;  // sizes and origin; the pixels live in the texture
+    render::LabelLook look;
+    render::LabelImage meta;  // sizes and origin; the pixels live in the texture
     TexturePtr texture;
   };
   // One drawing call of a frame, with all that decides its pixels; textures
@@ -74,17 +74,17 @@ class Renderer {
   // What a frame paints before its commands, and where.
   struct Base {
     int width = 0, height = 0;
-    FramePlan plan;
-    Rgba background, deep;
+    render::FramePlan plan;
+    render::Rgba background, deep;
     bool operator==(const Base& o) const;
   };
-  void AddPicture(const DrawItem& item, const CanvasView& view);
-  SDL_Texture* PictureTexture(const DrawItem& item, const CanvasView& view);
-  void AddLabel(const DrawItem& item, const CanvasView& view);
+  void AddPicture(const render::DrawItem& item, const render::CanvasView& view);
+  SDL_Texture* PictureTexture(const render::DrawItem& item, const render::CanvasView& view);
+  void AddLabel(const render::DrawItem& item, const render::CanvasView& view);
   // A copy of `texture` over the part (x, y, w, h) of the item's rectangle, in
   // the rectangle's own pixels from its top-left corner.
-  void AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend, const DrawItem& item,
-               float x, float y, float w, float h);
+  void AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend,
+               const render::DrawItem& item, float x, float y, float w, float h);
   void DrawBase(const Base& base);
   void Run(const Command& command);
   // The last command over the whole canvas, when the kept backdrop may hold
@@ -98,11 +98,11 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   engine::Log& log_;
-  RendererOptions options_;
+  render::RendererOptions options_;
   TextureStore textures_;
-  PlaceholderLabelPainter placeholder_;
+  render::PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
-  const ArtPalette* palette_ = &palette::kStandardPalette;
+  const render::ArtPalette* palette_ = &render::palette::kStandardPalette;
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;
 

@@ -22,7 +22,7 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
 // A blending, smoothly scaled texture with the image's pixels; null (with
 // SDL_GetError set) when the renderer refuses it.
-TexturePtr TextureFromImage(SDL_Renderer* renderer, const PixelImage& image);
+TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image);
 
 // The number TextureFromImage gave `texture`: no other texture it made, now
 // or later, has the same one (a texture's address may be taken again once it

@@ -25,7 +25,7 @@ namespace vajeh::sdl {
 class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
-  static constexpr size_t kArtBudgetBytes = ArtCache<TexturePtr>::kDefaultBudgetBytes;
+  static constexpr size_t kArtBudgetBytes = render::ArtCache<TexturePtr>::kDefaultBudgetBytes;
   TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot,
                size_t artBudgetBytes = kArtBudgetBytes);
 
@@ -33,9 +33,9 @@ class TextureStore {
   // slightly resized picture reuses its texture).
   // With `tint`, the art is painted with the tint multiplied in (and drawn
   // untinted).
-  SDL_Texture* Art(const std::string& key, ArtSize size,
-                   const ArtPalette& palette = palette::kStandardPalette,
-                   std::optional<Rgba> tint = std::nullopt);
+  SDL_Texture* Art(const std::string& key, render::ArtSize size,
+                   const render::ArtPalette& palette = render::palette::kStandardPalette,
+                   std::optional<render::Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
   // The file's picture stretched to `width` x `height` pixels once, so it is
@@ -60,10 +60,10 @@ class TextureStore {
   // Keeps `texture` under `id` with the art, letting older art go past the budget.
   SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, size_t bytes, bool opaque);
 
-  ArtCache<TexturePtr> art_;
-  const PixelImage* FileImage(const std::string& path);     // null when unreadable
-  std::unordered_map<std::string, PixelImage> fileImages_;  // empty ones remember failures
-  std::unordered_map<std::string, TexturePtr> files_;       // null entries remember failures
+  render::ArtCache<TexturePtr> art_;
+  const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
+  std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
+  std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
   std::set<SDL_Texture*> opaque_;
 };
 
