@@ -12,10 +12,10 @@ namespace {
 
 class PixelRendererArtTest : public RenderTest {
  protected:
-  vajeh::sdl::PixelImage Frame(vajeh::sdl::PixelRenderer& renderer, int w, int h) {
-    auto view = vajeh::sdl::CanvasView::Fit(world.canvasSize(), w, h);
-    vajeh::sdl::PixelImage image;
-    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view, image);
+  vajeh::render::PixelImage Frame(vajeh::render::PixelRenderer& renderer, int w, int h) {
+    auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), w, h);
+    vajeh::render::PixelImage image;
+    renderer.Draw(vajeh::render::CollectDrawList(world, view), view, image);
     return image;
   }
 };
@@ -23,12 +23,12 @@ class PixelRendererArtTest : public RenderTest {
 TEST_F(PixelRendererArtTest, ArtOfSizesNoLongerDrawnIsLetGoAndPaintedAgainAlike) {
   sample_screen::Build(world);
   world.Step(1.0f / 60);
-  vajeh::sdl::PixelRenderer unbounded(log, {});
-  const vajeh::sdl::PixelImage first = Frame(unbounded, 540, 960);
+  vajeh::render::PixelRenderer unbounded(log, {});
+  const vajeh::render::PixelImage first = Frame(unbounded, 540, 960);
   const size_t oneScreen = unbounded.artBytes();
   ASSERT_GT(oneScreen, 0u);
 
-  vajeh::sdl::PixelRenderer renderer(log, {}, oneScreen * 2);
+  vajeh::render::PixelRenderer renderer(log, {}, oneScreen * 2);
   EXPECT_EQ(Frame(renderer, 540, 960).pixels, first.pixels);
   size_t largest = 0;
   for (int step = 1; step <= 30; ++step) {

@@ -156,7 +156,7 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
   auto frame = [&](vajeh::sdl::Renderer& renderer) {
     world.Step(1.0f / 60);
     auto view = renderer.View(world);
-    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view);
+    renderer.Draw(vajeh::render::CollectDrawList(world, view), view);
     SDL_RenderPresent(software.get());
     auto* p = static_cast<const uint8_t*>(surface->pixels);
     return std::vector<uint8_t>(p, p + static_cast<size_t>(surface->pitch) * h);
