@@ -175,7 +175,7 @@ int MakePackSheet(const SheetOptions& options, std::ostream& out, std::ostream& 
                             2 * kMargin + rows * h + (rows - 1) * kGap);
     Fill(page, kBackdrop);
     for (int i = 0; i < count; ++i) {
-      const LevelData& level = levels[static_cast<size_t>(first + i)];
+      const LevelData& level = levels[static_cast<size_t>(first) + static_cast<size_t>(i)];
       Shots shots;
       if (!ShootLevel(options.contentDir, level, labels.get(), shots, err)) return 1;
       // Right to left: the page's first level sits at the top right, its

@@ -26,7 +26,8 @@ const unsigned char* Bytes(std::string_view text) {
 std::optional<std::string> RunCipher(std::string_view input, std::string_view key32,
                                      std::string_view iv16, bool encrypt) {
   if (key32.size() != kKeyBytes || iv16.size() != kIvBytes) return std::nullopt;
-  if (input.size() > static_cast<size_t>(INT_MAX) - 2 * EVP_MAX_BLOCK_LENGTH) return std::nullopt;
+  if (input.size() > static_cast<size_t>(INT_MAX) - size_t{2} * EVP_MAX_BLOCK_LENGTH)
+    return std::nullopt;
   CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) return std::nullopt;
   if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key32), Bytes(iv16),
@@ -42,7 +43,7 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
   }
   int finalWritten = 0;
   if (EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) return std::nullopt;
-  output.resize(static_cast<size_t>(written + finalWritten));
+  output.resize(static_cast<size_t>(written) + static_cast<size_t>(finalWritten));
   return output;
 }
 
@@ -53,7 +54,7 @@ std::string Base64Encode(std::string_view bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
   // EVP_EncodeBlock takes an int length; larger inputs are encoded in chunks of whole 3-byte
   // groups.
-  constexpr size_t kChunk = 3 * 1024 * 1024;
+  constexpr size_t kChunk = size_t{3} * 1024 * 1024;
   size_t outPos = 0;
   for (size_t pos = 0; pos < bytes.size(); pos += kChunk) {
     const std::string_view chunk = bytes.substr(pos, kChunk);
@@ -75,7 +76,7 @@ std::optional<std::string> Base64Decode(std::string_view text) {
   if (padding > 2) return std::nullopt;
   std::string bytes(text.size() / 4 * 3, '\0');
   // Whole 4-character groups per call, each within EVP's int length.
-  constexpr size_t kChunk = 4 * 1024 * 1024;
+  constexpr size_t kChunk = size_t{4} * 1024 * 1024;
   size_t outPos = 0;
   for (size_t pos = 0; pos < text.size(); pos += kChunk) {
     const std::string_view chunk = text.substr(pos, kChunk);
