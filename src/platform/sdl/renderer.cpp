@@ -75,8 +75,10 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
     if (item.label) AddLabel(item, view);
   }
 
-  const int end = BackdropEnd(base);
-  size_t from = 0;
+  // What an opaque picture or fill over the whole canvas hides is not drawn.
+  const int shown = FirstShown(base);
+  const int end = BackdropEnd(base, shown);
+  size_t from = static_cast<size_t>(shown);
   if (end >= 0 && backdrop_ && backdropBase_ == base && SamePrefix(backdropCommands_, end)) {
     // The backdrop as kept: the bars and every pixel of the canvas, unblended.
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -87,7 +89,7 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
     DrawBase(base);
     if (end >= 0 && lastBase_ == base && SamePrefix(lastCommands_, end)) {
       // The same backdrop a second frame running: kept from now on.
-      for (int i = 0; i <= end; ++i) Run(commands_[static_cast<size_t>(i)]);
+      for (int i = shown; i <= end; ++i) Run(commands_[static_cast<size_t>(i)]);
       from = static_cast<size_t>(end) + 1;
       if (KeepBackdrop(base))
         backdropCommands_.assign(commands_.begin(), commands_.begin() + end + 1);
@@ -120,13 +122,22 @@ void Renderer::DrawBase(const Base& base) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-int Renderer::BackdropEnd(const Base& base) const {
+int Renderer::FirstShown(const Base& base) const {
+  SDL_Rect canvas{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
+  for (int i = static_cast<int>(commands_.size()) - 1; i > 0; --i) {
+    const Command& c = commands_[static_cast<size_t>(i)];
+    if (c.blend == SDL_BLENDMODE_NONE && c.Covers(canvas)) return i;
+  }
+  return 0;
+}
+
+int Renderer::BackdropEnd(const Base& base, int shown) const {
   if (!software_) return -1;
   SDL_Rect canvas{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
-  for (int i = static_cast<int>(commands_.size()) - 1; i > 0; --i)
+  for (int i = static_cast<int>(commands_.size()) - 1; i > shown; --i)
     if (commands_[static_cast<size_t>(i)].Covers(canvas)) return i;
-  // Only the first command over the canvas: the background, as cheap to draw
-  // as to copy.
+  // Only the first command shown over the canvas (the background): as cheap
+  // to draw as to copy.
   return -1;
 }
 

@@ -9,7 +9,8 @@
 // the last picture or fill over the whole canvas (a dialog's dimming, the
 // advertisement), once it has been drawn the same way twice running, is
 // kept as a texture read back from the output and copied while it stays the
-// same; only what lies over it is drawn again.
+// same; only what lies over it is drawn again. Nothing is drawn under an
+// opaque picture or fill over the whole canvas.
 #include <SDL.h>
 
 #include <filesystem>
@@ -87,9 +88,12 @@ class Renderer {
                const render::DrawItem& item, float x, float y, float w, float h);
   void DrawBase(const Base& base);
   void Run(const Command& command);
-  // The last command over the whole canvas, when the kept backdrop may hold
-  // the frame up to it; -1 otherwise.
-  int BackdropEnd(const Base& base) const;
+  // The last command that paints every pixel of the canvas over what lies
+  // below (0 when there is none): nothing before it shows.
+  int FirstShown(const Base& base) const;
+  // The last command over the whole canvas after `shown`, when the kept
+  // backdrop may hold the frame up to it; -1 otherwise.
+  int BackdropEnd(const Base& base, int shown) const;
   // Whether `kept` begins with this frame's commands up to `end`.
   bool SamePrefix(const std::vector<Command>& kept, int end) const;
   // Reads the output back into the kept backdrop; false when it cannot.

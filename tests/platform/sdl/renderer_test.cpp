@@ -81,7 +81,7 @@ TEST_F(RendererTest, DimmingAndCurtainsBlendTheirColourAndTintOverWhatIsBelow) {
 
 TEST_F(RendererTest, ABigTintedPictureLooksTheSameWithItsTintPaintedIn) {
   sample_screen::Build(world);
-  // Over the sample screen, a backdrop like the advertisement's (its tint
+  // Over the sample screen, a big tinted backdrop (its tint
   // painted into its art) and a small tinted tile (tinted at the copy).
   FullScreen("Backdrop", art::kPanel).GetComponent<engine::Picture>()->color = art::kAccent;
   engine::Object& tile = world.Create("Tile", &world.sceneRoot());
@@ -187,6 +187,14 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
            Step{"the dimming lightens",
                 [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.5f; }, false},
            Step{"the dialog closes", [&] { dialog.SetActive(false); }, false},
+           Step{"a plain screen over everything, hiding it",
+                [&] {
+                  FullScreen("Advertisement", art::kFill).GetComponent<engine::Picture>()->color =
+                      art::kAccent;
+                },
+                false},
+           Step{"the screen goes",
+                [&] { world.sceneRoot().FindChild("Advertisement")->SetActive(false); }, false},
        }) {
     SCOPED_TRACE(step.what);
     step.change();
