@@ -14,8 +14,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
     : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)), art_(artBudgetBytes) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
-                               const render::ArtPalette& palette,
-                               std::optional<render::Rgba> tint) {
+                               const ArtPalette& palette, std::optional<render::Rgba> tint) {
   size = render::CachedArtSize(key, size);
   std::string id = render::CachedArtId(key, size, palette, tint);
   if (auto* found = art_.Find(id)) return found->art.get();
