@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "platform/sdl/input.h"
+#include "platform/web/browser_speech.h"
 
 namespace vajeh::web {
 namespace {
@@ -162,14 +163,24 @@ void BrowserFrontend::StopSounds() {
 }
 
 void BrowserFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
-  if (audio_) audio_->PlayVoice(std::move(sound), volume);
+  // One voice at a time: the browser's speech and the samples cut each other.
+  StopVoice();
+  if (!sound) return;
+  if (sound->samples.empty()) {
+    if (!sound->text.empty()) SayInPage(sound->text, volume);
+  } else if (audio_) {
+    audio_->PlayVoice(std::move(sound), volume);
+  }
 }
 
 void BrowserFrontend::StopVoice() {
+  StopSayingInPage();
   if (audio_) audio_->StopVoice();
 }
 
-bool BrowserFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
+bool BrowserFrontend::voicePlaying() const {
+  return SayingInPage() || (audio_ && audio_->voicePlaying());
+}
 
 void BrowserFrontend::OpenLink(const std::string& url) { links_.Open(url); }
 
