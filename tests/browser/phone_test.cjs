@@ -193,11 +193,31 @@ async function play(page) {
   await new Promise((r) => setTimeout(r, 1000));  // the scene's fade-in
   await probeLevel(page, where, shotPath);
 
+  // The phone takes the GPU away and gives it back: the level comes back,
+  // drawn as sharply.
+  await page.evaluate(() => {
+    window.vajehLost = false;
+    Module.canvas.addEventListener("webglcontextlost", () => (window.vajehLost = true));
+    window.vajehLoseContext = Module.ctx.getExtension("WEBGL_lose_context");
+    window.vajehLoseContext.loseContext();
+  });
+  await until("WebGL's context lost", () => window.vajehLost);
+  const drawnBefore = await page.evaluate(() => Module.vajehFramesDrawn);
+  await page.evaluate(() => window.vajehLoseContext.restoreContext());
+  await until("a frame drawn with the context given back", (n) => Module.vajehFramesDrawn > n, drawnBefore);
+  await new Promise((r) => setTimeout(r, 300));
+  await probeLevel(page, where);
+
   // A Persian keyboard types the answer's first letter into its place.
   const keys = await page.createCDPSession();
   for (const type of ["keyDown", "keyUp"])
     await keys.send("Input.dispatchKeyEvent", { type, key: "م", text: type === "keyDown" ? "م" : "" });
   await where("tap-placed 0");
+  // Touches still reach the game after the canvas opened anew: a touch on
+  // the placed letter sends it back.
+  await touch("tap-placed 0");
+  await until("the placed letter sent back by a touch", () =>
+    Module.ccall("vajeh_query", "string", ["string"], ["where tap-placed 0"]).startsWith("error"));
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
   console.log("phone test: level 1 won by touch, 510 coins and level 2 after a reload, م typed");
 }

@@ -55,6 +55,7 @@ class BrowserFrontend : public Frontend {
   std::filesystem::path contentRoot_;
   render::LabelPainter* labels_;
   bool video_ = false;
+  Uint32 windowFlags_ = 0;  // the WebGL canvas's, to open it again
   sdl::WindowPtr window_;
   sdl::RendererPtr sdlRenderer_;
   std::unique_ptr<CanvasPixels> pixels_;
