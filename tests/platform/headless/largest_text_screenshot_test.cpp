@@ -114,6 +114,14 @@ TEST_F(LargestTextTest, EveryScreenOfALevelHoldsItsTextAtTheLargestSize) {
   ExpectTextInsideBoxes(Shown("WinPanel"), "win panel");
 }
 
+// A one-line label grows with the text size too: a three-digit level number
+// pushed "مرحله ۱۲۰" under the back button and into the coin balance.
+TEST_F(LargestTextTest, AThreeDigitLevelHeaderStaysInItsBox) {
+  game.world().LoadSceneNow("120");
+  game.RunFor(0.3f);
+  ExpectTextInsideBoxes(Named("LevelHeader"), "level 120's header");
+}
+
 // Level 1 opens with the start card under the clue; at the largest text size
 // the card covered the clue's second line.
 TEST_F(LargestTextTest, TheStartCardLeavesTheWholeClueInSight) {
