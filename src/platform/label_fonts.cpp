@@ -1,6 +1,7 @@
 #include "platform/label_fonts.h"
 
 #include "engine/log.h"
+#include "platform/emoji_picture_files.h"
 #include "platform/shaped_label_painter.h"
 
 namespace vajeh::sdl {
@@ -22,12 +23,15 @@ class OwningShapedPainter : public LabelPainter {
 
 std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
                                                engine::Log& log) {
-  return MakeLabelPainter(FontPaths::Default(sourceRoot), log);
+  return MakeLabelPainter(FontPaths::Default(sourceRoot), sourceRoot / "content/emoji", log);
 }
 
-std::unique_ptr<LabelPainter> MakeLabelPainter(const FontPaths& fonts, engine::Log& log) {
+std::unique_ptr<LabelPainter> MakeLabelPainter(const FontPaths& fonts,
+                                               const std::filesystem::path& emojiPictures,
+                                               engine::Log& log) {
   try {
-    return std::make_unique<OwningShapedPainter>(std::make_unique<FontSet>(fonts));
+    return std::make_unique<OwningShapedPainter>(
+        std::make_unique<FontSet>(fonts, ReadEmojiPictures(emojiPictures, log)));
   } catch (const FontLoadError& e) {
     log.Error(std::string("Text: ") + e.what());
     return std::make_unique<PlaceholderLabelPainter>();
