@@ -28,7 +28,10 @@
 #endif
 
 namespace fs = std::filesystem;
-using namespace vajeh::sdl;
+using namespace vajeh::text;
+using vajeh::render::PixelImage;
+using vajeh::render::ReadPng;
+using vajeh::render::WritePng;
 
 namespace {
 

@@ -18,9 +18,9 @@ namespace vajeh {
 namespace {
 
 // The game's own fonts and emoji pictures, wherever the program is installed.
-std::unique_ptr<sdl::LabelPainter> MakeGameLabelPainter(engine::Log& log) {
+std::unique_ptr<render::LabelPainter> MakeGameLabelPainter(engine::Log& log) {
   const GameFiles files = ThisGameFiles();
-  return sdl::MakeLabelPainter(sdl::FontPaths::InFolder(files.fonts), files.content / "emoji", log);
+  return MakeLabelPainter(text::FontPaths::InFolder(files.fonts), files.content / "emoji", log);
 }
 
 }  // namespace

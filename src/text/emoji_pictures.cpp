@@ -7,7 +7,7 @@
 #include "text/font_face.h"
 #include "text/font_set.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 void EmojiPictures::Add(char32_t codepoint, EmojiPicture picture) {
   pictures_[codepoint] = std::move(picture);
@@ -92,4 +92,4 @@ std::optional<EmojiPicture> DrawEmojiGlyph(const FontSet& fonts, char32_t codepo
   return picture;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

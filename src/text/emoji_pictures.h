@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 class FontSet;
 
@@ -56,4 +56,4 @@ std::optional<char32_t> EmojiPictureCodepoint(std::string_view fileName);
 std::optional<EmojiPicture> DrawEmojiGlyph(const FontSet& fonts, char32_t codepoint,
                                            std::string& error);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -7,7 +7,7 @@
 
 #include "text/font_face.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 bool FontFace::HasChar(uint32_t codepoint) const {
   hb_codepoint_t glyph = 0;
@@ -134,4 +134,4 @@ int FontSet::EmojiFace() const { return impl_->emojiFace; }
 
 const EmojiPictures& FontSet::Pictures() const { return impl_->pictures; }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

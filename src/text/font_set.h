@@ -11,7 +11,7 @@
 
 #include "text/emoji_pictures.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 // Where each font of the fallback chain lives. An empty path or a missing
 // file for a fallback font only drops that font; the game font must exist.
@@ -63,4 +63,4 @@ class FontSet {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -12,7 +12,7 @@
 
 typedef struct hb_font_t hb_font_t;
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 // HarfBuzz fonts of every face at one pixel size, released with the object.
 class ScaledFonts {
@@ -54,4 +54,4 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
 // emoji font), each once, in the order they first appear.
 std::vector<char32_t> EmojiIn(const FontSet& fonts, std::span<const char32_t> text);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

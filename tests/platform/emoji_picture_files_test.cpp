@@ -8,23 +8,24 @@
 #include "render/png_file.h"
 #include "support/temp_dir.h"
 
-namespace vajeh::sdl {
+namespace vajeh {
 namespace {
 
 TEST(EmojiPictureFiles, ReadsThePicturesNamedAfterCodePointsAndSaysWhichFailed) {
   TempDir dir;
-  PixelImage cross(3, 2);
+  render::PixelImage cross(3, 2);
   for (size_t i = 0; i < cross.pixels.size(); i += 4)
     cross.pixels[i] = 200, cross.pixels[i + 3] = 255;
   std::string error;
-  ASSERT_TRUE(WritePng(cross, dir.path() / "274c.png", error)) << error;
-  ASSERT_TRUE(WritePng(cross, dir.path() / "cross.png", error)) << error;  // not a code point
+  ASSERT_TRUE(render::WritePng(cross, dir.path() / "274c.png", error)) << error;
+  ASSERT_TRUE(render::WritePng(cross, dir.path() / "cross.png", error))
+      << error;  // not a code point
   std::ofstream(dir.path() / "2705.png") << "not a picture";
   std::ofstream(dir.path() / "LICENSE.md") << "# Emoji";
   engine::Log log;
-  const EmojiPictures pictures = ReadEmojiPictures(dir.path(), log);
+  const text::EmojiPictures pictures = ReadEmojiPictures(dir.path(), log);
   EXPECT_EQ(pictures.Count(), 1u);
-  const EmojiPicture* read = pictures.Find(U'❌');
+  const text::EmojiPicture* read = pictures.Find(U'❌');
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->width, 3);
   EXPECT_EQ(read->height, 2);
@@ -40,4 +41,4 @@ TEST(EmojiPictureFiles, NoFolderGivesNoPicturesQuietly) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh

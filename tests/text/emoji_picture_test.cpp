@@ -12,7 +12,7 @@
 #include "text/text_layout.h"
 #include "text/text_raster.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 constexpr uint8_t kCross[3] = {220, 30, 30};
@@ -181,4 +181,4 @@ TEST(EmojiPictureNames, FileNamesAreLowerCaseCodePoints) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -15,9 +15,9 @@
 namespace {
 
 using render_probe::Near;
-using vajeh::sdl::CanvasView;
-using vajeh::sdl::PixelImage;
-using vajeh::sdl::Rgba;
+using vajeh::render::CanvasView;
+using vajeh::render::PixelImage;
+using vajeh::render::Rgba;
 
 // The red of Noto's cross mark, and the alert's text.
 constexpr Rgba kCrossRed{244, 67, 54, 255};
@@ -30,12 +30,12 @@ struct InkBox {
 class EmojiAlertTest : public GameTest {
  protected:
   EmojiAlertTest() {
-    vajeh::sdl::FontPaths fonts = vajeh::sdl::FontPaths::Default(VAJEH_SOURCE_DIR);
+    vajeh::text::FontPaths fonts = vajeh::text::FontPaths::Default(VAJEH_SOURCE_DIR);
     fonts.emoji.clear();
-    labels = vajeh::sdl::MakeLabelPainter(fonts, VAJEH_SOURCE_DIR "/content/emoji", game.log());
+    labels = vajeh::MakeLabelPainter(fonts, VAJEH_SOURCE_DIR "/content/emoji", game.log());
     game.RunFor(0.3f);
   }
-  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::render::LabelPainter> labels;
 };
 
 TEST_F(EmojiAlertTest, CrossOfTheMessageIsItsPictureAtTheStartOfTheLine) {
