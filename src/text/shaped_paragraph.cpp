@@ -4,13 +4,14 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/font_face.h"
 
 namespace vajeh::text {
 
 ScaledFonts::ScaledFonts(const FontSet& fonts, float sizePx) : sizePx_(sizePx) {
-  const int scale = static_cast<int>(sizePx * 64.0f + 0.5f);
+  const int scale = static_cast<int>(std::lround(sizePx * 64.0f));
   for (int i = 0; i < fonts.FaceCount(); ++i) {
     hb_font_t* font = hb_font_create_sub_font(fonts.Face(i).hbFont);
     hb_font_set_scale(font, scale, scale);
@@ -144,6 +145,8 @@ std::vector<int> ResolveLevels(std::span<const char32_t> text, bool rightToLeft)
       0) {
     return out;  // allocation failure inside FriBiDi: fall back to the base direction
   }
+  // FriBiDi's levels are small numbers (0 to 126) in a signed char, not bytes.
+  // NOLINTNEXTLINE(bugprone-signed-char-misuse)
   for (size_t i = 0; i < text.size(); ++i) out[i] = levels[i];
   return out;
 }
