@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,6 +63,68 @@ std::string Hex(char32_t cp) {
   return text;
 }
 
+// Every emoji the files under `roots` hold; false when one cannot be read.
+bool FindEmoji(const FontSet& fonts, const std::vector<fs::path>& roots,
+               std::set<char32_t>& wanted) {
+  for (const fs::path& file : SourceFiles(roots)) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "emoji-pictures: cannot read %s\n", file.c_str());
+      return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (char32_t cp : EmojiIn(fonts, DecodeUtf8(text).codepoints)) wanted.insert(cp);
+  }
+  return true;
+}
+
+// Writes the picture of `cp` into `pictures`, or (checking) compares it with
+// the one there. False, said on stderr, when they differ or it cannot be made.
+bool MakeOrCheck(const FontSet& fonts, char32_t cp, const fs::path& pictures, bool check) {
+  std::string error;
+  const auto drawn = DrawEmojiGlyph(fonts, cp, error);
+  if (!drawn) {
+    std::fprintf(stderr, "emoji-pictures: %s: %s\n", Hex(cp).c_str(), error.c_str());
+    return false;
+  }
+  const fs::path file = pictures / EmojiPictureFileName(cp);
+  PixelImage image;
+  image.width = drawn->width, image.height = drawn->height, image.pixels = drawn->pixels;
+  if (!check) {
+    if (WritePng(image, file, error)) return true;
+    std::fprintf(stderr, "emoji-pictures: %s\n", error.c_str());
+    return false;
+  }
+  const PixelImage kept = ReadPng(file, error);
+  if (kept.Empty()) {
+    std::fprintf(stderr, "emoji-pictures: %s has no picture %s\n", Hex(cp).c_str(), file.c_str());
+    return false;
+  }
+  if (kept.width != image.width || kept.height != image.height || kept.pixels != image.pixels) {
+    std::fprintf(stderr, "emoji-pictures: %s differs from the font's glyph\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+// A picture no text uses any more goes (or, when checking, is named). The
+// number of such pictures named.
+int LeftOver(const fs::path& pictures, const std::set<char32_t>& wanted, bool check) {
+  int named = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(pictures, ec)) {
+    const auto cp = EmojiPictureCodepoint(entry.path().filename().string());
+    if (!cp || wanted.count(*cp)) continue;
+    if (check) {
+      std::fprintf(stderr, "emoji-pictures: %s is used by no text\n", entry.path().c_str());
+      ++named;
+    } else {
+      fs::remove(entry.path(), ec);
+    }
+  }
+  return named;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,61 +155,19 @@ int main(int argc, char** argv) {
   }
 
   std::set<char32_t> wanted;
-  for (const fs::path& file : SourceFiles(roots)) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "emoji-pictures: cannot read %s\n", file.c_str());
-      return 2;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (char32_t cp : EmojiIn(*fonts, DecodeUtf8(text).codepoints)) wanted.insert(cp);
-  }
-
-  int problems = 0;
+  if (!FindEmoji(*fonts, roots, wanted)) return 2;
   std::error_code ec;
   if (!check) fs::create_directories(pictures, ec);
-  for (char32_t cp : wanted) {
-    std::string error;
-    const auto drawn = DrawEmojiGlyph(*fonts, cp, error);
-    if (!drawn) {
-      std::fprintf(stderr, "emoji-pictures: %s: %s\n", Hex(cp).c_str(), error.c_str());
-      ++problems;
-      continue;
-    }
-    const fs::path file = pictures / EmojiPictureFileName(cp);
-    PixelImage image;
-    image.width = drawn->width, image.height = drawn->height, image.pixels = drawn->pixels;
-    if (check) {
-      const PixelImage kept = ReadPng(file, error);
-      if (kept.Empty()) {
-        std::fprintf(stderr, "emoji-pictures: %s has no picture %s\n", Hex(cp).c_str(),
-                     file.c_str());
-        ++problems;
-      } else if (kept.width != image.width || kept.height != image.height ||
-                 kept.pixels != image.pixels) {
-        std::fprintf(stderr, "emoji-pictures: %s differs from the font's glyph\n", file.c_str());
-        ++problems;
-      }
-    } else if (!WritePng(image, file, error)) {
-      std::fprintf(stderr, "emoji-pictures: %s\n", error.c_str());
-      return 1;
-    }
-  }
-  // A picture no text uses any more goes (or, when checking, is named).
-  for (const auto& entry : fs::directory_iterator(pictures, ec)) {
-    const auto cp = EmojiPictureCodepoint(entry.path().filename().string());
-    if (!cp || wanted.count(*cp)) continue;
-    if (check) {
-      std::fprintf(stderr, "emoji-pictures: %s is used by no text\n", entry.path().c_str());
-      ++problems;
-    } else {
-      fs::remove(entry.path(), ec);
-    }
-  }
-  if (check && problems) {
-    std::fprintf(stderr, "emoji-pictures: run scripts/make_emoji_pictures.sh to make them again\n");
+  int problems = 0;
+  for (char32_t cp : wanted)
+    if (!MakeOrCheck(*fonts, cp, pictures, check)) ++problems;
+  problems += LeftOver(pictures, wanted, check);
+  if (problems) {
+    if (check)
+      std::fprintf(stderr,
+                   "emoji-pictures: run scripts/make_emoji_pictures.sh to make them again\n");
     return 1;
   }
   if (!check) std::printf("emoji-pictures: %zu pictures in %s\n", wanted.size(), pictures.c_str());
-  return problems ? 1 : 0;
+  return 0;
 }

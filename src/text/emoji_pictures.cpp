@@ -77,7 +77,7 @@ std::optional<EmojiPicture> DrawEmojiGlyph(const FontSet& fonts, char32_t codepo
     const uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < picture.width; ++x) {
       // FreeType's colour bitmaps are premultiplied BGRA; pictures are straight RGBA.
-      const uint8_t* bgra = row + x * 4;
+      const uint8_t* bgra = row + static_cast<std::ptrdiff_t>(x) * 4;
       uint8_t* rgba = &picture.pixels[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
                                        static_cast<size_t>(x)) *
                                       4];
