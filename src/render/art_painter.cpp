@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/art.h"
-#include "render/art_palette.h"
+#include "core/palette.h"
 
 namespace vajeh::render {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/palette.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "render/art_painter.h"
-#include "render/art_palette.h"
 #include "render/frame_plan.h"
 #include "render/png_file.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/palette.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "render/art_palette.h"
 #include "render/frame_plan.h"
 
 namespace vajeh::sdl {
@@ -31,7 +31,7 @@ render::CanvasView Renderer::View(const engine::World& world) const {
 
 void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view) {
   textures_.BeginFrame();
-  const render::ArtPalette& colours = list.look.palette();
+  const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
   bool opaqueCover = false;
   if (!list.items.empty() && render::CoversCanvas(list.items.front(), view)) {

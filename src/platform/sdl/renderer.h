@@ -60,7 +60,7 @@ class Renderer {
   TextureStore textures_;
   render::PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
-  const render::ArtPalette* palette_ = &render::palette::kStandardPalette;
+  const ArtPalette* palette_ = &palette::kStandardPalette;
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;
 };

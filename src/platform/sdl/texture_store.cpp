@@ -17,8 +17,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
       artBudgetBytes_(artBudgetBytes) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
-                               const render::ArtPalette& palette,
-                               std::optional<render::Rgba> tint) {
+                               const ArtPalette& palette, std::optional<render::Rgba> tint) {
   size = render::CachedArtSize(key, size);
   std::string id = render::CachedArtId(key, size, palette, tint);
   auto found = art_.find(id);

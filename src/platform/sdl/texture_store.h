@@ -33,7 +33,7 @@ class TextureStore {
   // With `tint`, the art is painted with the tint multiplied in (and drawn
   // untinted).
   SDL_Texture* Art(const std::string& key, render::ArtSize size,
-                   const render::ArtPalette& palette = render::palette::kStandardPalette,
+                   const ArtPalette& palette = palette::kStandardPalette,
                    std::optional<render::Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);

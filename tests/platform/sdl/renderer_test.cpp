@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/art.h"
+#include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/screenshot.h"
-#include "render/art_palette.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using vajeh::render::PixelImage;
 using vajeh::render::Rgba;
-namespace palette = vajeh::render::palette;
+namespace palette = vajeh::palette;
 namespace art = vajeh::art;
 
 class RendererTest : public RenderTest {
