@@ -55,9 +55,12 @@ void BM_QuietFrame(benchmark::State& state) {
 BENCHMARK(BM_QuietFrame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 
 // The draw list of a 2,000-object tree (pictures, every tenth with a label),
-// built the way the frame loop builds it each frame; with one label's text
-// changed between frames, or with nothing changed.
-void DrawListOfATree(benchmark::State& state, bool changeALabel) {
+// brought up to date the way the frame loop does each frame, with nothing
+// changed or with one label's text changed between frames; and, as the
+// yardstick, built afresh each frame.
+enum class Frames { Unchanged, OneLabel, Rebuilt };
+
+void DrawListOfATree(benchmark::State& state, Frames frames) {
   engine::Log log;
   engine::SilentAudioOutput audio;
   engine::World world(
@@ -78,18 +81,29 @@ void DrawListOfATree(benchmark::State& state, bool changeALabel) {
   }
   world.Step(1.0f / 60);
   auto view = vajeh::sdl::CanvasView::Fit(world.canvasSize(), 540, 960);
+  vajeh::sdl::RetainedDrawList retained;
+  retained.Collect(world, view);
   int frame = 0;
   size_t items = 0;
   for (auto _ : state) {
-    if (changeALabel) changing->text = std::to_string(++frame);
-    vajeh::sdl::DrawList list = vajeh::sdl::CollectDrawList(world, view);
-    items = list.items.size();
-    benchmark::DoNotOptimize(list.signature);
+    if (frames == Frames::OneLabel) changing->text = std::to_string(++frame);
+    if (frames == Frames::Rebuilt) {
+      vajeh::sdl::DrawList list = vajeh::sdl::CollectDrawList(world, view);
+      items = list.items.size();
+      benchmark::DoNotOptimize(list.signature);
+    } else {
+      const vajeh::sdl::DrawList& list = retained.Collect(world, view);
+      items = list.items.size();
+      benchmark::DoNotOptimize(list.signature);
+    }
   }
   state.counters["items"] = static_cast<double>(items);
 }
-BENCHMARK_CAPTURE(DrawListOfATree, DrawListUnchanged, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DrawListOfATree, DrawListOneLabel, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListUnchanged, Frames::Unchanged)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListOneLabel, Frames::OneLabel)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListRebuilt, Frames::Rebuilt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

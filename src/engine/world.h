@@ -96,6 +96,12 @@ class World {
   // Moves the object's root to the layer that survives scene loads.
   void DontDestroyOnLoad(Object& object);
 
+  // Changes whenever an object is created, removed or moved in the tree or
+  // given a component: while it stays the same, which objects there are, in
+  // which order and with which components is what it was. Never the same
+  // value in two worlds, so a value kept from one cannot pass for another.
+  std::uint64_t treeVersion() const { return treeVersion_; }
+
   Object& sceneRoot() const { return *sceneRoot_; }
   Object& persistentRoot() const { return *persistentRoot_; }
   Vec2 canvasSize() const { return canvasSize_; }
@@ -199,6 +205,7 @@ class World {
   struct InputEvent;
 
   void RefreshActivation(Object& object);
+  void TreeChanged();
   void RefreshBehaviour(Behaviour& behaviour, bool objectActive);
   void DestroySubtree(Object& object);
   void RunStarts();
@@ -220,6 +227,7 @@ class World {
   Audio audio_;
   std::map<std::type_index, void*> extra_;
   Vec2 canvasSize_;
+  std::uint64_t treeVersion_ = 0;
   std::unique_ptr<Object> sceneRoot_;
   std::unique_ptr<Object> persistentRoot_;
 

@@ -60,7 +60,7 @@ bool FrameLoop::Turn(bool mayWait) {
   ++stats_.framesStepped;
 
   sdl::CanvasView view = ViewOf(frontend_, world_);
-  sdl::DrawList list = sdl::CollectDrawList(world_, view);
+  const sdl::DrawList& list = drawList_.Collect(world_, view);
   if (redraw_ || list.signature != shownSignature_) {
     frontend_.Present(list, view);
     ++stats_.framesDrawn;
