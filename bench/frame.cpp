@@ -80,19 +80,19 @@ void DrawListOfATree(benchmark::State& state, Frames frames) {
     }
   }
   world.Step(1.0f / 60);
-  auto view = vajeh::sdl::CanvasView::Fit(world.canvasSize(), 540, 960);
-  vajeh::sdl::RetainedDrawList retained;
+  auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
+  vajeh::render::RetainedDrawList retained;
   retained.Collect(world, view);
   int frame = 0;
   size_t items = 0;
   for (auto _ : state) {
     if (frames == Frames::OneLabel) changing->text = std::to_string(++frame);
     if (frames == Frames::Rebuilt) {
-      vajeh::sdl::DrawList list = vajeh::sdl::CollectDrawList(world, view);
+      vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
       items = list.items.size();
       benchmark::DoNotOptimize(list.signature);
     } else {
-      const vajeh::sdl::DrawList& list = retained.Collect(world, view);
+      const vajeh::render::DrawList& list = retained.Collect(world, view);
       items = list.items.size();
       benchmark::DoNotOptimize(list.signature);
     }

@@ -46,7 +46,7 @@ class FrameLoop {
   Frontend& frontend_;
   FrameLoopOptions options_;
   FrameStats stats_;
-  sdl::RetainedDrawList drawList_;  // what a quiet frame keeps from the last
+  render::RetainedDrawList drawList_;  // what a quiet frame keeps from the last
   Clock::time_point opened_, lastFrame_;
   std::uint64_t shownSignature_ = 0;
   bool redraw_ = true;

@@ -16,7 +16,7 @@
 #include "engine/world.h"
 #include "render/shown_digits.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 // FNV-1a over the bytes that decide what a frame looks like.
@@ -386,4 +386,4 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   return std::move(fresh.list_);
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -19,7 +19,7 @@ struct Picture;
 struct Label;
 }  // namespace engine
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 struct DrawItem {
   const engine::Object* object = nullptr;
@@ -107,4 +107,4 @@ class RetainedDrawList {
   int redone_ = 0;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 LabelLook LookOf(const engine::Label& label, const std::string& text, float fontSize,
                  const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
@@ -54,4 +54,4 @@ LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
   return out;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

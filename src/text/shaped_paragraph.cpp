@@ -5,7 +5,7 @@
 
 #include "text/font_face.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 ScaledFonts::ScaledFonts(const FontSet& fonts, float sizePx) {
   const int scale = static_cast<int>(sizePx * 64.0f + 0.5f);
@@ -167,4 +167,4 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
   return out;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

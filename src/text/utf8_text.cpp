@@ -1,6 +1,6 @@
 #include "text/utf8_text.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 namespace {
 
@@ -52,4 +52,4 @@ DecodedText DecodeUtf8(std::string_view utf8) {
   return out;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 struct DecodedText {
   std::vector<char32_t> codepoints;
@@ -18,4 +18,4 @@ struct DecodedText {
 // bad input shows a replacement mark instead of being dropped or read past.
 DecodedText DecodeUtf8(std::string_view utf8);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -18,7 +18,7 @@
 #include "support/service_world.h"
 #include "support/temp_dir.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 // Every field of every item, so two lists compare as text and a difference
@@ -258,4 +258,4 @@ TEST(RetainedDrawList, AQuietFrameRedoesNothingAndOneChangedLabelOnlyItsObject) 
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -10,7 +10,7 @@
 #include "text/font_set.h"
 #include "text_test_fonts.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 using TextLayoutTest = testing::TextFontsTest;
@@ -236,4 +236,4 @@ TEST(FontSetTest, MissingGameFontNamesTheSetupCommand) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 TEST(DecodeUtf8Test, DecodesAndReplacesMalformedBytesOneAtATime) {
@@ -32,4 +32,4 @@ TEST(DecodeUtf8Test, DecodesAndReplacesMalformedBytesOneAtATime) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

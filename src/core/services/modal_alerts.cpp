@@ -95,10 +95,12 @@ void ModalAlerts::ShowNativeAlert(const std::string& title, const std::string& m
 engine::Object& ModalAlerts::BuildDialog(engine::Object& holder, const std::string& title,
                                          const std::string& message) {
   const float textWidth = kPanelWidth - 2 * kPadding;
-  const float titleHeight =
-      title.empty() ? 0 : EstimatedLines(title, kTitleSize, textWidth) * kTitleSize * kLineHeight;
-  const float messageHeight =
-      EstimatedLines(message, kMessageSize, textWidth) * kMessageSize * kLineHeight;
+  const float titleHeight = title.empty()
+                                ? 0
+                                : static_cast<float>(EstimatedLines(title, kTitleSize, textWidth)) *
+                                      kTitleSize * kLineHeight;
+  const float messageHeight = static_cast<float>(EstimatedLines(message, kMessageSize, textWidth)) *
+                              kMessageSize * kLineHeight;
   const float titleGap = title.empty() ? 0 : kPadding / 2;
   const float panelHeight =
       kPadding + titleHeight + titleGap + messageHeight + kPadding + kButtonSize.y + kPadding;

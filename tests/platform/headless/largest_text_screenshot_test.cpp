@@ -20,9 +20,9 @@
 namespace {
 
 using render_probe::Ink;
-using vajeh::sdl::CanvasView;
-using vajeh::sdl::PixelImage;
-using vajeh::sdl::Rgba;
+using vajeh::render::CanvasView;
+using vajeh::render::PixelImage;
+using vajeh::render::Rgba;
 
 Rgba InkOf(const engine::Label& label) {
   auto channel = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
@@ -32,7 +32,7 @@ Rgba InkOf(const engine::Label& label) {
 class LargestTextTest : public GameTest {
  protected:
   LargestTextTest() {
-    labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+    labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
     game.world().LoadSceneNow("3");
     game.RunFor(0.3f);
   }
@@ -80,7 +80,7 @@ class LargestTextTest : public GameTest {
     return found;
   }
 
-  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::render::LabelPainter> labels;
   CanvasView view;
 };
 
