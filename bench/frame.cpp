@@ -60,6 +60,14 @@ BENCHMARK(BM_QuietFrame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 // yardstick, built afresh each frame.
 enum class Frames { Unchanged, OneLabel, Rebuilt };
 
+// The first, full collection, apart from the timed ones (so an instruction
+// count per call of the loop's caller sees only those).
+[[gnu::noinline]] void KeepFirst(vajeh::render::RetainedDrawList& retained,
+                                 const engine::World& world,
+                                 const vajeh::render::CanvasView& view) {
+  retained.Collect(world, view);
+}
+
 void DrawListOfATree(benchmark::State& state, Frames frames) {
   engine::Log log;
   engine::SilentAudioOutput audio;
@@ -82,7 +90,7 @@ void DrawListOfATree(benchmark::State& state, Frames frames) {
   world.Step(1.0f / 60);
   auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
   vajeh::render::RetainedDrawList retained;
-  retained.Collect(world, view);
+  KeepFirst(retained, world, view);
   int frame = 0;
   size_t items = 0;
   for (auto _ : state) {

@@ -441,6 +441,7 @@ void World::RunSceneLoad() {
 
 void World::BuildScene(const std::string& name) {
   activeScene_ = name;
+  ++scenesLoaded_;
   building_ = true;
   sceneBuilders_.at(name)(*this);
   building_ = false;
@@ -474,9 +475,11 @@ void World::Step(float dt) {
 }
 
 bool World::NeedsFrameNow() const {
-  if (!startQueue_.empty() || !pendingRemovals_.empty() || !pendingScene_.empty() ||
-      !input_.empty() || !playingAnimators_.empty())
-    return true;
+  return !input_.empty() || !playingAnimators_.empty() || HasWorkForAnyFrame();
+}
+
+bool World::HasWorkForAnyFrame() const {
+  if (!startQueue_.empty() || !pendingRemovals_.empty() || !pendingScene_.empty()) return true;
   for (auto& t : tasks_)
     if (!t->finished && t->wait == WaitKind::NextFrame) return true;
   return false;

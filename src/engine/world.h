@@ -189,6 +189,12 @@ class World {
   // (work is queued or animations play), and when the next timer is due.
   bool NeedsFrameNow() const;
   double NextTimerDue() const;  // infinity when none
+  // Whether the next frame has work that takes no time: Starts to run,
+  // removals or a scene load asked for, routines waiting one frame (not
+  // timers or playing animations, which wait for time to pass).
+  bool HasWorkForAnyFrame() const;
+  // How many scenes were loaded so far.
+  std::int64_t scenesLoaded() const { return scenesLoaded_; }
 
   // --- used by components ---
   TaskId AddInvoke(Behaviour& owner, float seconds, std::function<void()> call);
@@ -234,6 +240,7 @@ class World {
   std::vector<std::string> sceneNames_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string activeScene_;
+  std::int64_t scenesLoaded_ = 0;
   std::string pendingScene_;
   bool building_ = false;
   bool stepping_ = false;

@@ -14,6 +14,7 @@ namespace vajeh {
 struct FrameStats {
   long framesStepped = 0;
   long framesDrawn = 0;
+  std::uint64_t shownSignature = 0;  // of the frame presented last
 };
 
 struct FrameLoopOptions {
