@@ -6,6 +6,7 @@
 #include "core/art.h"
 #include "core/layer.h"
 #include "core/panel_builder.h"
+#include "core/text.h"
 #include "core/ui_parts.h"
 #include "engine/ui.h"
 
@@ -31,10 +32,12 @@ int EstimatedLines(const std::string& text, float fontSize, float width) {
     lines += std::max(1, (inParagraph + perLine - 1) / perLine);
     inParagraph = 0;
   };
-  for (unsigned char c : text) {
-    if (c == '\n') {
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    pos += DecodeCodePoint(text, pos, c);
+    if (c == U'\n') {
       endParagraph();
-    } else if ((c & 0xC0) != 0x80) {
+    } else {
       ++inParagraph;  // one per code point, not per UTF-8 byte
     }
   }

@@ -2,10 +2,10 @@
 // and nowhere once a tap hides it.
 #include <gtest/gtest.h>
 
+#include "core/palette.h"
 #include "engine/world.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
-#include "render/art_palette.h"
 #include "render/render_test_support.h"
 #include "support/game_fixture.h"
 
@@ -21,7 +21,7 @@ class FocusRingTest : public GameTest {
     const CanvasView view = CanvasView::Fit(game.world().canvasSize(), 540, 960);
     PixelImage image = vajeh::DrawWorldImage(game.world(), 540, 960, {VAJEH_SOURCE_DIR "/content"});
     // The ring's dark band lies a few pixels outside the button.
-    const auto dark = vajeh::render::palette::kText;
+    const auto dark = vajeh::palette::kText;
     return Ink(image, view, around, dark, 8) - Ink(image, view, around, dark, 1);
   }
 };

@@ -114,4 +114,42 @@ TEST_F(LargestTextTest, EveryScreenOfALevelHoldsItsTextAtTheLargestSize) {
   ExpectTextInsideBoxes(Shown("WinPanel"), "win panel");
 }
 
+// Caption-coloured pixels in the outer `edge` pixels of the button's left and
+// right sides: a caption there touches the button's rim.
+int InkAtSides(const PixelImage& image, const CanvasView& view, const engine::Object& button,
+               Rgba ink, int edge) {
+  auto c = button.WorldCorners();
+  engine::Vec2 a = view.ToPixels(c[1]), b = view.ToPixels(c[3]);
+  int count = 0;
+  for (int y = std::max(0, int(a.y)); y < std::min(image.height, int(b.y)); ++y)
+    for (int x = std::max(0, int(a.x)); x < std::min(image.width, int(b.x)); ++x)
+      if (x < int(a.x) + edge || x >= int(b.x) - edge)
+        count += render_probe::Near(image.At(x, y), ink, 40);
+  return count;
+}
+
+// The settings' long captions ("رنگ‌های پرکنتراست: خاموش") shrank back only
+// to the button's full width and touched its rim on both sides.
+TEST_F(LargestTextTest, CaptionsOfTheSettingsKeepClearOfTheirButtonsRims) {
+  game.prefs().SetInt("ChannelPanelShown", 1);
+  game.world().LoadSceneNow("Menu");
+  game.RunFor(0.3f);
+  game.Tap(Named("SettingsButton"));
+  game.RunFor(0.5f);
+  const PixelImage normal = Render();  // the rounded corners show the card behind
+  vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Largest);
+  const PixelImage largest = Render();
+  int checked = 0;
+  for (engine::Label* label : ShownLabels(Shown("SettingsPanel"))) {
+    engine::Object& caption = label->object();
+    if (!caption.parent() || !caption.parent()->GetComponent<engine::Button>()) continue;
+    const engine::Object& button = *caption.parent();
+    EXPECT_LE(InkAtSides(largest, view, button, InkOf(*label), 8),
+              InkAtSides(normal, view, button, InkOf(*label), 8))
+        << caption.parent()->name << " \"" << label->text << "\" touches the button's rim";
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
+}
+
 }  // namespace
