@@ -40,18 +40,19 @@ inline constexpr const char* kFreeCoinLock = "ui:free-coin-lock";
 inline constexpr const char* kSettings = "ui:settings";
 inline constexpr const char* kLevelTile = "ui:level-tile";   // unlocked level tile frame
 inline constexpr const char* kFade = "ui:fade";              // scene transition curtain
+inline constexpr const char* kFill = "ui:fill";              // plain white: its tint alone
 inline constexpr const char* kBackground = "ui:background";  // screen gradient
 inline constexpr const char* kSpinner = "ui:spinner";        // loading indicator
 inline constexpr const char* kFocusRing = "ui:focus-ring";   // around the keyboard's button
 
 // Every key above; the renderer paints each of them.
 inline constexpr const char* kAllKeys[] = {
-    kPanel,      kOverlay,    kLetterTile,     kAnswerSlot,     kPlacedLetter, kButton,
-    kHintButton, kCoin,       kLock,           kStarEmpty,      kStarFilled,   kHintRemove,
-    kHintReveal, kHintAll,    kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
-    kArrowNext,  kArrowPrev,  kBack,           kClose,          kSoundOn,      kSoundOff,
-    kToggleOn,   kToggleOff,  kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
-    kFade,       kBackground, kSpinner,        kFocusRing};
+    kPanel,      kOverlay,   kLetterTile,     kAnswerSlot,     kPlacedLetter, kButton,
+    kHintButton, kCoin,      kLock,           kStarEmpty,      kStarFilled,   kHintRemove,
+    kHintReveal, kHintAll,   kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
+    kArrowNext,  kArrowPrev, kBack,           kClose,          kSoundOn,      kSoundOff,
+    kToggleOn,   kToggleOff, kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
+    kFade,       kFill,      kBackground,     kSpinner,        kFocusRing};
 
 inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}; }
 
