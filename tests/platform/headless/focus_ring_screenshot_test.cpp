@@ -43,4 +43,20 @@ TEST_F(FocusRingTest, TheFocusedHintItemIsRingedUntilATap) {
   EXPECT_LE(RingInk(item), before + 20);
 }
 
+// Enter on a level button closes the screen behind the curtain; the ring of
+// the button left behind was drawn on the dark curtain until the next scene.
+TEST_F(FocusRingTest, NoRingStaysOnTheCurtainOfALeavingScreen) {
+  game.world().LoadSceneNow("Levels");
+  game.RunFor(0.3f);
+  game.world().QueueKey(engine::Key::Tab);
+  game.Step();
+  ASSERT_NE(game.world().focus().focused(), nullptr);
+  game.world().QueueKey(engine::Key::Enter);
+  game.RunFor(0.3f);
+  EXPECT_EQ(game.world().activeSceneName(), "Levels") << "the curtain is still closing";
+  EXPECT_EQ(game.world().focus().focused(), nullptr);
+  game.RunFor(0.6f);
+  EXPECT_EQ(game.world().activeSceneName(), "1");
+}
+
 }  // namespace
