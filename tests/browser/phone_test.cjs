@@ -230,7 +230,8 @@ async function play(page) {
     await keys.send("Input.dispatchKeyEvent", { type, key: "م", text: type === "keyDown" ? "م" : "" });
   await where("tap-placed 0");
   // Touches still reach the game after the canvas opened anew: a touch on
-  // the placed letter sends it back.
+  // the placed letter sends it back (once it has flown into its place).
+  await new Promise((r) => setTimeout(r, 1000));
   await touch("tap-placed 0");
   await until("the placed letter sent back by a touch", () =>
     Module.ccall("vajeh_query", "string", ["string"], ["where tap-placed 0"]).startsWith("error"));
@@ -350,7 +351,9 @@ async function probeAlertCross(page, where) {
     for (let dx = -half; dx <= half; dx += 0.5) {
       const [r, g, b] = at(message.x + dx, message.y + dy);
       if (Math.abs(r - 244) < 30 && Math.abs(g - 67) < 30 && Math.abs(b - 54) < 30) red.push(dx);
-      else if (r + g + b < 330) dark.push(dx);
+      // The words' ink is dark and grey; the cross's darker red shading,
+      // which the screen's own pixels show apart, is not.
+      else if (r + g + b < 330 && Math.max(r, g, b) - Math.min(r, g, b) < 60) dark.push(dx);
     }
   if (red.length < 40) fail(`no red cross in the alert (${red.length} red pixels)`);
   if (dark.length < 40) fail(`no words in the alert (${dark.length} dark pixels)`);
