@@ -48,6 +48,7 @@ int RunWindowed(const AppOptions& options) {
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
+  window.fitDisplay = !options.sizeGiven;
   window.contentRoot = game->options().contentDir;
   window.labels = labels.get();
   sdl::SdlFrontend frontend(game->log(), window);
