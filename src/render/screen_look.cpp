@@ -10,7 +10,9 @@
 namespace vajeh::render {
 namespace {
 
-engine::Color FromRgba(Rgba c) { return engine::Color::Rgb255(c.r, c.g, c.b, c.a / 255.0f); }
+engine::Color FromRgba(Rgba c) {
+  return engine::Color::Rgb255(c.r, c.g, c.b, static_cast<float>(c.a) / 255.0f);
+}
 
 bool SameColour(const engine::Color& a, const engine::Color& b) {
   auto near = [](float x, float y) { return std::fabs(x - y) < 0.5f / 255; };
