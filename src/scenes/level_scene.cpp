@@ -72,7 +72,8 @@ Templates BuildTemplates(engine::World& world, Object& screen) {
 
   Object& word = world.Create("Word", &holder);
   Place(word, kTopLeft, kCenter, {0, 0}, {kRowWidth, kTile});
-  AddFlex(word, kTileGap, 0, false);
+  // A word too long for the screen's width shrinks as a whole.
+  AddFlex(word, kTileGap, 0, false).shrinkToFit = true;
 
   Object& empty = world.Create("LetterEmpty", &holder);
   Place(empty, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
