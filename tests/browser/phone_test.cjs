@@ -141,6 +141,22 @@ async function play(page) {
   await touch("tap ChannelPanel/CloseButton");
   await expect("expect active ChannelPanel false");
   await closeStarPanel();
+
+  // An advertisement closed at once: the alert's ❌ is drawn from the game's
+  // own picture (the page has no emoji font), red, where the line starts.
+  await touch("tap CoinButton");
+  await expect("expect active CoinPanel true");
+  await touch("tap FreeCoinButton");
+  await expect("expect active Advertisement true", 15);
+  await touch("tap Advertisement/CloseButton");
+  await expect('expect label AlertDialog/Panel/Message "❌ تبلیغ رو تا آخر مشاهده نکردید!"');
+  await new Promise((r) => setTimeout(r, 500));  // the dialog's fade-in
+  await probeAlertCross(page, where);
+  await touch("tap OkButton");
+  await expect('expect label CoinWallet/CoinText "500"');
+  if ((await query("expect active CoinPanel true")) === "") await touch("tap CoinPanel/CloseButton");
+  await expect("expect active CoinPanel false");
+
   await touch("tap PlayButton");
   await expect("expect scene Levels");
   await touch("tap-level 1");
@@ -243,6 +259,40 @@ async function probeLevel(page, where, shotPath) {
       if (l < 110) ++dark;
     }
   if (!light || !dark) fail(`no ink in the clue (${light} light, ${dark} dark pixels)`);
+}
+
+// The screenshot's pixels at CSS points, as [r, g, b].
+async function shot(page, savePath) {
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ type: "png" })));
+  if (savePath) fs.writeFileSync(savePath, PNG.sync.write(png));
+  const scale = png.width / phone.width;
+  return (x, y) => {
+    const i = (Math.round(y * scale) * png.width + Math.round(x * scale)) * 4;
+    return [png.data[i], png.data[i + 1], png.data[i + 2]];
+  };
+}
+
+// Noto's red cross at the right end of the alert's right-to-left message,
+// the dark words to its left.
+async function probeAlertCross(page, where) {
+  const at = await shot(page, process.env.ALERT_SHOT);
+  const message = await where("centre AlertDialog/Panel/Message");
+  const red = [];
+  const dark = [];
+  // Within the card (900 of the canvas's 1080 units wide), clear of its edge.
+  const half = ((900 - 60) / 1080) * phone.width / 2;
+  for (let dy = -16; dy <= 16; dy += 0.5)
+    for (let dx = -half; dx <= half; dx += 0.5) {
+      const [r, g, b] = at(message.x + dx, message.y + dy);
+      if (Math.abs(r - 244) < 30 && Math.abs(g - 67) < 30 && Math.abs(b - 54) < 30) red.push(dx);
+      else if (r + g + b < 330) dark.push(dx);
+    }
+  if (red.length < 40) fail(`no red cross in the alert (${red.length} red pixels)`);
+  if (dark.length < 40) fail(`no words in the alert (${dark.length} dark pixels)`);
+  const redLeft = Math.min(...red);
+  if (redLeft < 0 || Math.max(...red) < Math.max(...dark))
+    fail(`the cross is not at the start of the line: red from ${redLeft}, words to ${Math.max(...dark)}`);
+  console.log(`alert: ❌ drawn from its picture (${red.length} red samples at the line's right end)`);
 }
 
 main().catch((e) => {
