@@ -59,7 +59,10 @@ SDL_Window* OpenCanvas(Uint32 flags) {
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
                                  render::LabelPainter* labels)
-    : log_(log), contentRoot_(std::move(contentRoot)), labels_(labels), links_(log, &OpenInNewTab) {
+    : SoundAndLinks(log, &OpenInNewTab),
+      log_(log),
+      contentRoot_(std::move(contentRoot)),
+      labels_(labels) {
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
@@ -195,34 +198,24 @@ std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
   return events;
 }
 
-void BrowserFrontend::PlaySound(const engine::AudioClip& clip, float volume) {
-  if (audio_) audio_->PlayOneShot(clip, volume);
-}
-
-void BrowserFrontend::StopSounds() {
-  if (audio_) audio_->StopAll();
-}
-
+// The browser speaks texts itself; samples (none are made in the page today)
+// would go to SDL_mixer. One voice at a time: each cuts the other.
 void BrowserFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
-  // One voice at a time: the browser's speech and the samples cut each other.
   StopVoice();
   if (!sound) return;
-  if (sound->samples.empty()) {
-    if (!sound->text.empty()) SayInPage(sound->text, volume);
-  } else if (audio_) {
-    audio_->PlayVoice(std::move(sound), volume);
-  }
+  if (!sound->samples.empty())
+    sdl::SoundAndLinks::PlayVoice(std::move(sound), volume);
+  else if (!sound->text.empty())
+    SayInPage(sound->text, volume);
 }
 
 void BrowserFrontend::StopVoice() {
   StopSayingInPage();
-  if (audio_) audio_->StopVoice();
+  sdl::SoundAndLinks::StopVoice();
 }
 
 bool BrowserFrontend::voicePlaying() const {
-  return SayingInPage() || (audio_ && audio_->voicePlaying());
+  return SayingInPage() || sdl::SoundAndLinks::voicePlaying();
 }
-
-void BrowserFrontend::OpenLink(const std::string& url) { links_.Open(url); }
 
 }  // namespace vajeh::web
