@@ -34,7 +34,10 @@ SDL_Window* OpenCanvas(Uint32 flags) {
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
                                  render::LabelPainter* labels)
-    : log_(log), contentRoot_(std::move(contentRoot)), labels_(labels), links_(log, &OpenInNewTab) {
+    : SoundAndLinks(log, &OpenInNewTab),
+      log_(log),
+      contentRoot_(std::move(contentRoot)),
+      labels_(labels) {
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
@@ -152,25 +155,5 @@ std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
   }
   return events;
 }
-
-void BrowserFrontend::PlaySound(const engine::AudioClip& clip, float volume) {
-  if (audio_) audio_->PlayOneShot(clip, volume);
-}
-
-void BrowserFrontend::StopSounds() {
-  if (audio_) audio_->StopAll();
-}
-
-void BrowserFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
-  if (audio_) audio_->PlayVoice(std::move(sound), volume);
-}
-
-void BrowserFrontend::StopVoice() {
-  if (audio_) audio_->StopVoice();
-}
-
-bool BrowserFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
-
-void BrowserFrontend::OpenLink(const std::string& url) { links_.Open(url); }
 
 }  // namespace vajeh::web
