@@ -436,6 +436,8 @@ void World::RunSceneLoad() {
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   while (!sceneRoot_->children_.empty()) RemoveNow(*sceneRoot_->children_.back());
+  // What the old screen held belongs to the old screen.
+  pressHolds_.Clear();
   BuildScene(name);
 }
 
@@ -501,6 +503,14 @@ void World::QueuePress(Vec2 point) {
   input_.push_back(e);
 }
 
+void World::HoldPressesOn(const Object& object, double seconds) {
+  pressHolds_.HoldOn(object, time_ + seconds, time_);
+}
+
+void World::HoldPressesOver(const Object& object, double seconds) {
+  pressHolds_.HoldOver(object, time_ + seconds, time_);
+}
+
 void World::QueueText(const std::string& text) {
   InputEvent e;
   e.kind = InputEvent::Kind::Text;
@@ -522,6 +532,7 @@ void World::RouteInput() {
   switch (e.kind) {
     case InputEvent::Kind::Press:
       focus_.Clear();
+      if (PressHeldAt(e.point)) break;
       if (Button* b = ButtonAt(e.point); b && b->interactable) b->Click();
       break;
     case InputEvent::Kind::Text:

@@ -28,6 +28,7 @@
 #include "engine/focus.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/press_holds.h"
 
 namespace engine {
 
@@ -169,6 +170,14 @@ class World {
 
   // Input, in canvas units (origin bottom-left, y up).
   void QueuePress(Vec2 point);
+  // Presses that go down over `object` in the next `seconds` go to nothing,
+  // while it stays shown: what has just appeared takes no tap before the
+  // player can have seen it.
+  void HoldPressesOn(const Object& object, double seconds);
+  // The same over the area `object` covers now, shown or not: what has just
+  // gone keeps the rest of a double tap off what it uncovered.
+  void HoldPressesOver(const Object& object, double seconds);
+  bool PressHeldAt(Vec2 point) const { return pressHolds_.Held(point, time_); }
   // The topmost shown picture or label that takes presses, at `point`.
   Object* HitTest(Vec2 point) const;
   // The button a press at `point` would click, if any.
@@ -261,6 +270,7 @@ class World {
   TextListener textListener_;
   KeyListener keyListener_;
   Focus focus_{*this};
+  PressHolds pressHolds_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/art.h"
+#include "core/pref_keys.h"
 #include "scenes/levels_scene.h"
 #include "scenes/menu_scene.h"
 #include "screen_fixture.h"
@@ -133,6 +134,51 @@ TEST_F(AuthoredScenesTest, RatingPanelAtNightFillsTheStarYouTap) {
   EXPECT_EQ(row.child(2).GetComponent<engine::Picture>()->sprite.path, "ui:star-empty");
   RunFor(0.6f);
   EXPECT_FALSE(Find("MenuScreen/StarPanel").activeSelf());
+}
+
+// A quick double click on the channel panel's close button: the first click
+// closes it, and the second, a tenth of a second later at the same spot, must
+// not act on the rating panel's "later" button or the menu's own button that
+// the closing uncovered there; nor may a tap on a panel the player has not
+// had time to see act.
+TEST_F(AuthoredScenesTest, ADoubleTapThatClosesAPanelActsOnNothingBehindIt) {
+  struct Case {
+    int hour;
+    bool ratingBehind;
+  };
+  RegisterAuthored(1);
+  for (Case c : {Case{22, true}, Case{12, false}}) {
+    SCOPED_TRACE(c.hour);
+    SetLocalTime(c.hour, 0);
+    prefs.DeleteKey(std::string(kStarPanelShown));
+    prefs.DeleteKey(std::string(kChannelPanelShown));
+    world.LoadSceneNow("Menu");
+    Frame();
+    const engine::Vec2 close = Find("MenuScreen/ChannelPanel/CloseButton").WorldCenter();
+    world.QueuePress(close);
+    Frame();
+    EXPECT_TRUE(Find("MenuScreen/ChannelPanel").activeSelf()) << "a panel not yet seen";
+
+    RunFor(0.5f);
+    world.QueuePress(close);
+    Frame(0.1f);
+    ASSERT_FALSE(Find("MenuScreen/ChannelPanel").activeSelf());
+    engine::Button* behind = world.ButtonAt(close);
+    ASSERT_NE(behind, nullptr) << "a button lies where the close button was";
+    int behindClicks = 0;
+    behind->AddListener([&] { ++behindClicks; });
+    world.QueuePress(close);
+    Frame(0.1f);
+    EXPECT_EQ(behindClicks, 0);
+    EXPECT_EQ(Find("MenuScreen/StarPanel").activeSelf(), c.ratingBehind);
+
+    RunFor(0.5f);
+    ASSERT_EQ(world.ButtonAt(close), behind);
+    world.QueuePress(close);
+    Frame();
+    EXPECT_EQ(behindClicks, 1) << "once the player has seen what is there";
+    RunFor(1);
+  }
 }
 
 TEST_F(AuthoredScenesTest, LevelSelectOpensOnTheRightPageAndPagesOnTheGrid) {
