@@ -79,7 +79,11 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
   const int shown = FirstShown(base);
   const int end = BackdropEnd(base, shown);
   size_t from = static_cast<size_t>(shown);
-  if (end >= 0 && backdrop_ && backdropBase_ == base && SamePrefix(backdropCommands_, end)) {
+  // The kept backdrop shows all of its commands: it fits only a frame whose
+  // backdrop ends where its own does, not one that lost a dimming above it.
+  if (end >= 0 && backdrop_ && backdropBase_ == base &&
+      backdropCommands_.size() == static_cast<size_t>(end) + 1 &&
+      SamePrefix(backdropCommands_, end)) {
     // The backdrop as kept: the bars and every pixel of the canvas, unblended.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);

@@ -184,6 +184,13 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
                 [&] { screen.tiles[0]->GetComponent<engine::Picture>()->color = art::kAccent; },
                 false},
            Step{"kept again", [] {}, false},
+           Step{"a second dialog dims the first", [&] { FullScreen("Second", art::kOverlay); },
+                false},
+           Step{"the second backdrop kept", [] {}, false},
+           Step{"still over both", [] {}, true},
+           // The kept backdrop holds the second dimming: it no longer fits.
+           Step{"the second dialog closes",
+                [&] { world.sceneRoot().FindChild("Second")->SetActive(false); }, false},
            Step{"the dimming lightens",
                 [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.5f; }, false},
            Step{"the dialog closes", [&] { dialog.SetActive(false); }, false},
