@@ -11,32 +11,43 @@ bool InsideCanvas(const render::CanvasView& view, engine::Vec2 pixel, engine::Ve
   return canvas.x >= 0 && canvas.y >= 0 && canvas.x <= view.canvas.x && canvas.y <= view.canvas.y;
 }
 
+// A window point in output pixels (a HiDPI output has more pixels than the
+// window has points).
+engine::Vec2 WindowToOutput(const PointerMapping& mapping, float x, float y) {
+  return {
+      x * static_cast<float>(mapping.view.outputWidth) / static_cast<float>(mapping.windowWidth),
+      y * static_cast<float>(mapping.view.outputHeight) / static_cast<float>(mapping.windowHeight)};
+}
+
+// A touch point, 0 to 1 across the window, in output pixels.
+engine::Vec2 TouchToOutput(const render::CanvasView& view, float x, float y) {
+  return {x * static_cast<float>(view.outputWidth), y * static_cast<float>(view.outputHeight)};
+}
+
 }  // namespace
 
 bool PointerMapping::WindowToCanvas(float x, float y, engine::Vec2& canvas) const {
   if (windowWidth <= 0 || windowHeight <= 0) return false;
-  engine::Vec2 pixel{x * view.outputWidth / windowWidth, y * view.outputHeight / windowHeight};
-  return InsideCanvas(view, pixel, canvas);
+  return InsideCanvas(view, WindowToOutput(*this, x, y), canvas);
 }
 
 bool PointerMapping::TouchToCanvas(float x, float y, engine::Vec2& canvas) const {
-  return InsideCanvas(view, {x * view.outputWidth, y * view.outputHeight}, canvas);
+  return InsideCanvas(view, TouchToOutput(view, x, y), canvas);
 }
 
 bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out) {
-  const render::CanvasView& view = mapping.view;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
         return false;
       if (mapping.windowWidth <= 0 || mapping.windowHeight <= 0) return false;
       out.kind = FrontendEvent::Kind::Press;
-      out.pixel = {static_cast<float>(event.button.x) * view.outputWidth / mapping.windowWidth,
-                   static_cast<float>(event.button.y) * view.outputHeight / mapping.windowHeight};
+      out.pixel = WindowToOutput(mapping, static_cast<float>(event.button.x),
+                                 static_cast<float>(event.button.y));
       return true;
     case SDL_FINGERDOWN:
       out.kind = FrontendEvent::Kind::Press;
-      out.pixel = {event.tfinger.x * view.outputWidth, event.tfinger.y * view.outputHeight};
+      out.pixel = TouchToOutput(mapping.view, event.tfinger.x, event.tfinger.y);
       return true;
     case SDL_TEXTINPUT:
       if (event.text.text[0] == '\0') return false;

@@ -78,9 +78,13 @@ DrawableSize SdlFrontend::drawableSize() const {
 
 void SdlFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
+  // Sound opens on a thread of its own while the first frame is painted:
+  // loading the mixer takes about as long, and the process cannot end
+  // while a library is being loaded, so opening it only after the present
+  // made a start that ends at once wait for it.
+  if (!presented_ && audio_) audio_->BeginOpening();
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());
-  if (!presented_ && audio_) audio_->BeginOpening();
   presented_ = true;
 }
 

@@ -46,6 +46,10 @@ class SdlFrontend : public Frontend {
 
   bool ok() const { return renderer_ != nullptr; }
   SDL_Window* window() const { return window_.get(); }  // for resizing it in measurements
+  // Art and labels of the first frame painted ahead (see Renderer::Offer).
+  void Offer(render::PaintedArt painted) {
+    if (renderer_) renderer_->Offer(std::move(painted));
+  }
 
   DrawableSize drawableSize() const override;
   void Present(const render::DrawList& list, const render::CanvasView& view) override;
