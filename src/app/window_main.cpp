@@ -52,6 +52,7 @@ int RunWindowed(const AppOptions& options) {
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
+  window.fitDisplay = !options.sizeGiven;
   window.contentRoot = game->options().contentDir;
   window.labels = labels.get();
   // Opening the window is mostly waiting on the display and SDL's own set-up;

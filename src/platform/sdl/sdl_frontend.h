@@ -21,6 +21,7 @@ namespace vajeh::sdl {
 struct SdlFrontendOptions {
   std::string title = "واژه";
   int width = 540, height = 960;           // window size in points
+  bool fitDisplay = false;                 // shrink that size to fit the screen if need be
   std::filesystem::path contentRoot;       // pictures and sounds with relative paths
   render::LabelPainter* labels = nullptr;  // null: placeholder bars
   bool sound = true;                       // mix sounds with SDL_mixer
