@@ -106,7 +106,6 @@ class Renderer {
   void DropDeadLabels();
 
   SDL_Renderer* renderer_;
-  engine::Log& log_;
   render::RendererOptions options_;
   TextureStore textures_;
   render::PlaceholderLabelPainter placeholder_;
