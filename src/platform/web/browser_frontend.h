@@ -36,6 +36,10 @@ class BrowserFrontend : public sdl::SoundAndLinks {
   DrawableSize drawableSize() const override;
   void Present(const render::DrawList& list, const render::CanvasView& view) override;
   std::vector<FrontendEvent> PollEvents(double seconds) override;
+  // The voice line: the browser's own voice for texts (see BrowserSpeech).
+  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
+  void StopVoice() override;
+  bool voicePlaying() const override;
 
  private:
   // The renderer the game draws with: the software one on the canvas's
@@ -47,6 +51,7 @@ class BrowserFrontend : public sdl::SoundAndLinks {
   std::filesystem::path contentRoot_;
   render::LabelPainter* labels_;
   bool video_ = false;
+  Uint32 windowFlags_ = 0;  // the WebGL canvas's, to open it again
   sdl::WindowPtr window_;
   sdl::RendererPtr sdlRenderer_;
   std::unique_ptr<CanvasPixels> pixels_;
