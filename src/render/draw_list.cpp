@@ -85,13 +85,33 @@ bool Place(const engine::Object& object, const CanvasView& view, const Drawn& dr
   return true;
 }
 
-void Collect(const engine::Object& object, const CanvasView& view, bool latinDigits,
-             const Drawn& outer, DrawList& list, Signature& sig) {
+// A button under a finger that is down on it: pressed in a little and
+// shaded, so the player sees which button the lift will click.
+const engine::Appearance& PressedLook() {
+  static const engine::Appearance look = [] {
+    engine::Appearance pressed;
+    pressed.scale = 0.94f;
+    pressed.tint = {0, 0, 0, 0.14f};
+    return pressed;
+  }();
+  return look;
+}
+
+struct Walk {
+  const CanvasView& view;
+  bool latinDigits;
+  const engine::Object* pressed;  // the pressed button's object
+};
+
+void Collect(const engine::Object& object, const Walk& walk, const Drawn& outer, DrawList& list,
+             Signature& sig) {
+  const CanvasView& view = walk.view;
   const ScreenLook& look = list.look;
   if (!object.activeSelf()) return;
   auto* appearance = object.GetComponent<engine::Appearance>();
   if (appearance && !appearance->enabled()) appearance = nullptr;
-  const Drawn drawn = appearance ? Through(outer, object, *appearance) : outer;
+  Drawn drawn = appearance ? Through(outer, object, *appearance) : outer;
+  if (&object == walk.pressed) drawn = Through(drawn, object, PressedLook());
   if (!(drawn.opacity > 0)) return;
   auto* picture = object.GetComponent<engine::Picture>();
   auto* label = object.GetComponent<engine::Label>();
@@ -121,7 +141,7 @@ void Collect(const engine::Object& object, const CanvasView& view, bool latinDig
         item.label = label;
         item.fontSize = label->fontSize * look.textScale;
         item.color = ShownColor(label->color, look);
-        item.text = label->rightToLeft && !latinDigits ? WithPersianDigits(*text) : *text;
+        item.text = label->rightToLeft && !walk.latinDigits ? WithPersianDigits(*text) : *text;
         sig.Int(2);
         sig.Text(item.text);
         list.items.push_back(std::move(item));
@@ -132,8 +152,7 @@ void Collect(const engine::Object& object, const CanvasView& view, bool latinDig
       }
     }
   }
-  for (int i = 0; i < object.childCount(); ++i)
-    Collect(object.child(i), view, latinDigits, drawn, list, sig);
+  for (int i = 0; i < object.childCount(); ++i) Collect(object.child(i), walk, drawn, list, sig);
 }
 
 // The keyboard's focus ring, drawn over everything around the focused
@@ -179,7 +198,9 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   sig.Int(list.look.highContrast);
   const engine::PreferenceStore* prefs = world.prefsIfAny();
   const bool latinDigits = prefs && prefs->GetInt(std::string(kLatinDigits)) == 1;
-  for (engine::Object* root : world.Roots()) Collect(*root, view, latinDigits, {}, list, sig);
+  const engine::Button* pressed = world.pointer().pressed();
+  const Walk walk{view, latinDigits, pressed ? &pressed->object() : nullptr};
+  for (engine::Object* root : world.Roots()) Collect(*root, walk, {}, list, sig);
   AddFocusRing(world, view, list, sig);
   list.signature = sig.h;
   return list;
