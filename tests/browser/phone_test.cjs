@@ -76,6 +76,17 @@ async function play(page) {
     const at = await where(tap);
     await page.touchscreen.tap(at.x, at.y);
   }
+  // A finger dragged sideways from an object's centre by `dx` CSS pixels,
+  // in eight moves a frame apart: a swipe.
+  async function swipe(at, dx) {
+    const from = await where(at);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= 8; ++i) {
+      await new Promise((r) => setTimeout(r, 16));
+      await page.touchscreen.touchMove(from.x + (dx * i) / 8, from.y);
+    }
+    await page.touchscreen.touchEnd();
+  }
   async function closeStarPanel() {
     if ((await query("expect active StarPanel true")) !== "") return;
     await touch("tap StarPanel/CloseButton");
@@ -106,6 +117,13 @@ async function play(page) {
   await expect("expect active ChannelPanel false");
   await closeStarPanel();
   await touch("tap PlayButton");
+  await expect("expect scene Levels");
+  // The pages read right to left: a finger moving right brings the next one,
+  // and one starting on a level's button opens no level.
+  await swipe("tap-level 1", 80);
+  await expect("expect page 1");
+  await swipe("centre levelsParent", -80);
+  await expect("expect page 0");
   await expect("expect scene Levels");
   await touch("tap-level 1");
   await expect("expect scene 1");
@@ -142,7 +160,7 @@ async function play(page) {
     await keys.send("Input.dispatchKeyEvent", { type, key: "م", text: type === "keyDown" ? "م" : "" });
   await where("tap-placed 0");
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
-  console.log("phone test: level 1 won by touch, 510 coins and level 2 after a reload, م typed");
+  console.log("phone test: pages swiped, level 1 won by touch, 510 coins and level 2 after a reload, م typed");
 }
 
 // The level in the phone's screenshot: the canvas letterboxed between two
