@@ -77,12 +77,12 @@ void DrawListOfATree(benchmark::State& state, bool changeALabel) {
     }
   }
   world.Step(1.0f / 60);
-  auto view = vajeh::sdl::CanvasView::Fit(world.canvasSize(), 540, 960);
+  auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
   int frame = 0;
   size_t items = 0;
   for (auto _ : state) {
     if (changeALabel) changing->text = std::to_string(++frame);
-    vajeh::sdl::DrawList list = vajeh::sdl::CollectDrawList(world, view);
+    vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
     items = list.items.size();
     benchmark::DoNotOptimize(list.signature);
   }

@@ -10,8 +10,8 @@
 
 namespace {
 
-vajeh::sdl::FontSet& Fonts() {
-  static vajeh::sdl::FontSet fonts(vajeh::sdl::FontPaths::Default(VAJEH_SOURCE_DIR));
+vajeh::text::FontSet& Fonts() {
+  static vajeh::text::FontSet fonts(vajeh::text::FontPaths::Default(VAJEH_SOURCE_DIR));
   return fonts;
 }
 
@@ -43,12 +43,12 @@ std::string LongClue(size_t letters) {
 void BM_LayoutLongClue(benchmark::State& state) {
   const auto letters = static_cast<size_t>(state.range(0));
   const std::string text = LongClue(letters);
-  vajeh::sdl::TextStyle style;
+  vajeh::text::TextStyle style;
   style.sizePx = 32;
   style.wrapWidthPx = 480;
   size_t lines = 0;
   for (auto _ : state) {
-    vajeh::sdl::TextLayout layout = vajeh::sdl::LayoutText(Fonts(), text, style);
+    vajeh::text::TextLayout layout = vajeh::text::LayoutText(Fonts(), text, style);
     lines = layout.lines.size();
     benchmark::DoNotOptimize(layout.glyphs.data());
   }

@@ -37,7 +37,7 @@ double Ms(std::chrono::steady_clock::time_point since) {
 // The game on `scene` in a window of its own, drawn as the window loop does.
 struct Session {
   std::unique_ptr<vajeh::HeadlessGame> game;
-  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::render::LabelPainter> labels;
   vajeh::sdl::WindowPtr window;
   vajeh::sdl::RendererPtr sdl;
   std::unique_ptr<vajeh::sdl::Renderer> renderer;
@@ -49,7 +49,7 @@ struct Session {
     game = std::make_unique<vajeh::HeadlessGame>(
         vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
     game->world().LoadSceneNow(scene);
-    labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
+    labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     window.reset(SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
@@ -59,7 +59,7 @@ struct Session {
     if (!sdl) return;
     renderer = std::make_unique<vajeh::sdl::Renderer>(
         sdl.get(), game->log(),
-        vajeh::sdl::RendererOptions{VAJEH_SOURCE_DIR "/content", labels.get()});
+        vajeh::render::RendererOptions{VAJEH_SOURCE_DIR "/content", labels.get()});
     for (int i = 0; i < 3; ++i) GameFrame();  // starts, textures and label images made once
     ok = true;
   }
@@ -74,7 +74,7 @@ struct Session {
     engine::World& world = game->world();
     world.Step(1.0f / 60);
     auto view = renderer->View(world);
-    renderer->Draw(vajeh::sdl::CollectDrawList(world, view), view);
+    renderer->Draw(vajeh::render::CollectDrawList(world, view), view);
     SDL_RenderPresent(sdl.get());
     return Ms(start);
   }

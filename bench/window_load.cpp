@@ -76,7 +76,7 @@ struct Marker : engine::Cloneable<Marker, engine::Behaviour> {
 double WindowCpuShare(vajeh::HeadlessGame& game, double settle, double seconds,
                       std::function<void()> during = {}) {
   engine::World& world = game.world();
-  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+  auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
   vajeh::sdl::WindowOptions options;
   options.contentRoot = VAJEH_SOURCE_DIR "/content";
   options.labels = labels.get();
@@ -186,7 +186,7 @@ BENCHMARK(BM_FadeCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_ResizeMemory(benchmark::State& state) {
   auto game = Game("1");
   engine::World& world = game->world();
-  auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
+  auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
   vajeh::sdl::SdlFrontendOptions options;
   options.contentRoot = VAJEH_SOURCE_DIR "/content";
   options.labels = labels.get();
@@ -199,7 +199,7 @@ void BM_ResizeMemory(benchmark::State& state) {
     frontend.PollEvents(0);
     world.Step(1.0f / 60);
     auto view = vajeh::ViewOf(frontend, world);
-    frontend.Present(vajeh::sdl::CollectDrawList(world, view), view);
+    frontend.Present(vajeh::render::CollectDrawList(world, view), view);
   };
   for (int i = 0; i < 5; ++i) frame();
   const double before = ResidentMiB();

@@ -19,7 +19,8 @@
 #endif
 
 int main(int argc, char** argv) {
-  using namespace vajeh::sdl;
+  using namespace vajeh::render;
+  using namespace vajeh::text;
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s OUT.png TEXT [SIZE_PX] [WRAP_WIDTH_PX] [left|center|right]\n",
                  argv[0]);

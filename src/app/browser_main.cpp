@@ -21,7 +21,7 @@ constexpr const char* kSaves = "/save";
 
 struct Page {
   std::unique_ptr<vajeh::HeadlessGame> game;
-  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::render::LabelPainter> labels;
   std::unique_ptr<vajeh::web::BrowserFrontend> frontend;
   std::unique_ptr<vajeh::FrontendLinks> links;
   std::unique_ptr<vajeh::FrontendAudio> audio;
@@ -40,11 +40,11 @@ void Start() {
   if (!page->game) return;
   vajeh::HeadlessGame& game = *page->game;
   game.log().SetEcho(true);
-  vajeh::sdl::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
-                              .gameBold = "/fonts/Vazirmatn-Bold.ttf",
-                              .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
-                              .emoji = {}};
-  page->labels = vajeh::sdl::MakeLabelPainter(fonts, game.log());
+  vajeh::text::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
+                               .gameBold = "/fonts/Vazirmatn-Bold.ttf",
+                               .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
+                               .emoji = {}};
+  page->labels = vajeh::MakeLabelPainter(fonts, game.log());
   page->frontend =
       std::make_unique<vajeh::web::BrowserFrontend>(game.log(), "/content", page->labels.get());
   if (!page->frontend->ok()) return;

@@ -6,6 +6,52 @@
 
 namespace vajeh {
 
+namespace {
+
+// The readers of the options that take a number or a time: each sets its
+// option, or the error and false when the text is not one.
+bool ReadSize(const std::string& text, AppOptions& o, std::string& error) {
+  int w = 0, h = 0;
+  size_t x = text.find('x');
+  const char* end = text.data() + text.size();
+  bool ok = x != std::string::npos &&
+            std::from_chars(text.data(), text.data() + x, w).ptr == text.data() + x &&
+            std::from_chars(text.data() + x + 1, end, h).ptr == end && w > 0 && h > 0 &&
+            w <= 16384 && h <= 16384;
+  if (!ok) {
+    error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not \"" + text + "\"";
+    return false;
+  }
+  o.width = w;
+  o.height = h;
+  return true;
+}
+
+bool ReadClock(const std::string& text, AppOptions& o, std::string& error) {
+  std::optional<std::int64_t> micros = ParseWindowEnd(text);
+  std::optional<int> offset = TrailingUtcOffsetMinutes(text);
+  if (!micros || !offset) {
+    error = "--clock needs a local time with its offset, like 2026-12-23T21:30:00+03:30, not \"" +
+            text + "\"";
+    return false;
+  }
+  o.clock = engine::WallTime{*micros, *offset};
+  return true;
+}
+
+bool ReadSeed(const std::string& text, AppOptions& o, std::string& error) {
+  std::uint64_t seed = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+    error = "--seed needs a whole number, not \"" + text + "\"";
+    return false;
+  }
+  o.seed = seed;
+  return true;
+}
+
+}  // namespace
+
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   AppOptions& o = parsed.options;
@@ -40,20 +86,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshot)) break;
     } else if (arg == "--size") {
       std::string text;
-      if (!value(text)) break;
-      int w = 0, h = 0;
-      size_t x = text.find('x');
-      const char* end = text.data() + text.size();
-      bool ok = x != std::string::npos &&
-                std::from_chars(text.data(), text.data() + x, w).ptr == text.data() + x &&
-                std::from_chars(text.data() + x + 1, end, h).ptr == end && w > 0 && h > 0 &&
-                w <= 16384 && h <= 16384;
-      if (!ok) {
-        parsed.error = "--size needs WIDTHxHEIGHT in pixels, like 540x960, not \"" + text + "\"";
-        break;
-      }
-      o.width = w;
-      o.height = h;
+      if (!value(text) || !ReadSize(text, o, parsed.error)) break;
     } else if (arg == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
     } else if (arg == "--voice-data") {
@@ -64,26 +97,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.verbose = true;
     } else if (arg == "--clock") {
       std::string text;
-      if (!value(text)) break;
-      std::optional<std::int64_t> micros = ParseWindowEnd(text);
-      std::optional<int> offset = TrailingUtcOffsetMinutes(text);
-      if (!micros || !offset) {
-        parsed.error =
-            "--clock needs a local time with its offset, like 2026-12-23T21:30:00+03:30, not \"" +
-            text + "\"";
-        break;
-      }
-      o.clock = engine::WallTime{*micros, *offset};
+      if (!value(text) || !ReadClock(text, o, parsed.error)) break;
     } else if (arg == "--seed") {
       std::string text;
-      if (!value(text)) break;
-      std::uint64_t seed = 0;
-      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-      if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
-        parsed.error = "--seed needs a whole number, not \"" + text + "\"";
-        break;
-      }
-      o.seed = seed;
+      if (!value(text) || !ReadSeed(text, o, parsed.error)) break;
     } else {
       parsed.error = "unknown option " + arg;
       break;

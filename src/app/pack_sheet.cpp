@@ -22,7 +22,7 @@ namespace {
 constexpr int kPerPage = 12;
 constexpr int kShotWidth = 540, kShotHeight = 960;
 // The sheet's backdrop, darker than any screen so each stands out.
-constexpr sdl::Rgba kBackdrop = sdl::Rgba::Hex(0x3A332C);
+constexpr render::Rgba kBackdrop = render::Rgba::Hex(0x3A332C);
 // Noon in Tehran: the rating panel stays away and the clock never moves.
 constexpr engine::WallTime kNoon{1766478600LL * 1000000, 210};
 
@@ -47,8 +47,8 @@ class ScratchFolder {
 
 // Averages factor x factor blocks; the screens are opaque, so straight alpha
 // averages as well as any.
-sdl::PixelImage Shrink(const sdl::PixelImage& image, int factor) {
-  sdl::PixelImage small(image.width / factor, image.height / factor);
+render::PixelImage Shrink(const render::PixelImage& image, int factor) {
+  render::PixelImage small(image.width / factor, image.height / factor);
   for (int y = 0; y < small.height; ++y)
     for (int x = 0; x < small.width; ++x)
       for (int c = 0; c < 4; ++c) {
@@ -65,27 +65,27 @@ sdl::PixelImage Shrink(const sdl::PixelImage& image, int factor) {
   return small;
 }
 
-void Fill(sdl::PixelImage& image, sdl::Rgba color) {
+void Fill(render::PixelImage& image, render::Rgba color) {
   for (int y = 0; y < image.height; ++y) image.FillRow(y, 0, image.width, color);
 }
 
-void Put(sdl::PixelImage& target, const sdl::PixelImage& image, int left, int top) {
+void Put(render::PixelImage& target, const render::PixelImage& image, int left, int top) {
   for (int y = 0; y < image.height && top + y < target.height; ++y)
     for (int x = 0; x < image.width && left + x < target.width; ++x) {
-      sdl::Rgba c = image.At(x, y);
+      render::Rgba c = image.At(x, y);
       if (c.a > 0) target.Blend(left + x, top + y, c, 1.0f);
     }
 }
 
 struct Shots {
-  sdl::PixelImage start, win;
+  render::PixelImage start, win;
 };
 
 // Plays the level in a fresh data folder: its first screen, then the win
 // panel after its answer is tapped in. False, with the reason on `err`,
 // when the level cannot be set up or won.
 bool ShootLevel(const std::filesystem::path& contentDir, const LevelData& level,
-                sdl::LabelPainter* labels, Shots& shots, std::ostream& err) {
+                render::LabelPainter* labels, Shots& shots, std::ostream& err) {
   ScratchFolder data;
   if (data.path().empty()) {
     err << "vajeh-pack: cannot make a temporary data folder\n";
@@ -95,7 +95,7 @@ bool ShootLevel(const std::filesystem::path& contentDir, const LevelData& level,
       GameOptions{data.path(), contentDir, static_cast<uint64_t>(level.number), kNoon});
   game.world().LoadSceneNow(std::to_string(level.number));
   game.RunFor(0.5f);  // the scene's fade-in and first layout
-  const sdl::RendererOptions look{contentDir, labels};
+  const render::RendererOptions look{contentDir, labels};
   shots.start = DrawWorldImage(game.world(), kShotWidth, kShotHeight, look);
   std::istringstream script(WinningScript(level));
   std::ostringstream played, failed;
@@ -109,10 +109,10 @@ bool ShootLevel(const std::filesystem::path& contentDir, const LevelData& level,
   return !shots.start.Empty() && !shots.win.Empty();
 }
 
-bool Write(const sdl::PixelImage& image, const std::filesystem::path& file, std::ostream& out,
+bool Write(const render::PixelImage& image, const std::filesystem::path& file, std::ostream& out,
            std::ostream& err) {
   std::string error;
-  if (!sdl::WritePng(image, file, error)) {
+  if (!render::WritePng(image, file, error)) {
     err << "vajeh-pack: cannot write " << file.string() << ": " << error << "\n";
     return false;
   }
@@ -153,8 +153,8 @@ int MakePackSheet(const SheetOptions& options, std::ostream& out, std::ostream& 
   std::filesystem::create_directories(options.outDir, ec);
 
   engine::Log fontLog;
-  std::unique_ptr<sdl::LabelPainter> labels =
-      sdl::MakeLabelPainter(sdl::FontPaths::InFolder(options.fontsDir), fontLog);
+  std::unique_ptr<render::LabelPainter> labels =
+      MakeLabelPainter(text::FontPaths::InFolder(options.fontsDir), fontLog);
 
   // Page: rows of four levels, each a start screen and its win panel at a third.
   constexpr int kShrink = 3, kPair = 8, kGap = 28, kMargin = 28, kColumns = 4;
@@ -163,19 +163,19 @@ int MakePackSheet(const SheetOptions& options, std::ostream& out, std::ostream& 
   // Index: a row of small start screens a page.
   constexpr int kIndexShrink = 6, kIndexGap = 6, kIndexMargin = 16;
   const int iw = kShotWidth / kIndexShrink, ih = kShotHeight / kIndexShrink;
-  sdl::PixelImage index(2 * kIndexMargin + kPerPage * iw + (kPerPage - 1) * kIndexGap,
-                        2 * kIndexMargin + pageCount * ih + (pageCount - 1) * kIndexGap);
+  render::PixelImage index(2 * kIndexMargin + kPerPage * iw + (kPerPage - 1) * kIndexGap,
+                           2 * kIndexMargin + pageCount * ih + (pageCount - 1) * kIndexGap);
   Fill(index, kBackdrop);
 
   for (int p : pages) {
     const int first = (p - 1) * kPerPage;
     const int count = std::min(kPerPage, static_cast<int>(levels.size()) - first);
     const int rows = (count + kColumns - 1) / kColumns;
-    sdl::PixelImage page(2 * kMargin + kColumns * cellW + (kColumns - 1) * kGap,
-                         2 * kMargin + rows * h + (rows - 1) * kGap);
+    render::PixelImage page(2 * kMargin + kColumns * cellW + (kColumns - 1) * kGap,
+                            2 * kMargin + rows * h + (rows - 1) * kGap);
     Fill(page, kBackdrop);
     for (int i = 0; i < count; ++i) {
-      const LevelData& level = levels[static_cast<size_t>(first + i)];
+      const LevelData& level = levels[static_cast<size_t>(first) + static_cast<size_t>(i)];
       Shots shots;
       if (!ShootLevel(options.contentDir, level, labels.get(), shots, err)) return 1;
       // Right to left: the page's first level sits at the top right, its

@@ -368,6 +368,16 @@ std::string ScriptRunner::FingerUp() {
 std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
   if (words.size() < 3) return "expect what?";
   const std::string& kind = words[1];
+  if (kind == "log" || kind == "focus" || kind == "scene" || kind == "page")
+    return ExpectOfGame(words);
+  if (words.size() != 4) return "expect " + kind + " takes two arguments";
+  if (kind == "unlocked") return ExpectUnlocked(words[2], words[3]);
+  if (kind == "pref") return ExpectPref(words[2], words[3]);
+  return ExpectOfObject(words);
+}
+
+std::string ScriptRunner::ExpectOfGame(const std::vector<std::string>& words) {
+  const std::string& kind = words[1];
   if (kind == "log") {
     if (words.size() != 3) return "expect log takes one quoted line";
     return game_.log().Contains(words[2]) ? std::string()
@@ -397,34 +407,37 @@ std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
                : "the level select shows page " + std::to_string(levels->currentPage) + ", not " +
                      words[2];
   }
-  if (words.size() != 4) return "expect " + kind + " takes two arguments";
-  if (kind == "unlocked") {
-    Levels* levels = game_.world().FindComponent<Levels>();
-    if (!levels) return "no level select in this scene";
-    int number = 0;
-    if (!ParseIndex(words[2], number) || number < 1 ||
-        number > static_cast<int>(levels->levels.size()))
-      return "no level button " + words[2];
-    if (words[3] != "true" && words[3] != "false") return "expect unlocked takes true or false";
-    engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
-    auto* tap = button ? button->GetComponent<engine::Button>() : nullptr;
-    bool unlocked = tap && tap->listenerCount() > 0;
-    return unlocked == (words[3] == "true")
-               ? std::string()
-               : "level " + words[2] + " is " + (unlocked ? "unlocked" : "locked");
+  return "unknown expectation " + kind;
+}
+
+std::string ScriptRunner::ExpectUnlocked(const std::string& level, const std::string& wanted) {
+  Levels* levels = game_.world().FindComponent<Levels>();
+  if (!levels) return "no level select in this scene";
+  int number = 0;
+  if (!ParseIndex(level, number) || number < 1 || number > static_cast<int>(levels->levels.size()))
+    return "no level button " + level;
+  if (wanted != "true" && wanted != "false") return "expect unlocked takes true or false";
+  engine::Object* button = levels->levels[static_cast<size_t>(number - 1)].get();
+  auto* tap = button ? button->GetComponent<engine::Button>() : nullptr;
+  bool unlocked = tap && tap->listenerCount() > 0;
+  return unlocked == (wanted == "true")
+             ? std::string()
+             : "level " + level + " is " + (unlocked ? "unlocked" : "locked");
+}
+
+std::string ScriptRunner::ExpectPref(const std::string& key, const std::string& wanted) {
+  engine::PreferenceStore& prefs = game_.prefs();
+  std::string actual = "none";
+  if (prefs.HasKey(key)) {
+    const std::string notText = "\x01";
+    actual = prefs.GetString(key, notText);
+    if (actual == notText) actual = std::to_string(prefs.GetInt(key));
   }
-  if (kind == "pref") {
-    engine::PreferenceStore& prefs = game_.prefs();
-    const std::string& key = words[2];
-    std::string actual = "none";
-    if (prefs.HasKey(key)) {
-      const std::string notText = "\x01";
-      actual = prefs.GetString(key, notText);
-      if (actual == notText) actual = std::to_string(prefs.GetInt(key));
-    }
-    return actual == words[3] ? std::string()
-                              : "pref " + key + " is " + actual + ", not " + words[3];
-  }
+  return actual == wanted ? std::string() : "pref " + key + " is " + actual + ", not " + wanted;
+}
+
+std::string ScriptRunner::ExpectOfObject(const std::vector<std::string>& words) {
+  const std::string& kind = words[1];
   engine::Object* target = Find(words[2]);
   if (!target) return "no object " + words[2];
   if (kind == "label") {

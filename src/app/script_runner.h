@@ -70,6 +70,12 @@ class ScriptRunner {
   // Runs one command; an empty result means it succeeded.
   std::string RunCommand(const std::vector<std::string>& words);
   std::string Expect(const std::vector<std::string>& words);
+  // The expectations of `expect`, by what they look at: the game as a whole
+  // (one argument), the level select's locks, a preference, one object.
+  std::string ExpectOfGame(const std::vector<std::string>& words);
+  std::string ExpectUnlocked(const std::string& level, const std::string& wanted);
+  std::string ExpectPref(const std::string& key, const std::string& wanted);
+  std::string ExpectOfObject(const std::vector<std::string>& words);
   std::string TapObject(engine::Object& object, const std::string& what);
   engine::Object* Find(const std::string& nameOrPath) const;
   // The finger commands; words are the whole command line.

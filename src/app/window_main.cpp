@@ -35,7 +35,7 @@ int RunWindowed(const AppOptions& options) {
   // file beside the saves.
   game->log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   KeepLogInFile(game->log(), game->options().dataDir / kLogFileName);
-  auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
+  auto labels = MakeLabelPainter(text::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
@@ -67,7 +67,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!options.script.empty()) {
     if (int result = PlayScript(*game, options.script); result != 0) return result;
   }
-  auto labels = sdl::MakeLabelPainter(sdl::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
+  auto labels = MakeLabelPainter(text::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
   ScreenshotOptions shot;
   shot.path = options.screenshot;
   shot.width = options.width;

@@ -97,15 +97,16 @@ void ShowAd::Show() {
 
 engine::Routine ShowAd::ShowWithTimeout(float seconds) {
   SetIndicatorActive(true);
-  float waited = 0;
-  while (waited < seconds) {
+  // Asked once a frame, until the scheduler's time reaches the end by the
+  // rule WaitSeconds keeps: over in the first frame `seconds` or more later.
+  const double end = world().time() + static_cast<double>(seconds);
+  while (world().time() < end) {
     RewardAds* ads = world().Service<RewardAds>();
     if (ads && ads->IsLoaded(kPlacementId)) {
       SetIndicatorActive(false);
       ads->Show(kPlacementId);
       co_return;
     }
-    waited += world().deltaTime();
     co_await engine::NextFrame();
   }
   SetIndicatorActive(false);

@@ -21,21 +21,13 @@ const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 // One pass of AES-256-CBC, encrypting or decrypting. The context is released
 // by its owner on every return path.
 std::optional<std::string> RunCipher(std::string_view input, std::string_view key32,
                                      std::string_view iv16, bool encrypt) {
   if (key32.size() != kKeyBytes || iv16.size() != kIvBytes) return std::nullopt;
-  if (input.size() > static_cast<size_t>(INT_MAX) - 2 * EVP_MAX_BLOCK_LENGTH) return std::nullopt;
+  if (input.size() > static_cast<size_t>(INT_MAX) - size_t{2} * EVP_MAX_BLOCK_LENGTH)
+    return std::nullopt;
   CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) return std::nullopt;
   if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key32), Bytes(iv16),
@@ -51,7 +43,7 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
   }
   int finalWritten = 0;
   if (EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) != 1) return std::nullopt;
-  output.resize(static_cast<size_t>(written + finalWritten));
+  output.resize(static_cast<size_t>(written) + static_cast<size_t>(finalWritten));
   return output;
 }
 
@@ -62,7 +54,7 @@ std::string Base64Encode(std::string_view bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
   // EVP_EncodeBlock takes an int length; larger inputs are encoded in chunks of whole 3-byte
   // groups.
-  constexpr size_t kChunk = 3 * 1024 * 1024;
+  constexpr size_t kChunk = size_t{3} * 1024 * 1024;
   size_t outPos = 0;
   for (size_t pos = 0; pos < bytes.size(); pos += kChunk) {
     const std::string_view chunk = bytes.substr(pos, kChunk);
@@ -76,32 +68,25 @@ std::string Base64Encode(std::string_view bytes) {
 
 std::optional<std::string> Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3);
-  for (size_t group = 0; group < text.size(); group += 4) {
-    const bool last = group + 4 == text.size();
-    int values[4];
-    int padding = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = text[group + static_cast<size_t>(i)];
-      if (c == '=' && last && i >= 2) {
-        ++padding;
-        values[i] = 0;
-        continue;
-      }
-      // A data character after padding ("A=A=") is as wrong as a foreign one.
-      if (padding > 0) return std::nullopt;
-      values[i] = Base64Value(c);
-      if (values[i] < 0) return std::nullopt;
-    }
-    const uint32_t triple = (uint32_t(values[0]) << 18) | (uint32_t(values[1]) << 12) |
-                            (uint32_t(values[2]) << 6) | uint32_t(values[3]);
-    if ((padding == 1 && (triple & 0xFF) != 0) || (padding == 2 && (triple & 0xFFFF) != 0))
-      return std::nullopt;
-    bytes.push_back(static_cast<char>((triple >> 16) & 0xFF));
-    if (padding < 2) bytes.push_back(static_cast<char>((triple >> 8) & 0xFF));
-    if (padding < 1) bytes.push_back(static_cast<char>(triple & 0xFF));
+  // EVP_DecodeBlock reads "=" as zero bits anywhere, skips white space at both
+  // ends and counts the padding in its length. It does the decoding; the
+  // strictness comes from asking that the bytes encode back to this very text.
+  size_t padding = 0;
+  while (padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
+  if (padding > 2) return std::nullopt;
+  std::string bytes(text.size() / 4 * 3, '\0');
+  // Whole 4-character groups per call, each within EVP's int length.
+  constexpr size_t kChunk = size_t{4} * 1024 * 1024;
+  size_t outPos = 0;
+  for (size_t pos = 0; pos < text.size(); pos += kChunk) {
+    const std::string_view chunk = text.substr(pos, kChunk);
+    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data() + outPos),
+                                        Bytes(chunk), static_cast<int>(chunk.size()));
+    if (written < 0 || static_cast<size_t>(written) != chunk.size() / 4 * 3) return std::nullopt;
+    outPos += static_cast<size_t>(written);
   }
+  bytes.resize(outPos - padding);
+  if (Base64Encode(bytes) != text) return std::nullopt;
   return bytes;
 }
 

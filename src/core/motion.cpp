@@ -96,12 +96,13 @@ engine::AnimationClip FlyTo(engine::Vec2 to, float seconds) {
 }
 
 engine::AnimationClip CountUp(int from, int to, float seconds) {
-  return {seconds, [from, to](engine::Object& object, float t) {
-            engine::Appearance& look = AppearanceOf(object);
-            look.showsText = t < 1;
-            look.shownText =
-                std::to_string(from + static_cast<int>(std::lround((to - from) * EaseOutCubic(t))));
-          }};
+  return {
+      seconds, [from, to](engine::Object& object, float t) {
+        engine::Appearance& look = AppearanceOf(object);
+        look.showsText = t < 1;
+        look.shownText = std::to_string(
+            from + static_cast<int>(std::lround(static_cast<float>(to - from) * EaseOutCubic(t))));
+      }};
 }
 
 engine::AnimationClip RiseIn(float distance, float seconds) {

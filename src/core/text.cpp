@@ -17,9 +17,14 @@ constexpr char32_t kPersianYeh = 0x06CC;
 constexpr char32_t kArabicKaf = 0x0643;
 constexpr char32_t kKeheh = 0x06A9;
 
-// Decodes one code point at text[pos]; returns the bytes it used (at least 1).
-size_t DecodeOne(std::string_view text, size_t pos, char32_t& out) {
+}  // namespace
+
+size_t DecodeCodePoint(std::string_view text, size_t pos, char32_t& out) {
   utf8proc_int32_t cp = 0;
+  if (pos >= text.size()) {  // nothing there to read
+    out = kReplacement;
+    return 1;
+  }
   auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + pos),
                                static_cast<utf8proc_ssize_t>(text.size() - pos), &cp);
   if (used <= 0 || cp < 0) {
@@ -29,6 +34,8 @@ size_t DecodeOne(std::string_view text, size_t pos, char32_t& out) {
   out = static_cast<char32_t>(cp);
   return static_cast<size_t>(used);
 }
+
+namespace {
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (!utf8proc_codepoint_valid(static_cast<utf8proc_int32_t>(c))) c = kReplacement;
@@ -107,7 +114,7 @@ std::u32string ToCodePoints(std::string_view utf8) {
   result.reserve(utf8.size());
   for (size_t pos = 0; pos < utf8.size();) {
     char32_t c = 0;
-    pos += DecodeOne(utf8, pos, c);
+    pos += DecodeCodePoint(utf8, pos, c);
     result.push_back(c);
   }
   return result;
@@ -134,7 +141,7 @@ size_t LetterCount(std::string_view utf8) {
   size_t count = 0;
   for (size_t pos = 0; pos < utf8.size(); ++count) {
     char32_t c = 0;
-    pos += DecodeOne(utf8, pos, c);
+    pos += DecodeCodePoint(utf8, pos, c);
   }
   return count;
 }

@@ -32,6 +32,11 @@ std::vector<std::string> SplitLetters(std::string_view utf8);
 
 std::u32string ToCodePoints(std::string_view utf8);
 
+// The code point starting at utf8[pos] (pos < utf8.size()) into `out`, and
+// the number of bytes it takes; a byte that starts no well-formed sequence
+// gives U+FFFD and 1. Every reader of UTF-8 in the game goes through this.
+size_t DecodeCodePoint(std::string_view utf8, size_t pos, char32_t& out);
+
 // Code points that cannot be encoded (surrogates, above U+10FFFF) become U+FFFD.
 std::string FromCodePoints(std::u32string_view codePoints);
 

@@ -8,51 +8,22 @@ namespace engine {
 
 namespace {
 
+namespace ch = std::chrono;
+
 constexpr int64_t kMicrosPerSecond = 1'000'000;
-constexpr int64_t kSecondsPerDay = 86'400;
-
-int64_t FloorDiv(int64_t value, int64_t divisor) {
-  int64_t quotient = value / divisor;
-  if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --quotient;
-  return quotient;
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
-// days_from_civil); month may be any value 1-12.
-int64_t DaysFromCivil(int64_t year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  int64_t era = FloorDiv(year, 400);
-  int64_t yearOfEra = year - era * 400;
-  int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-void CivilFromDays(int64_t days, int& year, int& month, int& day) {
-  days += 719468;
-  int64_t era = FloorDiv(days, 146097);
-  int64_t dayOfEra = days - era * 146097;
-  int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-  day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-  year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-}
 
 }  // namespace
 
 Clock::~Clock() = default;
 
 WallTime SystemClock::Now() const {
-  auto since = std::chrono::system_clock::now().time_since_epoch();
-  int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
-  std::time_t seconds = static_cast<std::time_t>(FloorDiv(micros, kMicrosPerSecond));
+  const auto now = ch::floor<ch::microseconds>(ch::system_clock::now());
+  const std::time_t seconds = ch::system_clock::to_time_t(ch::floor<ch::seconds>(now));
   std::tm local{};
   int offsetMinutes = 0;
   if (localtime_r(&seconds, &local) != nullptr)
     offsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
-  return WallTime{micros, offsetMinutes};
+  return WallTime{now.time_since_epoch().count(), offsetMinutes};
 }
 
 ManualClock::ManualClock(WallTime start) : now_(start) {}
@@ -73,27 +44,31 @@ WallTime FrameClock::Now() const {
 }
 
 LocalFields ToLocalFields(WallTime time) {
-  int64_t localMicros = time.unixMicros + int64_t{time.utcOffsetMinutes} * 60 * kMicrosPerSecond;
-  int64_t localSeconds = FloorDiv(localMicros, kMicrosPerSecond);
-  int64_t days = FloorDiv(localSeconds, kSecondsPerDay);
-  int64_t secondOfDay = localSeconds - days * kSecondsPerDay;
+  const ch::sys_time<ch::microseconds> local{
+      ch::microseconds{time.unixMicros + int64_t{time.utcOffsetMinutes} * 60 * kMicrosPerSecond}};
+  const ch::sys_days day = ch::floor<ch::days>(local);
+  const ch::year_month_day date{day};
+  const ch::hh_mm_ss sinceMidnight{local - day};
   LocalFields fields{};
-  CivilFromDays(days, fields.year, fields.month, fields.day);
-  fields.hour = static_cast<int>(secondOfDay / 3600);
-  fields.minute = static_cast<int>(secondOfDay / 60 % 60);
-  fields.second = static_cast<int>(secondOfDay % 60);
-  fields.microsecond = localMicros - localSeconds * kMicrosPerSecond;
+  fields.year = static_cast<int>(date.year());
+  fields.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  fields.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  fields.hour = static_cast<int>(sinceMidnight.hours().count());
+  fields.minute = static_cast<int>(sinceMidnight.minutes().count());
+  fields.second = static_cast<int>(sinceMidnight.seconds().count());
+  fields.microsecond = sinceMidnight.subseconds().count();
   return fields;
 }
 
 WallTime FromLocalFields(const LocalFields& fields, int utcOffsetMinutes) {
-  int64_t monthIndex = int64_t{fields.month} - 1;
-  int64_t year = fields.year + FloorDiv(monthIndex, 12);
-  int month = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
-  int64_t days = DaysFromCivil(year, month, 1) + fields.day - 1;
-  int64_t seconds = days * kSecondsPerDay + int64_t{fields.hour} * 3600 +
-                    int64_t{fields.minute} * 60 + fields.second - int64_t{utcOffsetMinutes} * 60;
-  return WallTime{seconds * kMicrosPerSecond + fields.microsecond, utcOffsetMinutes};
+  // Adding months to a year_month carries whole years either way (month 13,
+  // month 0); the other fields count on from the first of that month.
+  const ch::year_month month = ch::year{fields.year} / ch::January + ch::months{fields.month - 1};
+  const ch::sys_time<ch::microseconds> instant =
+      ch::sys_days{month / 1} + ch::days{fields.day - 1} + ch::hours{fields.hour} +
+      ch::minutes{fields.minute} + ch::seconds{fields.second} +
+      ch::microseconds{fields.microsecond} - ch::minutes{utcOffsetMinutes};
+  return WallTime{instant.time_since_epoch().count(), utcOffsetMinutes};
 }
 
 }  // namespace engine

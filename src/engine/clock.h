@@ -53,7 +53,8 @@ class FrameClock : public Clock {
   std::function<double()> elapsedSeconds_;
 };
 
-// Calendar fields of a local time (proleptic Gregorian calendar).
+// Calendar fields of a local time (proleptic Gregorian calendar, through
+// std::chrono: years -32767 to 32767).
 struct LocalFields {
   int year, month, day, hour, minute, second;  // month 1-12, day 1-31
   int64_t microsecond;                         // 0-999999

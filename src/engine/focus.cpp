@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "engine/object.h"
@@ -34,7 +35,8 @@ std::vector<Button*> Focus::Candidates() const {
     while (end < buttons.size() &&
            centre(buttons[start]).y - centre(buttons[end]).y < kRowTolerance)
       ++end;
-    std::stable_sort(buttons.begin() + start, buttons.begin() + end,
+    std::stable_sort(buttons.begin() + static_cast<std::ptrdiff_t>(start),
+                     buttons.begin() + static_cast<std::ptrdiff_t>(end),
                      [&](Button* a, Button* b) { return centre(a).x > centre(b).x; });
     start = end;
   }

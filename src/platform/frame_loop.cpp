@@ -30,12 +30,10 @@ FrameLoop::FrameLoop(engine::World& world, Frontend& frontend, FrameLoopOptions 
 
 double FrameLoop::WaitSeconds() const {
   bool busy = redraw_ || settle_ > 0 || world_.NeedsFrameNow();
-  return sdl::FramePacer::WaitSeconds(busy, Since(lastFrame_),
-                                      world_.NextTimerDue() - world_.time());
+  return FramePacer::WaitSeconds(busy, Since(lastFrame_), world_.NextTimerDue() - world_.time());
 }
 
 bool FrameLoop::Turn(bool mayWait) {
-  using sdl::FramePacer;
   double untilTimer = world_.NextTimerDue() - world_.time();
   bool busy = redraw_ || settle_ > 0 || world_.NeedsFrameNow();
   double wait = mayWait ? FramePacer::WaitSeconds(busy, Since(lastFrame_), untilTimer) : 0;
@@ -59,8 +57,8 @@ bool FrameLoop::Turn(bool mayWait) {
   world_.Step(static_cast<float>(FramePacer::Step(elapsed, !busy, untilTimer)));
   ++stats_.framesStepped;
 
-  sdl::CanvasView view = ViewOf(frontend_, world_);
-  sdl::DrawList list = sdl::CollectDrawList(world_, view);
+  render::CanvasView view = ViewOf(frontend_, world_);
+  render::DrawList list = render::CollectDrawList(world_, view);
   if (redraw_ || list.signature != shownSignature_) {
     frontend_.Present(list, view);
     ++stats_.framesDrawn;

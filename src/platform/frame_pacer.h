@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vajeh::sdl {
+namespace vajeh {
 
 struct FramePacer {
   static constexpr double kFrame = 1.0 / 60;  // pace of busy frames
@@ -34,4 +34,4 @@ struct FramePacer {
   }
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh

@@ -2,12 +2,12 @@
 
 namespace vajeh {
 
-sdl::CanvasView ViewOf(const Frontend& frontend, const engine::World& world) {
+render::CanvasView ViewOf(const Frontend& frontend, const engine::World& world) {
   DrawableSize size = frontend.drawableSize();
-  return sdl::CanvasView::Fit(world.canvasSize(), size.width, size.height);
+  return render::CanvasView::Fit(world.canvasSize(), size.width, size.height);
 }
 
-bool QueueInput(const FrontendEvent& event, engine::World& world, const sdl::CanvasView& view) {
+bool QueueInput(const FrontendEvent& event, engine::World& world, const render::CanvasView& view) {
   switch (event.kind) {
     case FrontendEvent::Kind::PointerDown: {
       if (view.scale <= 0) return false;

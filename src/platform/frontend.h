@@ -46,7 +46,7 @@ class Frontend {
 
   virtual DrawableSize drawableSize() const = 0;
   // Shows `list`, collected for `view` (the canvas fitted to drawableSize()).
-  virtual void Present(const sdl::DrawList& list, const sdl::CanvasView& view) = 0;
+  virtual void Present(const render::DrawList& list, const render::CanvasView& view) = 0;
   // The events that came in, waiting up to `seconds` for the first one
   // (0: only those already there; infinity: until one comes).
   virtual std::vector<FrontendEvent> PollEvents(double seconds) = 0;
@@ -63,13 +63,13 @@ class Frontend {
 };
 
 // The canvas fitted to the front end's drawable.
-sdl::CanvasView ViewOf(const Frontend& frontend, const engine::World& world);
+render::CanvasView ViewOf(const Frontend& frontend, const engine::World& world);
 
 // Queues the world input a pointer, Text or Key event stands for. A finger
 // going down on the letterbox bars is passed over; its moves and its lift
 // are not, wherever they are, so a press slid off the canvas is let go.
 // True when the event became input.
-bool QueueInput(const FrontendEvent& event, engine::World& world, const sdl::CanvasView& view);
+bool QueueInput(const FrontendEvent& event, engine::World& world, const render::CanvasView& view);
 
 // The world's sound output and link opener, reaching the front end.
 class FrontendAudio : public engine::AudioOutput {

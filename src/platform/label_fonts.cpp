@@ -3,35 +3,36 @@
 #include "engine/log.h"
 #include "platform/shaped_label_painter.h"
 
-namespace vajeh::sdl {
+namespace vajeh {
 namespace {
 
 // The painter and the fonts it draws with, kept together.
-class OwningShapedPainter : public LabelPainter {
+class OwningShapedPainter : public render::LabelPainter {
  public:
-  explicit OwningShapedPainter(std::unique_ptr<FontSet> fonts)
+  explicit OwningShapedPainter(std::unique_ptr<text::FontSet> fonts)
       : fonts_(std::move(fonts)), painter_(*fonts_) {}
-  LabelImage Paint(const LabelLook& look) override { return painter_.Paint(look); }
+  render::LabelImage Paint(const render::LabelLook& look) override { return painter_.Paint(look); }
 
  private:
-  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<text::FontSet> fonts_;
   ShapedLabelPainter painter_;
 };
 
 }  // namespace
 
-std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
-                                               engine::Log& log) {
-  return MakeLabelPainter(FontPaths::Default(sourceRoot), log);
+std::unique_ptr<render::LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
+                                                       engine::Log& log) {
+  return MakeLabelPainter(text::FontPaths::Default(sourceRoot), log);
 }
 
-std::unique_ptr<LabelPainter> MakeLabelPainter(const FontPaths& fonts, engine::Log& log) {
+std::unique_ptr<render::LabelPainter> MakeLabelPainter(const text::FontPaths& fonts,
+                                                       engine::Log& log) {
   try {
-    return std::make_unique<OwningShapedPainter>(std::make_unique<FontSet>(fonts));
-  } catch (const FontLoadError& e) {
+    return std::make_unique<OwningShapedPainter>(std::make_unique<text::FontSet>(fonts));
+  } catch (const text::FontLoadError& e) {
     log.Error(std::string("Text: ") + e.what());
-    return std::make_unique<PlaceholderLabelPainter>();
+    return std::make_unique<render::PlaceholderLabelPainter>();
   }
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh

@@ -12,11 +12,12 @@ namespace engine {
 class Log;
 }
 
-namespace vajeh::sdl {
+namespace vajeh {
 
 // `sourceRoot` holds third_party/fonts (see FontPaths::Default).
-std::unique_ptr<LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
-                                               engine::Log& log);
-std::unique_ptr<LabelPainter> MakeLabelPainter(const FontPaths& fonts, engine::Log& log);
+std::unique_ptr<render::LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
+                                                       engine::Log& log);
+std::unique_ptr<render::LabelPainter> MakeLabelPainter(const text::FontPaths& fonts,
+                                                       engine::Log& log);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh

@@ -3,17 +3,18 @@
 // with the game's fonts.
 #include "render/label_painter.h"
 
-namespace vajeh::sdl {
-
+namespace vajeh {
+namespace text {
 class FontSet;
+}
 
-class ShapedLabelPainter : public LabelPainter {
+class ShapedLabelPainter : public render::LabelPainter {
  public:
-  explicit ShapedLabelPainter(const FontSet& fonts) : fonts_(fonts) {}
-  LabelImage Paint(const LabelLook& look) override;
+  explicit ShapedLabelPainter(const text::FontSet& fonts) : fonts_(fonts) {}
+  render::LabelImage Paint(const render::LabelLook& look) override;
 
  private:
-  const FontSet& fonts_;
+  const text::FontSet& fonts_;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh

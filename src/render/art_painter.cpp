@@ -8,7 +8,7 @@
 #include "core/art.h"
 #include "render/art_palette.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 namespace s = shape;
@@ -358,4 +358,4 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette&
   return image;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -9,7 +9,7 @@
 #include "render/art_palette.h"
 #include "render/pixel_image.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 // True for the keys of core/art.h (and the plain shape, an empty key).
 bool IsBuiltinArt(std::string_view key);
@@ -43,4 +43,4 @@ std::string CachedArtId(std::string_view key, const ArtSize& cachedSize,
 PixelImage PaintArt(std::string_view key, const ArtSize& size,
                     const ArtPalette& palette = palette::kStandardPalette);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

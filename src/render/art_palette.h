@@ -3,7 +3,7 @@
 // core/art.h does not carry (edges, outlines, rims) alongside the main ones.
 #include "render/pixel_image.h"
 
-namespace vajeh::sdl::palette {
+namespace vajeh::render::palette {
 
 inline constexpr Rgba kBackground = Rgba::Hex(0xF5EEDC);
 inline constexpr Rgba kBackgroundDeep = Rgba::Hex(0xEADFC6);
@@ -68,8 +68,8 @@ inline constexpr ArtPalette kHighContrastPalette{
     Rgba::Hex(0x000000),      Rgba::Hex(0xC4C4C4), Rgba::Hex(0x6B6B6B), Rgba::Hex(0x9E1B0A),
     Rgba::Hex(0x000000)};
 
-}  // namespace vajeh::sdl::palette
+}  // namespace vajeh::render::palette
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 using palette::ArtPalette;
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

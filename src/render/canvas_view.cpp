@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 CanvasView CanvasView::Fit(engine::Vec2 canvas, int outputWidth, int outputHeight) {
   CanvasView view;
@@ -16,4 +16,4 @@ CanvasView CanvasView::Fit(engine::Vec2 canvas, int outputWidth, int outputHeigh
   return view;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

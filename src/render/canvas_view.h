@@ -3,7 +3,7 @@
 // (y down): scaled to fit and centred, with bars on the sides that do not fit.
 #include "engine/math.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 struct CanvasView {
   engine::Vec2 canvas{1080, 1920};
@@ -22,4 +22,4 @@ struct CanvasView {
   bool operator==(const CanvasView&) const = default;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -11,7 +11,7 @@
 #include "engine/world.h"
 #include "render/art_painter.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 // The art is painted at a quarter of its canvas size: enough to tell its
@@ -121,4 +121,4 @@ std::optional<Rgba> BackdropOf(const engine::World& world, const engine::Object&
   return walk.colour;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -12,7 +12,7 @@ class World;
 class Object;
 }  // namespace engine
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 // Text from this size up (canvas units) reads with 3:1; smaller text needs
 // 4.5:1. The canvas is 1080 units across a phone screen about 411 CSS pixels
@@ -35,4 +35,4 @@ std::optional<Rgba> BackdropOf(const engine::World& world, const engine::Object&
 // The label's colour laid over `backdrop`.
 Rgba ShownOver(const engine::Color& color, Rgba backdrop);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -15,7 +15,7 @@
 #include "engine/world.h"
 #include "render/shown_digits.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 // FNV-1a over the bytes that decide what a frame looks like.
@@ -206,4 +206,4 @@ DrawList CollectDrawList(const engine::World& world, const CanvasView& view) {
   return list;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

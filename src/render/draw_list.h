@@ -18,7 +18,7 @@ struct Picture;
 struct Label;
 }  // namespace engine
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 struct DrawItem {
   const engine::Object* object = nullptr;
@@ -55,4 +55,4 @@ struct DrawList {
 // and its subtree as drawn, about the object's centre.
 DrawList CollectDrawList(const engine::World& world, const CanvasView& view);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -6,7 +6,7 @@
 #include "engine/ui.h"
 #include "render/art_painter.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 uint8_t Times(uint8_t channel, float by) {
@@ -87,4 +87,4 @@ void TintImage(PixelImage& image, Rgba tint) {
   }
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

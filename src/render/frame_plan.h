@@ -10,7 +10,7 @@
 #include "render/draw_list.h"
 #include "render/pixel_image.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -55,4 +55,4 @@ std::optional<Rgba> BakedTint(const DrawItem& item, const CanvasView& view);
 // `image` multiplied by `tint`, channel by channel, as a tinted copy does.
 void TintImage(PixelImage& image, Rgba tint);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

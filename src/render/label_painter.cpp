@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vajeh::sdl {
+#include "core/text.h"
+
+namespace vajeh::render {
 
 LabelLook LookOf(const engine::Label& label, const std::string& text, float fontSize,
                  const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
@@ -25,10 +27,8 @@ LabelLook LookOf(const engine::Label& label, const std::string& text, float font
 }
 
 LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
-  // Characters, not bytes: continuation bytes of UTF-8 are not counted.
-  int characters = 0;
-  for (unsigned char ch : look.text)
-    if ((ch & 0xC0) != 0x80) ++characters;
+  // Characters, not bytes.
+  const int characters = static_cast<int>(LetterCount(look.text));
   float charWidth = look.sizePx * 0.5f, lineHeight = look.sizePx * 1.2f;
   float natural = characters * charWidth;
   int lines = 1;
@@ -54,4 +54,4 @@ LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
   return out;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -7,7 +7,7 @@
 #include "engine/ui.h"
 #include "render/pixel_image.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 // Everything about a label that changes its image, in pixels.
 struct LabelLook {
@@ -54,4 +54,4 @@ LabelLook LookOf(const engine::Label& label, const std::string& text, float font
                  const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
                  float boxHeightPx);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

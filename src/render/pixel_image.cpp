@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 void PixelImage::FillRow(int y, int x0, int x1, Rgba color) {
   if (color.a == 0 || x0 >= x1) return;
@@ -15,4 +15,4 @@ void PixelImage::FillRow(int y, int x0, int x1, Rgba color) {
   for (int x = x0; x < x1; ++x, row += 4) BlendAlpha(row, color, color.a);
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

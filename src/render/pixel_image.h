@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -205,4 +205,4 @@ auto Grow(A a, float amount) {
 }
 
 }  // namespace shape
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

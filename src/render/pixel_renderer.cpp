@@ -11,7 +11,7 @@
 #include "render/frame_plan.h"
 #include "render/png_file.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 uint8_t Channel(float v) {
@@ -330,4 +330,4 @@ const PixelImage* PixelRenderer::File(const std::string& path) {
   return &files_.emplace(path, std::move(image)).first->second;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

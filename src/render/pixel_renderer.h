@@ -22,7 +22,7 @@ namespace engine {
 class Log;
 }
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 class PixelRenderer {
  public:
@@ -68,4 +68,4 @@ class PixelRenderer {
   int labelPaints_ = 0;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 PixelImage ReadPng(const std::filesystem::path& path, std::string& error) {
   png_image png{};
@@ -41,4 +41,4 @@ bool WritePng(const PixelImage& image, const std::filesystem::path& path, std::s
   return true;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -6,7 +6,7 @@
 
 #include "render/pixel_image.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 // The picture as straight-alpha RGBA; empty, with `error` set, when the file
 // cannot be read or is not a PNG.
@@ -15,4 +15,4 @@ PixelImage ReadPng(const std::filesystem::path& path, std::string& error);
 // False, with `error` set, when the file cannot be written.
 bool WritePng(const PixelImage& image, const std::filesystem::path& path, std::string& error);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

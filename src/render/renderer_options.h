@@ -3,7 +3,7 @@
 // pictures with relative paths live and who turns labels into images.
 #include <filesystem>
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 class LabelPainter;
 
@@ -12,4 +12,4 @@ struct RendererOptions {
   LabelPainter* labels = nullptr;     // null: placeholder bars instead of text
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -7,7 +7,7 @@
 #include "core/art.h"
 #include "engine/world.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 engine::Color FromRgba(Rgba c) { return engine::Color::Rgb255(c.r, c.g, c.b, c.a / 255.0f); }
@@ -57,4 +57,4 @@ engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look) 
   return authored;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 struct ScreenLook {
   float textScale = 1;  // every label's size is multiplied by it
@@ -28,4 +28,4 @@ ScreenLook ScreenLookOf(const engine::World& world);
 // and any other colour stays as it is.
 engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -1,6 +1,6 @@
 #include "render/shown_digits.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 
 std::string WithPersianDigits(std::string_view text) {
   std::string shown;
@@ -17,4 +17,4 @@ std::string WithPersianDigits(std::string_view text) {
   return shown;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -153,12 +153,9 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   return {panel, image, next, levels};
 }
 
-}  // namespace
-
-LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
-  Object& screen = CreateScreen(world, "LevelScreen");
-
-  // Which level this is, between the coin balance and the back button.
+// Which level this is, and its clue with a speaker that reads it on opening.
+void BuildClue(engine::World& world, Object& screen, const LevelData& data) {
+  // Between the coin balance and the back button.
   Object& header = world.Create("LevelHeader", &screen);
   Place(header, {1, 1}, kCenter, {-265, -100}, {190, 90});
   auto& headerLabel = AddLabel(header, "", 42, art::kText);
@@ -173,7 +170,18 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   // Across the top from the back button.
   AddSpeakButton(world, "ClueSpeaker", screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen =
       true;
+}
 
+// Where the word is put together: the answer rows, the letter buttons, the
+// clear button and the toast that says how close a wrong answer was.
+struct PlayParts {
+  Object& answer;
+  Object& letters;
+  Object& clearButton;
+  Object& toast;
+};
+
+PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& data) {
   Object& answer = world.Create("Answer", &screen);
   Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});
   AddFlex(answer, 0, 22, true);
@@ -202,43 +210,59 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   Object& toastText = world.Create("Text", &toast);
   Stretch(toastText);
   AddLabel(toastText, "نزدیک شدی!", 54, art::kTextOnAccent).bold = true;
+  return {answer, letters, clearButton, toast};
+}
 
-  Object& hintPanel = world.Create("HintPanel", &screen);
-  Stretch(hintPanel);
-  hintPanel.SetActive(false);
-
-  WinPanelParts win = BuildWinPanel(world, screen, data);
-  Object& winPanel = win.panel;
-  Templates templates = BuildTemplates(world, screen);
-
+// The level's controller and the behaviours beside it, wired to the parts
+// they play with.
+Level& AddLevelController(engine::World& world, Object& screen, const LevelData& data,
+                          const PlayParts& play, Object& hintPanel, Object& winPanel,
+                          const Templates& templates) {
   Object& controller = world.Create("Level", &screen);
   auto& level = controller.AddComponent<Level>();
   level.hintPanel = &hintPanel;
   level.answer = data.answer;
   level.reason = data.reason;
   level.winPanel = &winPanel;
-  level.letters = &letters;
-  level.answerObject = &answer;
+  level.letters = &play.letters;
+  level.answerObject = &play.answer;
   level.wordTemplate = templates.word;
   level.letterEmptyTemplate = templates.letterEmpty;
   level.letterFillTemplate = templates.letterFill;
-  level.clearButton = &clearButton;
+  level.clearButton = &play.clearButton;
   winPanel.GetComponent<WinCelebration>()->level = &level;
   engine::Ref<Level> levelRef(&level);
-  clearButton.GetComponent<engine::Button>()->AddListener([levelRef] {
+  play.clearButton.GetComponent<engine::Button>()->AddListener([levelRef] {
     if (levelRef) levelRef->ClearAllFilledLetters();
   });
   controller.AddComponent<KeyboardControls>().level = &level;
   auto& feedback = controller.AddComponent<AnswerFeedback>();
-  feedback.answerRows = &answer;
-  feedback.toast = &toast;
+  feedback.answerRows = &play.answer;
+  feedback.toast = &play.toast;
   feedback.alsoClose = data.alsoClose;
   controller.AddComponent<LetterMotion>().level = &level;
+  return level;
+}
+
+}  // namespace
+
+LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
+  Object& screen = CreateScreen(world, "LevelScreen");
+  BuildClue(world, screen, data);
+  const PlayParts play = BuildPlayArea(world, screen, data);
+
+  Object& hintPanel = world.Create("HintPanel", &screen);
+  Stretch(hintPanel);
+  hintPanel.SetActive(false);
+
+  WinPanelParts win = BuildWinPanel(world, screen, data);
+  Templates templates = BuildTemplates(world, screen);
+  Level& level = AddLevelController(world, screen, data, play, hintPanel, win.panel, templates);
 
   // The win panel's way on closes the scene with the same fade as the menus.
   AddTransitionCurtain(world);
   AddSoundPlayer(world);
-  return {screen, level, win.picture, hintPanel, winPanel, win.next, win.levels};
+  return {screen, level, win.picture, hintPanel, win.panel, win.next, win.levels};
 }
 
 }  // namespace vajeh

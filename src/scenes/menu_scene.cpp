@@ -132,7 +132,7 @@ Object& StarRow(engine::World& world, Object& panel, const char* name, bool coun
   for (int i = 0; i < kStarCount; ++i) {
     Object& star = world.Create("Star", &row);
     const int fromLeft = countFromFirst ? kStarCount - 1 - i : i;
-    Place(star, {0, 0.5f}, kCenter, {76 + 152.0f * fromLeft, 0}, {130, 130});
+    Place(star, {0, 0.5f}, kCenter, {76 + 152.0f * static_cast<float>(fromLeft), 0}, {130, 130});
     AddPicture(star, art::kStarEmpty);
     const int index = countFromFirst ? i + 1 : kStarCount - i;
     Bind<StarPanel>(star, controller, [index](StarPanel& p) { p.StarFiller(index); });

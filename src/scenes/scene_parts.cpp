@@ -6,6 +6,11 @@
 #include "engine/world.h"
 
 namespace vajeh {
+namespace {
+
+constexpr float kCaptionMargin = 24;
+
+}  // namespace
 
 engine::Object& CreateScreen(engine::World& world, const std::string& name) {
   engine::Object& screen = world.Create(name);
@@ -38,6 +43,9 @@ engine::Button& AddTextButton(engine::World& world, engine::Object& object,
   auto& button = object.AddComponent<engine::Button>();
   engine::Object& caption = world.Create("Text", &object);
   Stretch(caption);
+  // A margin inside the rim: a caption that grows with the text size shrinks
+  // back to this width, not to the button's edge.
+  caption.rect.sizeDelta = {-2 * kCaptionMargin, 0};
   AddLabel(caption, text, 48, art::kTextOnAccent).bold = true;
   return button;
 }

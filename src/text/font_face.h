@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 struct FontFace {
   std::filesystem::path path;
@@ -27,4 +27,4 @@ struct FontFace {
   bool HasChar(uint32_t codepoint) const;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

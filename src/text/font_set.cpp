@@ -7,7 +7,7 @@
 
 #include "text/font_face.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 bool FontFace::HasChar(uint32_t codepoint) const {
   hb_codepoint_t glyph = 0;
@@ -130,4 +130,4 @@ std::span<const int> FontSet::Chain(bool bold) const {
 
 int FontSet::EmojiFace() const { return impl_->emojiFace; }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 // Where each font of the fallback chain lives. An empty path or a missing
 // file for a fallback font only drops that font; the game font must exist.
@@ -58,4 +58,4 @@ class FontSet {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -5,7 +5,7 @@
 
 #include "text/font_face.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 ScaledFonts::ScaledFonts(const FontSet& fonts, float sizePx) {
   const int scale = static_cast<int>(sizePx * 64.0f + 0.5f);
@@ -96,6 +96,12 @@ std::vector<hb_script_t> ResolveScripts(std::span<const char32_t> text) {
   return scripts;
 }
 
+// FriBiDi's tables stop at an older Unicode than the emoji font: a newer
+// pictograph (the coin, U+1FA99) is unassigned there and so taken for a
+// left-to-right letter, which pulls a number beside it into its stretch.
+// Every pictograph of these blocks is an other-neutral in Unicode.
+bool IsNeutralPictograph(char32_t cp) { return cp >= 0x1F300 && cp <= 0x1FAFF; }
+
 std::vector<int> ResolveLevels(std::span<const char32_t> text, bool rightToLeft) {
   const auto n = static_cast<FriBidiStrIndex>(text.size());
   const auto* chars = reinterpret_cast<const FriBidiChar*>(text.data());
@@ -103,6 +109,8 @@ std::vector<int> ResolveLevels(std::span<const char32_t> text, bool rightToLeft)
   std::vector<FriBidiBracketType> brackets(text.size());
   std::vector<FriBidiLevel> levels(text.size());
   fribidi_get_bidi_types(chars, n, types.data());
+  for (size_t i = 0; i < text.size(); ++i)
+    if (IsNeutralPictograph(text[i])) types[i] = FRIBIDI_TYPE_ON;
   fribidi_get_bracket_types(chars, n, types.data(), brackets.data());
   FriBidiParType base = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   std::vector<int> out(text.size(), rightToLeft ? 1 : 0);
@@ -167,4 +175,4 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
   return out;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -12,7 +12,7 @@
 
 typedef struct hb_font_t hb_font_t;
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 // HarfBuzz fonts of every face at one pixel size, released with the object.
 class ScaledFonts {
@@ -48,4 +48,4 @@ struct ShapedParagraph {
 ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
                                std::span<const char32_t> text, bool rightToLeft, bool bold);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

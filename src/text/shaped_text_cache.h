@@ -15,7 +15,7 @@
 
 #include "text/text_style.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 struct ShapedTextKey {
   std::string text;
@@ -83,4 +83,4 @@ class ShapedTextCache {
   std::unordered_map<ShapedTextKey, typename std::list<Entry>::iterator, ShapedTextKeyHash> index_;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

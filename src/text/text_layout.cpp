@@ -9,7 +9,7 @@
 #include "text/shaped_paragraph.h"
 #include "text/utf8_text.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 namespace {
 
@@ -188,4 +188,4 @@ TextLayout LayoutText(const FontSet& fonts, std::string_view utf8, const TextSty
   return layout;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -10,7 +10,7 @@
 
 #include "text/text_style.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 class FontSet;
 
@@ -44,4 +44,4 @@ struct TextLayout {
 // longer than the wrap width keeps a line of its own rather than being split.
 TextLayout LayoutText(const FontSet& fonts, std::string_view utf8, const TextStyle& style);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

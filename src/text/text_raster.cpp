@@ -6,7 +6,7 @@
 #include "text/font_face.h"
 #include "text/font_set.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 namespace {
 
@@ -154,4 +154,4 @@ RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const Te
   return image;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

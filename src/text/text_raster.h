@@ -6,7 +6,7 @@
 
 #include "text/text_layout.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 class FontSet;
 
@@ -28,4 +28,4 @@ struct RgbaImage {
 // empty image. FreeType faces are sized per call: use from one thread.
 RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const TextStyle& style);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

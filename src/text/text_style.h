@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 struct TextStyle {
   enum class Align { Left, Center, Right };
@@ -20,4 +20,4 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -6,16 +6,17 @@
 #include <string_view>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 
 struct DecodedText {
   std::vector<char32_t> codepoints;
   std::vector<uint32_t> byteOffsets;  // one per code point, plus the input length at the end
 };
 
-// Malformed sequences (stray continuation bytes, overlong forms, surrogates,
+// The code points as the game's one decoder reads them (core/text.h):
+// malformed sequences (stray continuation bytes, overlong forms, surrogates,
 // values past U+10FFFF, truncation) decode to U+FFFD one byte at a time, so
 // bad input shows a replacement mark instead of being dropped or read past.
 DecodedText DecodeUtf8(std::string_view utf8);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

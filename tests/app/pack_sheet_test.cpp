@@ -21,13 +21,13 @@ TEST(PackSheet, APageShowsItsTwelveLevelsPlayedToTheirWin) {
   ASSERT_EQ(vajeh::MakePackSheet(ShippedPack(out, {1}), written, err), 0) << err.str();
   EXPECT_EQ(written.str(), (out / "page-01.png").string() + "\n");
   std::string error;
-  vajeh::sdl::PixelImage page = vajeh::sdl::ReadPng(out / "page-01.png", error);
+  vajeh::render::PixelImage page = vajeh::render::ReadPng(out / "page-01.png", error);
   ASSERT_FALSE(page.Empty()) << error;
   // Three rows of four levels, each two screens at a third of 540x960.
   EXPECT_EQ(page.width, 2 * 28 + 4 * (2 * 180 + 8) + 3 * 28);
   EXPECT_EQ(page.height, 2 * 28 + 3 * 320 + 2 * 28);
   // The top right level is level 1 at its start: its screen is not the backdrop.
-  EXPECT_NE(page.At(page.width - 28 - 90, 28 + 160), vajeh::sdl::Rgba::Hex(0x3A332C));
+  EXPECT_NE(page.At(page.width - 28 - 90, 28 + 160), vajeh::render::Rgba::Hex(0x3A332C));
   // Only the whole pack gets an index.
   EXPECT_FALSE(std::filesystem::exists(out / "index.png"));
 }

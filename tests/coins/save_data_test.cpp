@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -29,14 +30,22 @@ std::string ReadFixture(const std::string& name) {
   return text.str();
 }
 
-TEST(CoinFile, FileMadeByOpensslReadsBackItsBalance) {
-  const std::string file = ReadFixture("coins_1234.dat");
-  ASSERT_FALSE(file.empty());
-  const DecodedCoins decoded = DecodeCoinFile(file, FixtureSecrets());
-  EXPECT_EQ(decoded.status, CoinFileStatus::Ok);
-  EXPECT_EQ(decoded.coins, 1234);
-  // Deterministic format: the game writes the very same bytes for that balance.
-  EXPECT_EQ(EncodeCoinFile(1234, FixtureSecrets()), file);
+TEST(CoinFile, StoredFilesReadBackTheirBalance) {
+  struct Case {
+    const char* name;
+    int coins;
+  };
+  // One made with the openssl command line, one written by the game itself.
+  for (const Case& c : {Case{"coins_1234.dat", 1234}, Case{"coins_lowest_by_game.dat", INT_MIN}}) {
+    SCOPED_TRACE(c.name);
+    const std::string file = ReadFixture(c.name);
+    ASSERT_FALSE(file.empty());
+    const DecodedCoins decoded = DecodeCoinFile(file, FixtureSecrets());
+    EXPECT_EQ(decoded.status, CoinFileStatus::Ok);
+    EXPECT_EQ(decoded.coins, c.coins);
+    // Deterministic format: the game writes the very same bytes for that balance.
+    EXPECT_EQ(EncodeCoinFile(c.coins, FixtureSecrets()), file);
+  }
 }
 
 TEST(CoinFile, SameBalanceEncodesToIdenticalText) {

@@ -52,6 +52,10 @@ TEST(Base64, RefusesAnythingButTheStandardAlphabet) {
       "Zh==",  // unused bits set
       "Zm9=",
       "Zm-_",  // URL-safe alphabet
+      // What OpenSSL's block decoder would take on its own.
+      "Zm9v    ",  // white space after
+      "  Zm9v  ",  // and before
+      "A=A=",      // padding inside a group
   };
   for (const char* text : cases) EXPECT_EQ(Base64Decode(text), std::nullopt) << text;
   EXPECT_EQ(Base64Decode(std::string_view("Zm9\0", 4)), std::nullopt);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -25,6 +26,13 @@ TEST(Clock, LocalFieldsApplyTheOffsetAcrossDateBoundaries) {
       // Before 1970: floor, not truncation, of the negative micros.
       {-1, 0, {1969, 12, 31, 23, 59, 59, 999999}},
       {-86400 * kSecond * 365, 60, {1969, 1, 1, 1, 0, 0, 0}},
+      // Ends of months and years; 2000 is a leap year, 1900 and 2100 are not.
+      {1777593600 * kSecond - 1, 0, {2026, 4, 30, 23, 59, 59, 999999}},
+      {1798749000 * kSecond - 1, 210, {2026, 12, 31, 23, 59, 59, 999999}},
+      {1798749000 * kSecond, 210, {2027, 1, 1, 0, 0, 0, 0}},
+      {951868800 * kSecond - 1, 0, {2000, 2, 29, 23, 59, 59, 999999}},
+      {4107542400 * kSecond, -60, {2100, 2, 28, 23, 0, 0, 0}},
+      {-2203891200 * kSecond, -1, {1900, 2, 28, 23, 59, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unixMicros);
@@ -36,11 +44,18 @@ TEST(Clock, LocalFieldsApplyTheOffsetAcrossDateBoundaries) {
 }
 
 TEST(Clock, FromLocalFieldsCarriesOverflowingFields) {
-  LocalFields newYearsEve{2025, 12, 31, 23, 59, 60, 0};
-  EXPECT_EQ(ToLocalFields(FromLocalFields(newYearsEve, 210)),
-            (LocalFields{2026, 1, 1, 0, 0, 0, 0}));
-  LocalFields month13{2025, 13, 1, 0, 0, 0, 0};
-  EXPECT_EQ(ToLocalFields(FromLocalFields(month13, 0)), (LocalFields{2026, 1, 1, 0, 0, 0, 0}));
+  const std::pair<LocalFields, LocalFields> cases[] = {
+      {{2025, 12, 31, 23, 59, 60, 0}, {2026, 1, 1, 0, 0, 0, 0}},
+      {{2025, 13, 1, 0, 0, 0, 0}, {2026, 1, 1, 0, 0, 0, 0}},
+      {{2026, 0, 1, 0, 0, 0, 0}, {2025, 12, 1, 0, 0, 0, 0}},
+      {{2024, 2, 30, 0, 0, 0, 0}, {2024, 3, 1, 0, 0, 0, 0}},
+      {{2023, 2, 29, 0, 0, 0, 0}, {2023, 3, 1, 0, 0, 0, 0}},
+      {{2026, 3, 0, 0, 0, 0, 0}, {2026, 2, 28, 0, 0, 0, 0}},
+      {{2026, 1, 1, -1, 0, 0, 0}, {2025, 12, 31, 23, 0, 0, 0}},
+  };
+  for (const auto& [given, carried] : cases)
+    EXPECT_EQ(ToLocalFields(FromLocalFields(given, 210)), carried)
+        << given.year << "-" << given.month << "-" << given.day;
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenTold) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using vajeh::sdl::FramePacer;
+using vajeh::FramePacer;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 TEST(FramePacerTest, IdleSleepsUntilTheNextTimerOrForeverAndBusyFramesKeepTheirPace) {

@@ -9,7 +9,7 @@
 #include "support/service_world.h"
 #include "support/temp_dir.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 const DrawItem& ItemOf(const DrawList& list, const engine::Object& object) {
@@ -100,4 +100,4 @@ TEST_F(AppearanceTest, AButtonUnderAFingerIsDrawnPressedInUntilItLifts) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -15,7 +15,7 @@
 #include "support/game_fixture.h"
 #include "support/service_world.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 std::string PathOf(const engine::Object& object) {
@@ -106,4 +106,4 @@ TEST_F(ContrastWalkTest, EveryLabelOfEverySceneIsReadableInBothPalettes) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

@@ -14,34 +14,34 @@
 #include "render/canvas_view.h"
 #include "render/pixel_image.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 inline std::ostream& operator<<(std::ostream& os, Rgba c) {
   return os << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render
 
 namespace render_probe {
 
 // The pixel at a point given as fractions of the object's rectangle
 // (0,0 bottom-left, 1,1 top-right).
-inline vajeh::sdl::Rgba Probe(const vajeh::sdl::PixelImage& image,
-                              const vajeh::sdl::CanvasView& view, const engine::Object& object,
-                              float fx, float fy) {
+inline vajeh::render::Rgba Probe(const vajeh::render::PixelImage& image,
+                                 const vajeh::render::CanvasView& view,
+                                 const engine::Object& object, float fx, float fy) {
   auto c = object.WorldCorners();
   engine::Vec2 p = c[0] + (c[3] - c[0]) * fx + (c[1] - c[0]) * fy;
   engine::Vec2 px = view.ToPixels(p);
   return image.At(static_cast<int>(px.x), static_cast<int>(px.y));
 }
 
-inline bool Near(vajeh::sdl::Rgba a, vajeh::sdl::Rgba b, int tolerance = 6) {
+inline bool Near(vajeh::render::Rgba a, vajeh::render::Rgba b, int tolerance = 6) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;
 }
 
 // Pixels close to `ink` within the object's (unrotated) rectangle grown by
 // `grow` pixels on every side.
-inline int Ink(const vajeh::sdl::PixelImage& image, const vajeh::sdl::CanvasView& view,
-               const engine::Object& object, vajeh::sdl::Rgba ink, float grow = 0) {
+inline int Ink(const vajeh::render::PixelImage& image, const vajeh::render::CanvasView& view,
+               const engine::Object& object, vajeh::render::Rgba ink, float grow = 0) {
   auto c = object.WorldCorners();
   engine::Vec2 a = view.ToPixels(c[1]), b = view.ToPixels(c[3]);
   int count = 0;

@@ -13,7 +13,7 @@
 #include "text/text_layout.h"
 #include "text/text_test_fonts.h"
 
-namespace vajeh::sdl {
+namespace vajeh::render {
 namespace {
 
 const std::string* DrawnText(const DrawList& list, const engine::Object& object) {
@@ -55,7 +55,10 @@ TEST(ShownDigits, ALabelIsDrawnInPersianDigitsWhileItsTextStaysAsWritten) {
   EXPECT_NE(chosenLatin.signature, persian.signature) << "the switch must redraw the screen";
 }
 
-using PersianDigitsLayoutTest = testing::TextFontsTest;
+using PersianDigitsLayoutTest = text::testing::TextFontsTest;
+using text::PositionedGlyph;
+using text::TextLayout;
+using text::TextStyle;
 
 TEST_F(PersianDigitsLayoutTest, ANumberInsidePersianReadsInItsOrder) {
   const std::string text = WithPersianDigits("برای حذف حروف 80 سکه لازمه!");
@@ -63,7 +66,7 @@ TEST_F(PersianDigitsLayoutTest, ANumberInsidePersianReadsInItsOrder) {
   TextStyle style;
   style.sizePx = 32;
   style.rightToLeft = true;
-  const TextLayout layout = LayoutText(Fonts(), text, style);
+  const TextLayout layout = text::LayoutText(Fonts(), text, style);
   const PositionedGlyph *eight = nullptr, *zero = nullptr;
   for (const PositionedGlyph& glyph : layout.glyphs) {
     if (glyph.cluster == text.find("۸")) eight = &glyph;
@@ -75,4 +78,4 @@ TEST_F(PersianDigitsLayoutTest, ANumberInsidePersianReadsInItsOrder) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::render

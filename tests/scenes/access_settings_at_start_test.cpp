@@ -24,8 +24,8 @@ TEST_F(SettingsAtStartTest, ALevelOpensWithEveryStoredSetting) {
   game.world().LoadSceneNow("1");
   game.Step();
 
-  const auto view = vajeh::sdl::CanvasView::Fit(game.world().canvasSize(), 540, 960);
-  const vajeh::sdl::DrawList list = vajeh::sdl::CollectDrawList(game.world(), view);
+  const auto view = vajeh::render::CanvasView::Fit(game.world().canvasSize(), 540, 960);
+  const vajeh::render::DrawList list = vajeh::render::CollectDrawList(game.world(), view);
   EXPECT_TRUE(list.look.highContrast);
   const engine::Label& clue = *Named("Clue").GetComponent<engine::Label>();
   bool drewClue = false;

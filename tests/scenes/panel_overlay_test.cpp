@@ -33,7 +33,7 @@ void CloseChannelPanel(engine::World& world) {
 
 // The colour at the left edge halfway down, where no scene draws anything
 // but its background.
-vajeh::sdl::Rgba EdgeColour(vajeh::HeadlessGame& game) {
+vajeh::render::Rgba EdgeColour(vajeh::HeadlessGame& game) {
   auto image = vajeh::DrawWorldImage(game.world(), 108, 192, {VAJEH_SOURCE_DIR "/content", {}});
   const uint8_t* p = &image.pixels[(96 * 108 + 1) * 4];
   return {p[0], p[1], p[2], p[3]};
@@ -71,7 +71,7 @@ TEST(PanelOverlayTest, EveryPanelDimsTheScreenAlike) {
        [](engine::World& w) { w.FindComponent<vajeh::BuyCoin>(true)->object().SetActive(true); }},
       {"level alert", "2", ShowAlert},
   };
-  std::map<std::string, vajeh::sdl::Rgba> dimmed;  // by scene
+  std::map<std::string, vajeh::render::Rgba> dimmed;  // by scene
   for (const Opened& panel : panels) {
     SCOPED_TRACE(panel.name);
     TempDir dir;
@@ -81,8 +81,8 @@ TEST(PanelOverlayTest, EveryPanelDimsTheScreenAlike) {
     game.RunFor(0.5f);
     panel.open(game.world());
     game.RunFor(0.5f);
-    vajeh::sdl::Rgba edge = EdgeColour(game);
-    EXPECT_NE(edge, vajeh::sdl::palette::kBackground);
+    vajeh::render::Rgba edge = EdgeColour(game);
+    EXPECT_NE(edge, vajeh::render::palette::kBackground);
     auto [first, added] = dimmed.emplace(panel.scene, edge);
     EXPECT_EQ(edge, first->second) << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 struct CountingMaker {
@@ -62,4 +62,4 @@ TEST(ShapedTextCacheTest, ZeroCapacityStillReturnsTheValueJustMade) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -10,7 +10,7 @@
 #include "text/font_set.h"
 #include "text_test_fonts.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 using TextLayoutTest = testing::TextFontsTest;
@@ -215,6 +215,22 @@ TEST_F(TextLayoutTest, EmojiComeFromTheEmojiFontWithoutVariationSelectorBoxes) {
   }
 }
 
+// The coin emoji is newer than the bidi tables of Debian's FriBiDi, which take
+// it for a left-to-right letter: "🪙 20" then read as one left-to-right stretch
+// and the coin landed between the number and the words.
+TEST_F(TextLayoutTest, EmojiOpeningAPersianLineStaysAtItsRightEnd) {
+  RequireEmojiFont();
+  for (const std::string text : {"🪙 20 سکه اضافه شد!",
+                                 "🪙 ۲۰ سکه اضافه شد!", "🤏 نزدیک شدی"}) {
+    const TextLayout layout = LayoutText(Fonts(), text, PersianStyle());
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const PositionedGlyph* emoji = GlyphAt(layout, 0);
+    ASSERT_NE(emoji, nullptr) << text;
+    for (const PositionedGlyph& glyph : layout.glyphs)
+      EXPECT_LE(glyph.x, emoji->x) << text << ": the emoji is not the first thing read";
+  }
+}
+
 TEST_F(TextLayoutTest, EmptyTextHasNoLines) {
   const TextLayout layout = LayoutText(Fonts(), "", PersianStyle());
   EXPECT_TRUE(layout.lines.empty());
@@ -236,4 +252,4 @@ TEST(FontSetTest, MissingGameFontNamesTheSetupCommand) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -8,7 +8,7 @@
 #include "text/text_layout.h"
 #include "text_test_fonts.h"
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 using TextRasterTest = testing::TextFontsTest;
@@ -90,4 +90,4 @@ TEST_F(TextRasterTest, EmptyLayoutGivesEmptyImage) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

@@ -9,7 +9,7 @@
 
 #include "text/font_set.h"
 
-namespace vajeh::sdl::testing {
+namespace vajeh::text::testing {
 
 class TextFontsTest : public ::testing::Test {
  protected:
@@ -38,4 +38,4 @@ class TextFontsTest : public ::testing::Test {
   static inline std::string error_;
 };
 
-}  // namespace vajeh::sdl::testing
+}  // namespace vajeh::text::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::text {
 namespace {
 
 TEST(DecodeUtf8Test, DecodesAndReplacesMalformedBytesOneAtATime) {
@@ -21,7 +21,11 @@ TEST(DecodeUtf8Test, DecodesAndReplacesMalformedBytesOneAtATime) {
       {"\xC0\xAF", {0xFFFD, 0xFFFD}, {0, 1, 2}},                 // overlong '/'
       {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}, {0, 1, 2, 3}},  // surrogate
       {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}, {0, 1, 2, 3, 4}},  // past U+10FFFF
-      {"\xD8", {0xFFFD}, {0, 1}},  // truncated at the end
+      {"\xD8", {0xFFFD}, {0, 1}},                                // truncated at the end
+      {"\xE2\x82x", {0xFFFD, 0xFFFD, U'x'}, {0, 1, 2, 3}},       // truncated inside
+      {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}, {0, 1, 2, 3}},  // overlong in three bytes
+      {"\xF5\x80\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}, {0, 1, 2, 3, 4}},  // no such lead
+      {"\xC2\x80\xF4\x8F\xBF\xBF", {0x80, 0x10FFFF}, {0, 2, 6}},  // the lowest and highest
       {"", {}, {0}},
   };
   for (const Case& c : cases) {
@@ -32,4 +36,4 @@ TEST(DecodeUtf8Test, DecodesAndReplacesMalformedBytesOneAtATime) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::text

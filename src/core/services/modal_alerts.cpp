@@ -6,6 +6,7 @@
 #include "core/art.h"
 #include "core/layer.h"
 #include "core/panel_builder.h"
+#include "core/text.h"
 #include "core/ui_parts.h"
 #include "engine/ui.h"
 
@@ -31,10 +32,12 @@ int EstimatedLines(const std::string& text, float fontSize, float width) {
     lines += std::max(1, (inParagraph + perLine - 1) / perLine);
     inParagraph = 0;
   };
-  for (unsigned char c : text) {
-    if (c == '\n') {
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t c = 0;
+    pos += DecodeCodePoint(text, pos, c);
+    if (c == U'\n') {
       endParagraph();
-    } else if ((c & 0xC0) != 0x80) {
+    } else {
       ++inParagraph;  // one per code point, not per UTF-8 byte
     }
   }
@@ -95,10 +98,12 @@ void ModalAlerts::ShowNativeAlert(const std::string& title, const std::string& m
 engine::Object& ModalAlerts::BuildDialog(engine::Object& holder, const std::string& title,
                                          const std::string& message) {
   const float textWidth = kPanelWidth - 2 * kPadding;
-  const float titleHeight =
-      title.empty() ? 0 : EstimatedLines(title, kTitleSize, textWidth) * kTitleSize * kLineHeight;
-  const float messageHeight =
-      EstimatedLines(message, kMessageSize, textWidth) * kMessageSize * kLineHeight;
+  const float titleHeight = title.empty()
+                                ? 0
+                                : static_cast<float>(EstimatedLines(title, kTitleSize, textWidth)) *
+                                      kTitleSize * kLineHeight;
+  const float messageHeight = static_cast<float>(EstimatedLines(message, kMessageSize, textWidth)) *
+                              kMessageSize * kLineHeight;
   const float titleGap = title.empty() ? 0 : kPadding / 2;
   const float panelHeight =
       kPadding + titleHeight + titleGap + messageHeight + kPadding + kButtonSize.y + kPadding;

@@ -11,10 +11,10 @@
 namespace vajeh {
 
 HeadlessFrontend::HeadlessFrontend(engine::Log& log, DrawableSize size,
-                                   sdl::RendererOptions options)
+                                   render::RendererOptions options)
     : log_(log), size_(size), renderer_(log, std::move(options)) {}
 
-void HeadlessFrontend::Present(const sdl::DrawList& list, const sdl::CanvasView& view) {
+void HeadlessFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   renderer_.Draw(list, view, frame_);
 }
 
@@ -32,12 +32,12 @@ void HeadlessFrontend::PlaySound(const engine::AudioClip& clip, float /*volume*/
 void HeadlessFrontend::OpenLink(const std::string& url) { LogLinkOpener(log_).Open(url); }
 
 void HeadlessFrontend::Draw(const engine::World& world) {
-  sdl::CanvasView view = ViewOf(*this, world);
-  Present(sdl::CollectDrawList(world, view), view);
+  render::CanvasView view = ViewOf(*this, world);
+  Present(render::CollectDrawList(world, view), view);
 }
 
-sdl::PixelImage DrawWorldImage(engine::World& world, int width, int height,
-                               const sdl::RendererOptions& options) {
+render::PixelImage DrawWorldImage(engine::World& world, int width, int height,
+                                  const render::RendererOptions& options) {
   if (width <= 0 || height <= 0) {
     world.log().Error("Screenshot: size must be positive");
     return {};
@@ -51,10 +51,10 @@ int WriteScreenshot(engine::World& world, const ScreenshotOptions& options) {
   int frames = std::max(0, options.steps) +
                static_cast<int>(std::ceil(std::max(0.0f, options.seconds) * 60));
   for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
-  sdl::PixelImage image = DrawWorldImage(world, options.width, options.height, options.renderer);
+  render::PixelImage image = DrawWorldImage(world, options.width, options.height, options.renderer);
   if (image.Empty()) return 1;
   std::string error;
-  if (!sdl::WritePng(image, options.path, error)) {
+  if (!render::WritePng(image, options.path, error)) {
     world.log().Error("Screenshot: cannot write " + options.path.string() + ": " + error);
     return 1;
   }

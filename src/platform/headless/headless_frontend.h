@@ -20,10 +20,10 @@ namespace vajeh {
 
 class HeadlessFrontend : public Frontend {
  public:
-  HeadlessFrontend(engine::Log& log, DrawableSize size, sdl::RendererOptions options);
+  HeadlessFrontend(engine::Log& log, DrawableSize size, render::RendererOptions options);
 
   DrawableSize drawableSize() const override { return size_; }
-  void Present(const sdl::DrawList& list, const sdl::CanvasView& view) override;
+  void Present(const render::DrawList& list, const render::CanvasView& view) override;
   std::vector<FrontendEvent> PollEvents(double seconds) override;
   void PlaySound(const engine::AudioClip& clip, float volume) override;
   void StopSounds() override { ++stops_; }
@@ -38,7 +38,7 @@ class HeadlessFrontend : public Frontend {
   // Collects the world's draw list for this drawable and presents it.
   void Draw(const engine::World& world);
   // The frame presented last (empty before the first).
-  const sdl::PixelImage& frame() const { return frame_; }
+  const render::PixelImage& frame() const { return frame_; }
   void Queue(FrontendEvent event) { events_.push_back(std::move(event)); }
   const std::vector<std::string>& soundsPlayed() const { return sounds_; }
   int stops() const { return stops_; }
@@ -47,8 +47,8 @@ class HeadlessFrontend : public Frontend {
  private:
   engine::Log& log_;
   DrawableSize size_;
-  sdl::PixelRenderer renderer_;
-  sdl::PixelImage frame_;
+  render::PixelRenderer renderer_;
+  render::PixelImage frame_;
   std::deque<FrontendEvent> events_;
   std::vector<std::string> sounds_;
   int stops_ = 0;
@@ -61,13 +61,13 @@ struct ScreenshotOptions {
   // Frames of 1/60 s run before drawing: `steps`, then `seconds` worth more.
   int steps = 2;
   float seconds = 0;
-  sdl::RendererOptions renderer;
+  render::RendererOptions renderer;
 };
 
 // Draws the world as it is now at width x height pixels. Empty, with the
 // reason in the world's log, when the size is not positive.
-sdl::PixelImage DrawWorldImage(engine::World& world, int width, int height,
-                               const sdl::RendererOptions& options);
+render::PixelImage DrawWorldImage(engine::World& world, int width, int height,
+                                  const render::RendererOptions& options);
 
 // Runs the frames asked for, draws and writes the PNG. 0 on success; 1 with
 // an error in the world's log when drawing or writing fails.

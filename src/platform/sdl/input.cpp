@@ -5,7 +5,7 @@
 namespace vajeh::sdl {
 namespace {
 
-bool InsideCanvas(const CanvasView& view, engine::Vec2 pixel, engine::Vec2& canvas) {
+bool InsideCanvas(const render::CanvasView& view, engine::Vec2 pixel, engine::Vec2& canvas) {
   if (view.scale <= 0) return false;
   canvas = view.ToCanvas(pixel);
   return canvas.x >= 0 && canvas.y >= 0 && canvas.x <= view.canvas.x && canvas.y <= view.canvas.y;
@@ -24,7 +24,7 @@ bool PointerMapping::TouchToCanvas(float x, float y, engine::Vec2& canvas) const
 }
 
 bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out) {
-  const CanvasView& view = mapping.view;
+  const render::CanvasView& view = mapping.view;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

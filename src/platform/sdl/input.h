@@ -15,7 +15,7 @@ namespace vajeh::sdl {
 // How window coordinates (mouse positions are in window points, which are
 // not pixels on a HiDPI screen) reach the canvas drawn into the output.
 struct PointerMapping {
-  CanvasView view;                        // the canvas in output pixels
+  render::CanvasView view;                // the canvas in output pixels
   int windowWidth = 0, windowHeight = 0;  // window size in points
 
   // The canvas point under a window point; false on the letterbox bars.

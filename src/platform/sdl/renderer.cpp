@@ -17,28 +17,28 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options)
+Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOptions options)
     : renderer_(renderer),
       log_(log),
       options_(std::move(options)),
       textures_(renderer, log, options_.contentRoot) {}
 
-CanvasView Renderer::View(const engine::World& world) const {
+render::CanvasView Renderer::View(const engine::World& world) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return CanvasView::Fit(world.canvasSize(), w, h);
+  return render::CanvasView::Fit(world.canvasSize(), w, h);
 }
 
-void Renderer::Draw(const DrawList& list, const CanvasView& view) {
+void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view) {
   textures_.BeginFrame();
-  const ArtPalette& colours = list.look.palette();
+  const render::ArtPalette& colours = list.look.palette();
   palette_ = &colours;
   bool opaqueCover = false;
-  if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
+  if (!list.items.empty() && render::CoversCanvas(list.items.front(), view)) {
     SDL_Texture* cover = PictureTexture(list.items.front(), view);
     opaqueCover = cover && textures_.IsOpaque(cover);
   }
-  FramePlan plan = PlanFrame(view, opaqueCover);
+  render::FramePlan plan = render::PlanFrame(view, opaqueCover);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (plan.clear) {
     SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
@@ -47,7 +47,7 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   }
   SDL_SetRenderDrawColor(renderer_, colours.backgroundDeep.r, colours.backgroundDeep.g,
                          colours.backgroundDeep.b, 255);
-  for (const PixelRect& bar : plan.bars)
+  for (const render::PixelRect& bar : plan.bars)
     if (bar.w > 0 && bar.h > 0) {
       SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
       SDL_RenderFillRect(renderer_, &rect);
@@ -55,7 +55,7 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   // Nothing is drawn on the bars.
   SDL_Rect clip{plan.clip.x, plan.clip.y, plan.clip.w, plan.clip.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (const DrawItem& item : list.items) {
+  for (const render::DrawItem& item : list.items) {
     if (item.picture) DrawPicture(item, view);
     if (item.label) DrawLabel(item, view);
   }
@@ -63,20 +63,21 @@ void Renderer::Draw(const DrawList& list, const CanvasView& view) {
   DropDeadLabels();
 }
 
-SDL_Texture* Renderer::PictureTexture(const DrawItem& item, const CanvasView& view) {
+SDL_Texture* Renderer::PictureTexture(const render::DrawItem& item,
+                                      const render::CanvasView& view) {
   const engine::Picture& picture = *item.picture;
   const std::string& path = picture.sprite.path;
-  if (!IsBuiltinArt(path))
+  if (!render::IsBuiltinArt(path))
     return textures_.File(path, static_cast<int>(std::lround(item.width)),
                           static_cast<int>(std::lround(item.height)));
-  ArtSize size{static_cast<int>(std::lround(item.width)),
-               static_cast<int>(std::lround(item.height)), view.scale,
-               picture.cornerRadius * view.scale};
-  return textures_.Art(path, size, *palette_, BakedTint(item, view));
+  render::ArtSize size{static_cast<int>(std::lround(item.width)),
+                       static_cast<int>(std::lround(item.height)), view.scale,
+                       picture.cornerRadius * view.scale};
+  return textures_.Art(path, size, *palette_, render::BakedTint(item, view));
 }
 
-void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
-  if (std::optional<FlatFill> flat = FlatFillOf(item, *palette_)) {
+void Renderer::DrawPicture(const render::DrawItem& item, const render::CanvasView& view) {
+  if (std::optional<render::FlatFill> flat = render::FlatFillOf(item, *palette_)) {
     // A tinted stretched copy costs a software renderer several milliseconds
     // a screen; a blended rectangle fill is a few times cheaper.
     if (flat->colour.a == 0) return;
@@ -90,7 +91,7 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   }
   SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
-  if (BakedTint(item, view))
+  if (render::BakedTint(item, view))
     SDL_SetTextureColorMod(texture, 255, 255, 255);
   else
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
@@ -101,24 +102,24 @@ void Renderer::DrawPicture(const DrawItem& item, const CanvasView& view) {
   CopyInto(texture, item, 0, 0, item.width, item.height);
 }
 
-void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
+void Renderer::DrawLabel(const render::DrawItem& item, const render::CanvasView& view) {
   const engine::Label& label = *item.label;
-  LabelLook look =
-      LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
+  render::LabelLook look = render::LookOf(label, item.text, item.fontSize, item.color, view.scale,
+                                          item.width, item.height);
   auto found = labels_.find(&label);
   if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
     labels_.erase(found);
     found = labels_.end();
   }
   if (found == labels_.end()) {
-    LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
+    render::LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
     LabelEntry entry;
     entry.alive = label.LifetimeToken();
     entry.look = look;
     entry.meta = painter.Paint(look);
     ++labelPaints_;
     entry.texture = TextureFromImage(renderer_, entry.meta.image);
-    entry.meta.image = PixelImage();  // the texture holds the pixels now
+    entry.meta.image = render::PixelImage();  // the texture holds the pixels now
     found = labels_.emplace(&label, std::move(entry)).first;
   }
   LabelEntry& entry = found->second;
@@ -136,8 +137,8 @@ void Renderer::DrawLabel(const DrawItem& item, const CanvasView& view) {
            std::round(blockY - entry.meta.originY), static_cast<float>(w), static_cast<float>(h));
 }
 
-void Renderer::CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w,
-                        float h) {
+void Renderer::CopyInto(SDL_Texture* texture, const render::DrawItem& item, float x, float y,
+                        float w, float h) {
   engine::Vec2 origin = item.corners[0];
   engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
   engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);

@@ -26,13 +26,13 @@ namespace vajeh::sdl {
 
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, engine::Log& log, RendererOptions options);
+  Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOptions options);
 
   // The view of the world's canvas in the renderer's current output size.
-  CanvasView View(const engine::World& world) const;
+  render::CanvasView View(const engine::World& world) const;
   // Clears the output (bars in the deep background colour, the canvas in the
   // background colour) and draws the list. Does not present.
-  void Draw(const DrawList& list, const CanvasView& view);
+  void Draw(const render::DrawList& list, const render::CanvasView& view);
 
   size_t labelTextureCount() const { return labels_.size(); }
   int labelPaints() const { return labelPaints_; }  // label images made so far
@@ -41,25 +41,26 @@ class Renderer {
  private:
   struct LabelEntry {
     std::weak_ptr<char> alive;
-    LabelLook look;
-    LabelImage meta;  // sizes and origin; the pixels live in the texture
+    render::LabelLook look;
+    render::LabelImage meta;  // sizes and origin; the pixels live in the texture
     TexturePtr texture;
   };
-  void DrawPicture(const DrawItem& item, const CanvasView& view);
-  SDL_Texture* PictureTexture(const DrawItem& item, const CanvasView& view);
-  void DrawLabel(const DrawItem& item, const CanvasView& view);
+  void DrawPicture(const render::DrawItem& item, const render::CanvasView& view);
+  SDL_Texture* PictureTexture(const render::DrawItem& item, const render::CanvasView& view);
+  void DrawLabel(const render::DrawItem& item, const render::CanvasView& view);
   // Draws `texture` over the part (x, y, w, h) of the item's rectangle, in the
   // rectangle's own pixels from its top-left corner.
-  void CopyInto(SDL_Texture* texture, const DrawItem& item, float x, float y, float w, float h);
+  void CopyInto(SDL_Texture* texture, const render::DrawItem& item, float x, float y, float w,
+                float h);
   void DropDeadLabels();
 
   SDL_Renderer* renderer_;
   engine::Log& log_;
-  RendererOptions options_;
+  render::RendererOptions options_;
   TextureStore textures_;
-  PlaceholderLabelPainter placeholder_;
+  render::PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
-  const ArtPalette* palette_ = &palette::kStandardPalette;
+  const render::ArtPalette* palette_ = &render::palette::kStandardPalette;
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;
 };

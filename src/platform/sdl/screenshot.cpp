@@ -7,8 +7,8 @@
 
 namespace vajeh::sdl {
 
-PixelImage RenderWorldImage(engine::World& world, int width, int height,
-                            const RendererOptions& options) {
+render::PixelImage RenderWorldImage(engine::World& world, int width, int height,
+                                    const render::RendererOptions& options) {
   if (width <= 0 || height <= 0) {
     world.log().Error("Screenshot: size must be positive");
     return {};
@@ -24,10 +24,10 @@ PixelImage RenderWorldImage(engine::World& world, int width, int height,
     return {};
   }
   Renderer renderer(software.get(), world.log(), options);
-  CanvasView view = renderer.View(world);
-  renderer.Draw(CollectDrawList(world, view), view);
+  render::CanvasView view = renderer.View(world);
+  renderer.Draw(render::CollectDrawList(world, view), view);
   SDL_RenderPresent(software.get());
-  PixelImage image(width, height);
+  render::PixelImage image(width, height);
   SDL_LockSurface(surface.get());
   for (int y = 0; y < height; ++y)
     std::memcpy(

@@ -13,7 +13,7 @@ namespace vajeh::sdl {
 
 // Draws the world as it is now at width x height pixels. Empty when the
 // software renderer cannot be made (the reason goes to the world's log).
-PixelImage RenderWorldImage(engine::World& world, int width, int height,
-                            const RendererOptions& options);
+render::PixelImage RenderWorldImage(engine::World& world, int width, int height,
+                                    const render::RendererOptions& options);
 
 }  // namespace vajeh::sdl

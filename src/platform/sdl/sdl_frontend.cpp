@@ -56,8 +56,8 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
   if (options.sound)
     audio_ = std::make_unique<SdlAudioOutput>(log, options.contentRoot,
                                               SdlAudioOutput::Opening::InBackground);
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), log,
-                                         RendererOptions{options.contentRoot, options.labels});
+  renderer_ = std::make_unique<Renderer>(
+      sdlRenderer_.get(), log, render::RendererOptions{options.contentRoot, options.labels});
   SDL_StartTextInput();
 }
 
@@ -76,7 +76,7 @@ DrawableSize SdlFrontend::drawableSize() const {
   return size;
 }
 
-void SdlFrontend::Present(const DrawList& list, const CanvasView& view) {
+void SdlFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());

@@ -20,10 +20,10 @@ namespace vajeh::sdl {
 
 struct SdlFrontendOptions {
   std::string title = "واژه";
-  int width = 540, height = 960;      // window size in points
-  std::filesystem::path contentRoot;  // pictures and sounds with relative paths
-  LabelPainter* labels = nullptr;     // null: placeholder bars
-  bool sound = true;                  // mix sounds with SDL_mixer
+  int width = 540, height = 960;           // window size in points
+  std::filesystem::path contentRoot;       // pictures and sounds with relative paths
+  render::LabelPainter* labels = nullptr;  // null: placeholder bars
+  bool sound = true;                       // mix sounds with SDL_mixer
   // SDL's software renderer unless the GPU one is asked for (here or with
   // SDL_RENDER_DRIVER): a screen that is redrawn only when it changes costs
   // about a millisecond a frame in software, and skipping the GL stack saves
@@ -48,7 +48,7 @@ class SdlFrontend : public Frontend {
   SDL_Window* window() const { return window_.get(); }  // for resizing it in measurements
 
   DrawableSize drawableSize() const override;
-  void Present(const DrawList& list, const CanvasView& view) override;
+  void Present(const render::DrawList& list, const render::CanvasView& view) override;
   std::vector<FrontendEvent> PollEvents(double seconds) override;
   void PlaySound(const engine::AudioClip& clip, float volume) override;
   void StopSounds() override;

@@ -2,7 +2,7 @@
 
 namespace vajeh::sdl {
 
-TexturePtr TextureFromImage(SDL_Renderer* renderer, const PixelImage& image) {
+TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image) {
   if (image.Empty()) return nullptr;
   TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height));

@@ -21,6 +21,6 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
 // A blending, smoothly scaled texture with the image's pixels; null (with
 // SDL_GetError set) when the renderer refuses it.
-TexturePtr TextureFromImage(SDL_Renderer* renderer, const PixelImage& image);
+TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image);
 
 }  // namespace vajeh::sdl

@@ -16,17 +16,18 @@ TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
       contentRoot_(std::move(contentRoot)),
       artBudgetBytes_(artBudgetBytes) {}
 
-SDL_Texture* TextureStore::Art(const std::string& key, ArtSize size, const ArtPalette& palette,
-                               std::optional<Rgba> tint) {
-  size = CachedArtSize(key, size);
-  std::string id = CachedArtId(key, size, palette, tint);
+SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
+                               const render::ArtPalette& palette,
+                               std::optional<render::Rgba> tint) {
+  size = render::CachedArtSize(key, size);
+  std::string id = render::CachedArtId(key, size, palette, tint);
   auto found = art_.find(id);
   if (found != art_.end()) {
     found->second.lastUse = frame_;
     return found->second.texture.get();
   }
-  PixelImage image = PaintArt(key, size, palette);
-  if (tint) TintImage(image, *tint);
+  render::PixelImage image = render::PaintArt(key, size, palette);
+  if (tint) render::TintImage(image, *tint);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
   bool opaque = !image.Empty();
@@ -53,7 +54,7 @@ void TextureStore::TrimArt() {
   }
 }
 
-const PixelImage* TextureStore::FileImage(const std::string& path) {
+const render::PixelImage* TextureStore::FileImage(const std::string& path) {
   auto found = fileImages_.find(path);
   if (found != fileImages_.end()) return found->second.Empty() ? nullptr : &found->second;
   std::filesystem::path file(path);
@@ -61,23 +62,23 @@ const PixelImage* TextureStore::FileImage(const std::string& path) {
   // Read with the game's own PNG reader, as the software drawing does: the
   // window then needs no image library (and its codecs) at start.
   std::string error;
-  PixelImage image = ReadPng(file, error);
+  render::PixelImage image = render::ReadPng(file, error);
   if (image.Empty()) log_.Warning("Renderer: cannot load picture " + file.string() + ": " + error);
-  const PixelImage& stored = fileImages_.emplace(path, std::move(image)).first->second;
+  const render::PixelImage& stored = fileImages_.emplace(path, std::move(image)).first->second;
   return stored.Empty() ? nullptr : &stored;
 }
 
 SDL_Texture* TextureStore::File(const std::string& path) {
   auto found = files_.find(path);
   if (found != files_.end()) return found->second.get();
-  const PixelImage* image = FileImage(path);
+  const render::PixelImage* image = FileImage(path);
   TexturePtr texture = image ? TextureFromImage(renderer_, *image) : nullptr;
   if (image && !texture) log_.Warning("Renderer: no texture for " + path + ": " + SDL_GetError());
   return files_.emplace(path, std::move(texture)).first->second.get();
 }
 
 SDL_Texture* TextureStore::File(const std::string& path, int width, int height) {
-  const PixelImage* image = FileImage(path);
+  const render::PixelImage* image = FileImage(path);
   if (!image) return nullptr;
   if (width <= 0 || height <= 0 || (width == image->width && height == image->height) ||
       width > 2048 || height > 2048)
@@ -90,7 +91,7 @@ SDL_Texture* TextureStore::File(const std::string& path, int width, int height) 
     found->second.lastUse = frame_;
     return found->second.texture.get();
   }
-  PixelImage stretched(width, height);
+  render::PixelImage stretched(width, height);
   SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->pixels.data()),
                                                      image->width, image->height, 32,
                                                      image->width * 4, SDL_PIXELFORMAT_RGBA32));

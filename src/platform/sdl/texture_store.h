@@ -32,9 +32,9 @@ class TextureStore {
   // slightly resized picture reuses its texture).
   // With `tint`, the art is painted with the tint multiplied in (and drawn
   // untinted).
-  SDL_Texture* Art(const std::string& key, ArtSize size,
-                   const ArtPalette& palette = palette::kStandardPalette,
-                   std::optional<Rgba> tint = std::nullopt);
+  SDL_Texture* Art(const std::string& key, render::ArtSize size,
+                   const render::ArtPalette& palette = render::palette::kStandardPalette,
+                   std::optional<render::Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
   // The file's picture stretched to `width` x `height` pixels once, so it is
@@ -69,9 +69,9 @@ class TextureStore {
   size_t artBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::unordered_map<std::string, ArtEntry> art_;
-  const PixelImage* FileImage(const std::string& path);     // null when unreadable
-  std::unordered_map<std::string, PixelImage> fileImages_;  // empty ones remember failures
-  std::unordered_map<std::string, TexturePtr> files_;       // null entries remember failures
+  const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
+  std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
+  std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
   std::set<SDL_Texture*> opaque_;
 };
 

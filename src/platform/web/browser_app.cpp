@@ -74,7 +74,7 @@ void RunInBrowser(engine::World& world, BrowserFrontend& frontend,
 
 bool CanvasPointOnPage(engine::Vec2 point, float& pageX, float& pageY) {
   if (!page || page->loop->stats().framesDrawn == 0) return false;
-  sdl::CanvasView view = ViewOf(*page->frontend, *page->world);
+  render::CanvasView view = ViewOf(*page->frontend, *page->world);
   DrawableSize size = page->frontend->pageSize();
   if (view.outputWidth <= 0 || view.outputHeight <= 0) return false;
   engine::Vec2 pixel = view.ToPixels(point);

@@ -19,7 +19,7 @@ int OpenInNewTab(const char* url) {
 }  // namespace
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
-                                 sdl::LabelPainter* labels)
+                                 render::LabelPainter* labels)
     : log_(log), contentRoot_(std::move(contentRoot)), links_(log, &OpenInNewTab) {
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
@@ -41,7 +41,7 @@ BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path content
     return;
   }
   renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_.get(), log,
-                                              sdl::RendererOptions{contentRoot_, labels});
+                                              render::RendererOptions{contentRoot_, labels});
   SDL_StartTextInput();
 }
 
@@ -66,7 +66,7 @@ DrawableSize BrowserFrontend::drawableSize() const {
   return size;
 }
 
-void BrowserFrontend::Present(const sdl::DrawList& list, const sdl::CanvasView& view) {
+void BrowserFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());

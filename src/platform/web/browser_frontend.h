@@ -22,7 +22,8 @@ class BrowserFrontend : public Frontend {
  public:
   // Opens the canvas; ok() is false, with the reason in the log, when no
   // canvas or renderer can be made.
-  BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot, sdl::LabelPainter* labels);
+  BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
+                  render::LabelPainter* labels);
   ~BrowserFrontend() override;
   BrowserFrontend(const BrowserFrontend&) = delete;
   BrowserFrontend& operator=(const BrowserFrontend&) = delete;
@@ -32,7 +33,7 @@ class BrowserFrontend : public Frontend {
   DrawableSize pageSize() const;
 
   DrawableSize drawableSize() const override;
-  void Present(const sdl::DrawList& list, const sdl::CanvasView& view) override;
+  void Present(const render::DrawList& list, const render::CanvasView& view) override;
   std::vector<FrontendEvent> PollEvents(double seconds) override;
   void PlaySound(const engine::AudioClip& clip, float volume) override;
   void StopSounds() override;

@@ -12,8 +12,8 @@
 namespace {
 
 using render_probe::Ink;
-using vajeh::sdl::CanvasView;
-using vajeh::sdl::PixelImage;
+using vajeh::render::CanvasView;
+using vajeh::render::PixelImage;
 
 class FocusRingTest : public GameTest {
  protected:
@@ -21,7 +21,7 @@ class FocusRingTest : public GameTest {
     const CanvasView view = CanvasView::Fit(game.world().canvasSize(), 540, 960);
     PixelImage image = vajeh::DrawWorldImage(game.world(), 540, 960, {VAJEH_SOURCE_DIR "/content"});
     // The ring's dark band lies a few pixels outside the button.
-    const auto dark = vajeh::sdl::palette::kText;
+    const auto dark = vajeh::render::palette::kText;
     return Ink(image, view, around, dark, 8) - Ink(image, view, around, dark, 1);
   }
 };

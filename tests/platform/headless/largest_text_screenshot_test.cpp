@@ -20,9 +20,9 @@
 namespace {
 
 using render_probe::Ink;
-using vajeh::sdl::CanvasView;
-using vajeh::sdl::PixelImage;
-using vajeh::sdl::Rgba;
+using vajeh::render::CanvasView;
+using vajeh::render::PixelImage;
+using vajeh::render::Rgba;
 
 Rgba InkOf(const engine::Label& label) {
   auto channel = [](float v) { return static_cast<uint8_t>(v * 255 + 0.5f); };
@@ -32,7 +32,7 @@ Rgba InkOf(const engine::Label& label) {
 class LargestTextTest : public GameTest {
  protected:
   LargestTextTest() {
-    labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+    labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
     game.world().LoadSceneNow("3");
     game.RunFor(0.3f);
   }
@@ -80,7 +80,7 @@ class LargestTextTest : public GameTest {
     return found;
   }
 
-  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::render::LabelPainter> labels;
   CanvasView view;
 };
 
@@ -112,6 +112,44 @@ TEST_F(LargestTextTest, EveryScreenOfALevelHoldsItsTextAtTheLargestSize) {
   }
   game.RunFor(0.6f);  // the panel has risen; the coin line has not flown off yet
   ExpectTextInsideBoxes(Shown("WinPanel"), "win panel");
+}
+
+// Caption-coloured pixels in the outer `edge` pixels of the button's left and
+// right sides: a caption there touches the button's rim.
+int InkAtSides(const PixelImage& image, const CanvasView& view, const engine::Object& button,
+               Rgba ink, int edge) {
+  auto c = button.WorldCorners();
+  engine::Vec2 a = view.ToPixels(c[1]), b = view.ToPixels(c[3]);
+  int count = 0;
+  for (int y = std::max(0, int(a.y)); y < std::min(image.height, int(b.y)); ++y)
+    for (int x = std::max(0, int(a.x)); x < std::min(image.width, int(b.x)); ++x)
+      if (x < int(a.x) + edge || x >= int(b.x) - edge)
+        count += render_probe::Near(image.At(x, y), ink, 40);
+  return count;
+}
+
+// The settings' long captions ("رنگ‌های پرکنتراست: خاموش") shrank back only
+// to the button's full width and touched its rim on both sides.
+TEST_F(LargestTextTest, CaptionsOfTheSettingsKeepClearOfTheirButtonsRims) {
+  game.prefs().SetInt("ChannelPanelShown", 1);
+  game.world().LoadSceneNow("Menu");
+  game.RunFor(0.3f);
+  game.Tap(Named("SettingsButton"));
+  game.RunFor(0.5f);
+  const PixelImage normal = Render();  // the rounded corners show the card behind
+  vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Largest);
+  const PixelImage largest = Render();
+  int checked = 0;
+  for (engine::Label* label : ShownLabels(Shown("SettingsPanel"))) {
+    engine::Object& caption = label->object();
+    if (!caption.parent() || !caption.parent()->GetComponent<engine::Button>()) continue;
+    const engine::Object& button = *caption.parent();
+    EXPECT_LE(InkAtSides(largest, view, button, InkOf(*label), 8),
+              InkAtSides(normal, view, button, InkOf(*label), 8))
+        << caption.parent()->name << " \"" << label->text << "\" touches the button's rim";
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
 }
 
 }  // namespace

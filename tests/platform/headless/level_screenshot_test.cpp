@@ -11,9 +11,9 @@
 
 namespace {
 
-using vajeh::sdl::CanvasView;
-using vajeh::sdl::PixelImage;
-namespace palette = vajeh::sdl::palette;
+using vajeh::render::CanvasView;
+using vajeh::render::PixelImage;
+namespace palette = vajeh::render::palette;
 using render_probe::Ink;
 using render_probe::Near;
 using render_probe::Probe;
@@ -24,7 +24,7 @@ class LevelScreenshotTest : public ::testing::Test {
       : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt}) {
     game.world().LoadSceneNow("1");
     for (int i = 0; i < 3; ++i) game.Step();
-    labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+    labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
   }
   PixelImage Render(int w, int h) {
     view = CanvasView::Fit(game.world().canvasSize(), w, h);
@@ -43,7 +43,7 @@ class LevelScreenshotTest : public ::testing::Test {
 
   TempDir dir;
   vajeh::HeadlessGame game;
-  std::unique_ptr<vajeh::sdl::LabelPainter> labels;
+  std::unique_ptr<vajeh::render::LabelPainter> labels;
   CanvasView view;
 };
 

@@ -12,11 +12,11 @@
 
 namespace {
 
-using vajeh::sdl::CanvasView;
-using vajeh::sdl::PixelImage;
-using vajeh::sdl::RendererOptions;
-using vajeh::sdl::Rgba;
-namespace palette = vajeh::sdl::palette;
+using vajeh::render::CanvasView;
+using vajeh::render::PixelImage;
+using vajeh::render::RendererOptions;
+using vajeh::render::Rgba;
+namespace palette = vajeh::render::palette;
 using render_probe::Ink;
 using render_probe::Near;
 using render_probe::Probe;
@@ -29,11 +29,11 @@ class ScreenshotTest : public RenderTest {
   }
   CanvasView view;
   // Real text, so label probes see the game's glyphs.
-  static vajeh::sdl::FontSet& Fonts() {
-    static vajeh::sdl::FontSet fonts(vajeh::sdl::FontPaths::Default(VAJEH_SOURCE_DIR));
+  static vajeh::text::FontSet& Fonts() {
+    static vajeh::text::FontSet fonts(vajeh::text::FontPaths::Default(VAJEH_SOURCE_DIR));
     return fonts;
   }
-  vajeh::sdl::ShapedLabelPainter painter{Fonts()};
+  vajeh::ShapedLabelPainter painter{Fonts()};
 };
 
 TEST_F(ScreenshotTest, TilesAndSlotsAreDrawnInsideTheirRectangles) {
@@ -133,7 +133,7 @@ TEST_F(ScreenshotTest, WritesAPngOfTheRequestedSize) {
   options.renderer.labels = &painter;
   ASSERT_EQ(vajeh::WriteScreenshot(world, options), 0);
   std::string error;
-  PixelImage read = vajeh::sdl::ReadPng(path, error);
+  PixelImage read = vajeh::render::ReadPng(path, error);
   ASSERT_FALSE(read.Empty()) << error;
   EXPECT_EQ(read.width, 360);
   EXPECT_EQ(read.height, 640);

@@ -16,7 +16,7 @@ struct Difference {
   int pixels = 0, largest = 0;
 };
 
-Difference Compare(const vajeh::sdl::PixelImage& a, const vajeh::sdl::PixelImage& b) {
+Difference Compare(const vajeh::render::PixelImage& a, const vajeh::render::PixelImage& b) {
   Difference d;
   for (size_t i = 0; i < a.pixels.size(); i += 4) {
     int worst = 0;
@@ -35,8 +35,8 @@ TEST(DrawingMatchTest, HeadlessFramesMatchTheSoftwareRenderersPixelForPixel) {
         vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
     game.world().LoadSceneNow(scene);
     game.RunFor(1.0f);
-    auto labels = vajeh::sdl::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
-    vajeh::sdl::RendererOptions options{VAJEH_SOURCE_DIR "/content", labels.get()};
+    auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+    vajeh::render::RendererOptions options{VAJEH_SOURCE_DIR "/content", labels.get()};
     for (auto [w, h] : {std::pair{540, 960}, {720, 1000}}) {
       SCOPED_TRACE(std::string(scene) + " " + std::to_string(w) + "x" + std::to_string(h));
       auto window = vajeh::sdl::RenderWorldImage(game.world(), w, h, options);

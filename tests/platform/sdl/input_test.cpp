@@ -26,7 +26,7 @@ class SdlInputTest : public ::testing::Test {
     world.SetTextListener([this](const std::string& t) { typed += t; });
     world.SetKeyListener([this](engine::Key k) { keys.push_back(k); });
     // A HiDPI window: 540x960 points drawn into 1080x2400 pixels (bars above and below).
-    mapping.view = vajeh::sdl::CanvasView::Fit(world.canvasSize(), 1080, 2400);
+    mapping.view = vajeh::render::CanvasView::Fit(world.canvasSize(), 1080, 2400);
     mapping.windowWidth = 540;
     mapping.windowHeight = 1200;
   }

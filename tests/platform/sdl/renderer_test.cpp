@@ -16,9 +16,9 @@
 
 namespace {
 
-using vajeh::sdl::PixelImage;
-using vajeh::sdl::Rgba;
-namespace palette = vajeh::sdl::palette;
+using vajeh::render::PixelImage;
+using vajeh::render::Rgba;
+namespace palette = vajeh::render::palette;
 namespace art = vajeh::art;
 
 class RendererTest : public RenderTest {
@@ -117,7 +117,7 @@ TEST_F(RendererTest, NoPixelOfTheLastFrameSurvivesWhenTheClearIsLeftOut) {
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 0, 255, 255));
     vajeh::sdl::Renderer renderer(software.get(), log, {});
     auto view = renderer.View(world);
-    renderer.Draw(vajeh::sdl::CollectDrawList(world, view), view);
+    renderer.Draw(vajeh::render::CollectDrawList(world, view), view);
     SDL_RenderPresent(software.get());
     int stale = 0;
     for (int y = 0; y < h; ++y) {
@@ -137,7 +137,7 @@ TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
   const size_t budget = 100 * 100 * 4 * 3;  // three 100x100 pictures
   vajeh::sdl::TextureStore store(software.get(), log, {}, budget);
   auto panel = [&](int side) {
-    return store.Art(art::kPanel, vajeh::sdl::ArtSize{side, side, 1, 0});
+    return store.Art(art::kPanel, vajeh::render::ArtSize{side, side, 1, 0});
   };
   SDL_Texture* kept = panel(100);
   for (int side = 101; side < 140; ++side) {
