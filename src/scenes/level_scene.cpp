@@ -1,11 +1,14 @@
 #include "scenes/level_scene.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/art.h"
 #include "core/level_pack.h"
 #include "core/panel_builder.h"
 #include "core/services/read_aloud.h"
+#include "core/text.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
 #include "puzzle/answer_feedback.h"
@@ -24,9 +27,34 @@ using engine::Object;
 using engine::Vec2;
 
 // Children of a flex container are anchored at its top-left corner.
-constexpr float kTile = 130;  // letter buttons, slots and placed letters
+constexpr float kTile = 130;  // letter buttons, and slots and placed letters when they fit
 constexpr float kTileGap = 14;
 constexpr float kRowWidth = 1000;
+constexpr float kLetterFont = 68;
+constexpr float kAnswerRowGap = 22;
+// From the top of the screen: the clue's card under the coin balance, and
+// the answer rows in the middle of the room between it and the hint and
+// clear buttons over the letters.
+constexpr float kClueCardTop = 190;
+constexpr float kClueCardHeight = 380;
+constexpr float kControlsTop = 1180;
+
+// The slots' size: the tiles' own, or smaller so the longest word of the
+// answer fits across the screen (eight letters and more).
+float SlotSize(const std::string& answer) {
+  size_t longest = 0, word = 0;
+  for (char32_t c : ToCodePoints(answer)) {
+    word = c == U' ' ? 0 : word + 1;
+    longest = std::max(longest, word);
+  }
+  if (longest < 2) return kTile;
+  const auto letters = static_cast<float>(longest);
+  return std::min(kTile, (kRowWidth - (letters - 1) * kTileGap) / letters);
+}
+
+size_t WordCount(const std::string& answer) {
+  return static_cast<size_t>(std::count(answer.begin(), answer.end(), ' ')) + 1;
+}
 
 FlexLayout& AddFlex(Object& object, float horizontalGap, float verticalGap, bool wrap) {
   auto& flex = object.AddComponent<FlexLayout>();
@@ -37,10 +65,11 @@ FlexLayout& AddFlex(Object& object, float horizontalGap, float verticalGap, bool
   return flex;
 }
 
-Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) {
+Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color,
+                       float fontSize = kLetterFont) {
   Object& text = world.Create("Text", &tile);
   Stretch(text);
-  AddLabel(text, "", 68, color).bold = true;
+  AddLabel(text, "", fontSize, color).bold = true;
   return text;
 }
 
@@ -66,24 +95,25 @@ struct Templates {
   Object* letterFill;
 };
 
-Templates BuildTemplates(engine::World& world, Object& screen) {
+Templates BuildTemplates(engine::World& world, Object& screen, float slot) {
   Object& holder = world.Create("Templates", &screen);
   holder.SetActive(false);
 
   Object& word = world.Create("Word", &holder);
-  Place(word, kTopLeft, kCenter, {0, 0}, {kRowWidth, kTile});
+  Place(word, kTopLeft, kCenter, {0, 0}, {kRowWidth, slot});
   AddFlex(word, kTileGap, 0, false);
 
+  const float corner = 18 * slot / kTile;
   Object& empty = world.Create("LetterEmpty", &holder);
-  Place(empty, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
-  AddPicture(empty, art::kAnswerSlot).cornerRadius = 18;
+  Place(empty, kTopLeft, kCenter, {0, 0}, {slot, slot});
+  AddPicture(empty, art::kAnswerSlot).cornerRadius = corner;
 
   Object& fill = world.Create("LetterFill", &holder);
   fill.tag = kLetterFillTag;
-  Place(fill, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
-  AddPicture(fill, art::kPlacedLetter).cornerRadius = 18;
+  Place(fill, kTopLeft, kCenter, {0, 0}, {slot, slot});
+  AddPicture(fill, art::kPlacedLetter).cornerRadius = corner;
   fill.AddComponent<engine::Button>();
-  AddLetterLabel(world, fill, art::kText);
+  AddLetterLabel(world, fill, art::kText, kLetterFont * slot / kTile);
   return {&word, &empty, &fill};
 }
 
@@ -163,10 +193,15 @@ void BuildClue(engine::World& world, Object& screen, const LevelData& data) {
   headerLabel.wrap = false;
   if (data.number > 0) headerLabel.text = "مرحله " + std::to_string(data.number);
 
+  // The clue on a card of its own below the coin balance (which sits on its
+  // own layer at the top): the question is the first thing read.
+  Object& clueCard = world.Create("ClueCard", &screen);
+  Place(clueCard, kTop, kTop, {0, -kClueCardTop}, {kRowWidth, kClueCardHeight});
+  AddPicture(clueCard, art::kPanel).cornerRadius = 36;
+  clueCard.GetComponent<engine::Picture>()->raycastTarget = false;
   Object& clue = world.Create("Clue", &screen);
-  // Below the coin balance, which sits on its own layer at the top.
-  Place(clue, kTop, kTop, {0, -190}, {960, 220});
-  AddLabel(clue, data.clue, 50, art::kText);
+  Place(clue, kTop, kTop, {0, -kClueCardTop - 30}, {kRowWidth - 80, kClueCardHeight - 60});
+  AddLabel(clue, data.clue, 56, art::kText);
   // Across the top from the back button.
   AddSpeakButton(world, "ClueSpeaker", screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen =
       true;
@@ -182,9 +217,15 @@ struct PlayParts {
 };
 
 PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& data) {
+  // One row per word, their block in the middle of the room under the card.
+  const float slot = SlotSize(data.answer);
+  const auto words = static_cast<float>(WordCount(data.answer));
+  const float block = words * slot + (words - 1) * kAnswerRowGap;
+  const float room = kControlsTop - (kClueCardTop + kClueCardHeight);
+  const float answerTop = kClueCardTop + kClueCardHeight + std::max(0.0f, (room - block) / 2);
   Object& answer = world.Create("Answer", &screen);
-  Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});
-  AddFlex(answer, 0, 22, true);
+  Place(answer, kTop, kTop, {0, -answerTop}, {kRowWidth, std::max(block, room)});
+  AddFlex(answer, 0, kAnswerRowGap, true);
 
   Object& letters = world.Create("Letters", &screen);
   Place(letters, kBottom, kBottom, {0, 110}, {kRowWidth, 3 * kTile + 2 * kTileGap});
@@ -204,7 +245,7 @@ PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& d
 
   // Over the answer rows' top edge, under every panel.
   Object& toast = world.Create("Toast", &screen);
-  Place(toast, kTop, kTop, {0, -470}, {560, 120});
+  Place(toast, kTop, kTop, {0, -(answerTop - 130)}, {560, 120});
   AddPicture(toast, art::kButton).color = art::kHint;
   toast.GetComponent<engine::Picture>()->raycastTarget = false;
   Object& toastText = world.Create("Text", &toast);
@@ -256,7 +297,7 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   hintPanel.SetActive(false);
 
   WinPanelParts win = BuildWinPanel(world, screen, data);
-  Templates templates = BuildTemplates(world, screen);
+  Templates templates = BuildTemplates(world, screen, SlotSize(data.answer));
   Level& level = AddLevelController(world, screen, data, play, hintPanel, win.panel, templates);
 
   // The win panel's way on closes the scene with the same fade as the menus.
