@@ -55,9 +55,20 @@ void BM_QuietFrame(benchmark::State& state) {
 BENCHMARK(BM_QuietFrame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 
 // The draw list of a 2,000-object tree (pictures, every tenth with a label),
-// built the way the frame loop builds it each frame; with one label's text
-// changed between frames, or with nothing changed.
-void DrawListOfATree(benchmark::State& state, bool changeALabel) {
+// brought up to date the way the frame loop does each frame, with nothing
+// changed or with one label's text changed between frames; and, as the
+// yardstick, built afresh each frame.
+enum class Frames { Unchanged, OneLabel, Rebuilt };
+
+// The first, full collection, apart from the timed ones (so an instruction
+// count per call of the loop's caller sees only those).
+[[gnu::noinline]] void KeepFirst(vajeh::render::RetainedDrawList& retained,
+                                 const engine::World& world,
+                                 const vajeh::render::CanvasView& view) {
+  retained.Collect(world, view);
+}
+
+void DrawListOfATree(benchmark::State& state, Frames frames) {
   engine::Log log;
   engine::SilentAudioOutput audio;
   engine::World world(
@@ -78,18 +89,29 @@ void DrawListOfATree(benchmark::State& state, bool changeALabel) {
   }
   world.Step(1.0f / 60);
   auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
+  vajeh::render::RetainedDrawList retained;
+  KeepFirst(retained, world, view);
   int frame = 0;
   size_t items = 0;
   for (auto _ : state) {
-    if (changeALabel) changing->text = std::to_string(++frame);
-    vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
-    items = list.items.size();
-    benchmark::DoNotOptimize(list.signature);
+    if (frames == Frames::OneLabel) changing->text = std::to_string(++frame);
+    if (frames == Frames::Rebuilt) {
+      vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
+      items = list.items.size();
+      benchmark::DoNotOptimize(list.signature);
+    } else {
+      const vajeh::render::DrawList& list = retained.Collect(world, view);
+      items = list.items.size();
+      benchmark::DoNotOptimize(list.signature);
+    }
   }
   state.counters["items"] = static_cast<double>(items);
 }
-BENCHMARK_CAPTURE(DrawListOfATree, DrawListUnchanged, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DrawListOfATree, DrawListOneLabel, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListUnchanged, Frames::Unchanged)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListOneLabel, Frames::OneLabel)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DrawListOfATree, DrawListRebuilt, Frames::Rebuilt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -24,6 +24,8 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/ir.vajeh.game.metainfo.xml
 install(FILES ${CMAKE_SOURCE_DIR}/content/FONTS.md ${vajeh_fonts}/Vazirmatn-OFL.txt
   ${CMAKE_SOURCE_DIR}/content/LevelsData/LICENSE.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/content/emoji/LICENSE.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  RENAME EMOJI.md)
 
 set(CPACK_PACKAGE_NAME vajeh)
 set(CPACK_PACKAGE_VENDOR "Vajeh")
@@ -36,7 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fallback fonts come from the system (see content/FONTS.md).
 # SDL_mixer is loaded at run time, so the library scan does not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-color-emoji, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, libsdl2-mixer-2.0-0")
+# The game's own emoji are pictures (content/emoji); the emoji font only draws
+# emoji a level pack brings without a picture.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Each level shows a clue and a picture; tap the letters of the answer in\n order. Coins pay for three kinds of hint. All texts are Persian.")
 include(CPack)

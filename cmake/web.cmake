@@ -9,8 +9,9 @@ add_executable(vajeh ${CMAKE_SOURCE_DIR}/src/app/browser_main.cpp)
 vajeh_warnings(vajeh)
 target_link_libraries(vajeh PRIVATE vajeh_app)
 set_target_properties(vajeh PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VAJEH_WEB_SITE} SUFFIX ".js")
-# The colour emoji font is not shipped: the level pictures are images, and
-# it alone would be ten times the rest of the page.
+# The colour emoji font is not shipped: the level pictures are images, the
+# emoji of the game's texts are pictures (content/emoji), and the font alone
+# would be ten times the rest of the page.
 target_link_options(vajeh PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sUSE_SDL=0
   -sEXPORTED_FUNCTIONS=_main,_vajeh_query -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
@@ -33,4 +34,6 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/linux/ir.vajeh.game.svg ${VAJEH_WEB
 file(MAKE_DIRECTORY ${VAJEH_WEB_SITE}/licenses)
 configure_file(${CMAKE_SOURCE_DIR}/content/FONTS.md ${VAJEH_WEB_SITE}/licenses/FONTS.md COPYONLY)
 configure_file(${vajeh_web_fonts}/Vazirmatn-OFL.txt ${VAJEH_WEB_SITE}/licenses/Vazirmatn-OFL.txt
+  COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/content/emoji/LICENSE.md ${VAJEH_WEB_SITE}/licenses/EMOJI.md
   COPYONLY)

@@ -1,6 +1,9 @@
-// The page's first frame and idle CPU in headless Chromium as a phone
-// (390x844, device scale 3, touch), against a bare page that draws one
-// canvas frame (bare.html), A and B alternating, the median of the pairs.
+// The page's first frame, drawing cost, idle CPU and memory in headless
+// Chromium as a phone (390x844, device scale 3, touch), against a bare page
+// that draws one canvas frame (bare.html), the pages alternating, the median
+// of the rounds. The game is measured with both of its drawings: the
+// software renderer on the canvas's pixels (the page's own) and WebGL
+// ("?draw=webgl").
 //   NODE_PATH=<browser test modules> node bench/web/page_figures.cjs [PAIRS]
 // (bench/web/run.sh sets it up.) Each load gets a fresh browser context, so
 // nothing comes from the cache.
@@ -32,6 +35,32 @@ function serve() {
   return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
 }
 
+// Kilobytes of memory the browser's processes hold (proportional set size,
+// so pages shared between processes count once).
+function browserMemory(browser) {
+  const all = fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d));
+  const parent = {};
+  for (const pid of all) {
+    try {
+      parent[pid] = fs.readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /, "").split(" ")[1];
+    } catch (e) {}
+  }
+  const tree = new Set([String(browser.process().pid)]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const pid of Object.keys(parent))
+      if (!tree.has(pid) && tree.has(parent[pid])) tree.add(pid), (grew = true);
+  }
+  let kb = 0;
+  for (const pid of tree) {
+    try {
+      const m = /^Pss:\s+(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"));
+      if (m) kb += Number(m[1]);
+    } catch (e) {}
+  }
+  return kb;
+}
+
 async function measure(browser, url, firstFrame) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -43,8 +72,55 @@ async function measure(browser, url, firstFrame) {
   const before = (await page.metrics()).TaskDuration;
   await new Promise((r) => setTimeout(r, idleSeconds * 1000));
   const after = (await page.metrics()).TaskDuration;
+  const memory = browserMemory(browser);
+  // The busiest animation: level 1 won by touch, then main-thread
+  // milliseconds per frame drawn and frames drawn a second while the win
+  // panel's confetti falls.
+  let drawMs = 0, fps = 0;
+  if (url.indexOf("bare") < 0) {
+    const counts = () => page.evaluate(() => [Module.vajehFramesDrawn, Module.vajehDrawMs]);
+    const query = (line) =>
+      page.evaluate((l) => Module.ccall("vajeh_query", "string", ["string"], [l]), line);
+    // A touch on the button once it can be pressed (a panel still coming in).
+    const tap = async (name) => {
+      for (let tries = 0; tries < 100; ++tries) {
+        const m = /^([-\d.]+) ([-\d.]+)$/.exec(await query("where " + name));
+        if (m) return page.touchscreen.tap(Number(m[1]), Number(m[2]));
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      throw new Error(`${name} cannot be pressed`);
+    };
+    const settle = () => new Promise((r) => setTimeout(r, 1500));
+    await tap("tap ChannelPanel/CloseButton");
+    await settle();
+    // At night the rating panel asks for stars as well.
+    if ((await query("expect active StarPanel true")) === "") {
+      await tap("tap StarPanel/CloseButton");
+      await settle();
+    }
+    await tap("tap PlayButton");
+    await settle();
+    await tap("tap-level 1");
+    await settle();
+    if ((await query("expect active StartHint true")) === "") {
+      await tap("tap StartHint/CloseButton");
+      await settle();
+    }
+    await tap("tap-letter آ");
+    await settle();
+    await tap("tap-letter ب");
+    // The win panel rises and its confetti falls: from half a second in,
+    // once its labels are made, two seconds of steady animation.
+    await new Promise((r) => setTimeout(r, 500));
+    const [frames0, ms0] = await counts();
+    const began = Date.now();
+    await new Promise((r) => setTimeout(r, 2000));
+    const [frames1, ms1] = await counts();
+    drawMs = (ms1 - ms0) / (frames1 - frames0);
+    fps = (frames1 - frames0) / ((Date.now() - began) / 1000);
+  }
   await context.close();
-  return { first, cpu: (after - before) / idleSeconds };
+  return { first, cpu: (after - before) / idleSeconds, drawMs, fps, memory };
 }
 
 const median = (xs) => {
@@ -60,19 +136,27 @@ const median = (xs) => {
     headless: true,
     args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio"],
   });
-  const game = [], bare = [];
+  const game = [], webGl = [], bare = [], css = [];
+  const gameFrame = () => window.Module && Module.vajehFirstFrame;
   for (let i = 0; i < pairs; ++i) {
     bare.push(await measure(browser, base + "/bare.html", () => window.bareFirstFrame));
-    game.push(await measure(browser, base + "/", () => window.Module && Module.vajehFirstFrame));
-    process.stderr.write(`pair ${i + 1}/${pairs}: game ${game[i].first.toFixed(0)} ms, ` +
-                         `bare ${bare[i].first.toFixed(0)} ms\n`);
+    game.push(await measure(browser, base + "/", gameFrame));
+    webGl.push(await measure(browser, base + "/?draw=webgl", gameFrame));
+    css.push(await measure(browser, base + "/?draw=css", gameFrame));
+    process.stderr.write(`round ${i + 1}/${pairs}: game ${game[i].first.toFixed(0)} ms, ` +
+                         `WebGL ${webGl[i].first.toFixed(0)} ms, bare ${bare[i].first.toFixed(0)} ms\n`);
   }
   await browser.close();
   server.close();
-  const ms = (xs) => median(xs.map((x) => x.first)).toFixed(0);
-  const cpu = (xs) => (100 * median(xs.map((x) => x.cpu))).toFixed(2);
-  console.log(`first frame (ms after navigation start), median of ${pairs}: game ${ms(game)}, bare page ${ms(bare)}`);
-  console.log(`idle CPU over ${idleSeconds} s (% of one core), median of ${pairs}: game ${cpu(game)}, bare page ${cpu(bare)}`);
+  const m = (xs, key, scale, digits) => (scale * median(xs.map((x) => x[key]))).toFixed(digits);
+  const row = (what, key, scale, digits) =>
+    console.log(`${what}, median of ${pairs}: game ${m(game, key, scale, digits)}, ` +
+                `game on WebGL ${m(webGl, key, scale, digits)}, css ${m(css, key, scale, digits)}, bare page ${m(bare, key, scale, digits)}`);
+  row("first frame (ms after navigation start)", "first", 1, 0);
+  row("main-thread ms per frame drawn, the win panel's confetti", "drawMs", 1, 1);
+  row("frames drawn a second over those 2 s", "fps", 1, 1);
+  row(`idle CPU over ${idleSeconds} s (% of one core)`, "cpu", 100, 2);
+  row("the browser's memory on the idle menu (MB, proportional set size)", "memory", 1 / 1024, 0);
 })().catch((e) => {
   console.error(e);
   process.exit(1);

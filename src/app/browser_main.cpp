@@ -44,7 +44,7 @@ void Start() {
                                .gameBold = "/fonts/Vazirmatn-Bold.ttf",
                                .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",
                                .emoji = {}};
-  page->labels = vajeh::MakeLabelPainter(fonts, game.log());
+  page->labels = vajeh::MakeLabelPainter(fonts, "/content/emoji", game.log());
   page->frontend =
       std::make_unique<vajeh::web::BrowserFrontend>(game.log(), "/content", page->labels.get());
   if (!page->frontend->ok()) return;

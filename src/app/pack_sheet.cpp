@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_files.h"
 #include "app/headless_game.h"
 #include "app/script_runner.h"
 #include "app/winning_script.h"
@@ -153,8 +154,8 @@ int MakePackSheet(const SheetOptions& options, std::ostream& out, std::ostream& 
   std::filesystem::create_directories(options.outDir, ec);
 
   engine::Log fontLog;
-  std::unique_ptr<render::LabelPainter> labels =
-      MakeLabelPainter(text::FontPaths::InFolder(options.fontsDir), fontLog);
+  std::unique_ptr<render::LabelPainter> labels = MakeLabelPainter(
+      text::FontPaths::InFolder(options.fontsDir), ThisGameFiles().content / "emoji", fontLog);
 
   // Page: rows of four levels, each a start screen and its win panel at a third.
   constexpr int kShrink = 3, kPair = 8, kGap = 28, kMargin = 28, kColumns = 4;

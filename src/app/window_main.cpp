@@ -15,6 +15,15 @@
 #endif
 
 namespace vajeh {
+namespace {
+
+// The game's own fonts and emoji pictures, wherever the program is installed.
+std::unique_ptr<render::LabelPainter> MakeGameLabelPainter(engine::Log& log) {
+  const GameFiles files = ThisGameFiles();
+  return MakeLabelPainter(text::FontPaths::InFolder(files.fonts), files.content / "emoji", log);
+}
+
+}  // namespace
 
 int RunWindowed(const AppOptions& options) {
 #if VAJEH_HAVE_SDL
@@ -35,7 +44,7 @@ int RunWindowed(const AppOptions& options) {
   // file beside the saves.
   game->log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   KeepLogInFile(game->log(), game->options().dataDir / kLogFileName);
-  auto labels = MakeLabelPainter(text::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
+  auto labels = MakeGameLabelPainter(game->log());
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
@@ -67,7 +76,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!options.script.empty()) {
     if (int result = PlayScript(*game, options.script); result != 0) return result;
   }
-  auto labels = MakeLabelPainter(text::FontPaths::InFolder(ThisGameFiles().fonts), game->log());
+  auto labels = MakeGameLabelPainter(game->log());
   ScreenshotOptions shot;
   shot.path = options.screenshot;
   shot.width = options.width;

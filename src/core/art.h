@@ -1,7 +1,8 @@
 #pragma once
 // The game's built-in art: picture keys the scenes put on pictures and the
-// renderer draws in code, and the palette they are drawn in
-// (content/palette.md is the reference for the colours).
+// renderer draws in code, and the palette's colours the scenes give labels
+// and tints (core/palette.h holds the colours themselves).
+#include "core/palette.h"
 #include "engine/math.h"
 #include "engine/sprite.h"
 
@@ -39,39 +40,39 @@ inline constexpr const char* kFreeCoinLock = "ui:free-coin-lock";
 inline constexpr const char* kSettings = "ui:settings";
 inline constexpr const char* kLevelTile = "ui:level-tile";   // unlocked level tile frame
 inline constexpr const char* kFade = "ui:fade";              // scene transition curtain
+inline constexpr const char* kFill = "ui:fill";              // plain white: its tint alone
 inline constexpr const char* kBackground = "ui:background";  // screen gradient
 inline constexpr const char* kSpinner = "ui:spinner";        // loading indicator
 inline constexpr const char* kFocusRing = "ui:focus-ring";   // around the keyboard's button
 
 // Every key above; the renderer paints each of them.
 inline constexpr const char* kAllKeys[] = {
-    kPanel,      kOverlay,    kLetterTile,     kAnswerSlot,     kPlacedLetter, kButton,
-    kHintButton, kCoin,       kLock,           kStarEmpty,      kStarFilled,   kHintRemove,
-    kHintReveal, kHintAll,    kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
-    kArrowNext,  kArrowPrev,  kBack,           kClose,          kSoundOn,      kSoundOff,
-    kToggleOn,   kToggleOff,  kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
-    kFade,       kBackground, kSpinner,        kFocusRing};
+    kPanel,      kOverlay,   kLetterTile,     kAnswerSlot,     kPlacedLetter, kButton,
+    kHintButton, kCoin,      kLock,           kStarEmpty,      kStarFilled,   kHintRemove,
+    kHintReveal, kHintAll,   kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
+    kArrowNext,  kArrowPrev, kBack,           kClose,          kSoundOn,      kSoundOff,
+    kToggleOn,   kToggleOff, kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
+    kFade,       kFill,      kBackground,     kSpinner,        kFocusRing};
 
 inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}; }
 
-// The palette.
-inline const engine::Color kBackgroundColor = engine::Color::Rgb255(245, 238, 220);
-inline const engine::Color kPanelColor = engine::Color::Rgb255(255, 251, 242);
-inline const engine::Color kLetterTileColor = engine::Color::Rgb255(255, 255, 255);
-inline const engine::Color kAnswerSlotColor = engine::Color::Rgb255(230, 218, 193);
-inline const engine::Color kPlacedLetterColor = engine::Color::Rgb255(255, 246, 223);
-inline const engine::Color kAccent = engine::Color::Rgb255(22, 127, 140);
-inline const engine::Color kAccentLight = engine::Color::Rgb255(205, 237, 239);
-inline const engine::Color kHint = engine::Color::Rgb255(240, 138, 36);
-// Saffron dark enough for text on the cream panels (5.8:1).
-inline const engine::Color kHintText = engine::Color::Rgb255(154, 79, 10);
-inline const engine::Color kText = engine::Color::Rgb255(46, 42, 36);
-inline const engine::Color kTextMuted = engine::Color::Rgb255(107, 97, 82);
-inline const engine::Color kTextOnAccent = engine::Color::Rgb255(255, 255, 255);
-inline const engine::Color kRevealed{0, 100 / 255.0f, 0, 1};
-inline const engine::Color kCoinGold = engine::Color::Rgb255(245, 183, 0);
-inline const engine::Color kLockedTile = engine::Color::Rgb255(216, 207, 189);
-inline const engine::Color kDanger = engine::Color::Rgb255(200, 85, 61);
-inline const engine::Color kWhite{1, 1, 1, 1};
+// The palette's colours as labels and tints carry them.
+inline constexpr engine::Color kBackgroundColor = ColorOf(palette::kBackground);
+inline constexpr engine::Color kPanelColor = ColorOf(palette::kPanel);
+inline constexpr engine::Color kLetterTileColor = ColorOf(palette::kLetterTile);
+inline constexpr engine::Color kAnswerSlotColor = ColorOf(palette::kAnswerSlot);
+inline constexpr engine::Color kPlacedLetterColor = ColorOf(palette::kPlacedLetter);
+inline constexpr engine::Color kAccent = ColorOf(palette::kAccent);
+inline constexpr engine::Color kAccentLight = ColorOf(palette::kAccentLight);
+inline constexpr engine::Color kHint = ColorOf(palette::kHint);
+inline constexpr engine::Color kHintText = ColorOf(palette::kHintText);
+inline constexpr engine::Color kText = ColorOf(palette::kText);
+inline constexpr engine::Color kTextMuted = ColorOf(palette::kTextMuted);
+inline constexpr engine::Color kTextOnAccent = ColorOf(palette::kOnAccent);
+inline constexpr engine::Color kRevealed = ColorOf(palette::kRevealed);
+inline constexpr engine::Color kCoinGold = ColorOf(palette::kCoinGold);
+inline constexpr engine::Color kLockedTile = ColorOf(palette::kLockedTile);
+inline constexpr engine::Color kDanger = ColorOf(palette::kDanger);
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
 
 }  // namespace vajeh::art

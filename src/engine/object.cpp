@@ -41,6 +41,7 @@ void Object::SetSiblingIndex(int index) {
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(moved));
   ++parent_->childrenVersion_;
+  world_->TreeChanged();
 }
 
 void Object::SetParent(Object& newParent) {
@@ -54,6 +55,7 @@ void Object::SetParent(Object& newParent) {
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
   ++newParent.childrenVersion_;
+  world_->TreeChanged();
   world_->RefreshActivation(*this);
 }
 
@@ -81,6 +83,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  world_->TreeChanged();
   world_->OnComponentAttached(added);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/log.h"
@@ -30,6 +31,7 @@ struct World::InputEvent {
 
 World::World(WorldServices services, Vec2 canvasSize)
     : services_(services), audio_(services.audioOutput), canvasSize_(canvasSize) {
+  TreeChanged();
   sceneRoot_ = NewObject("SceneRoot");
   persistentRoot_ = NewObject("DontDestroyOnLoad");
 }
@@ -40,6 +42,12 @@ World::~World() {
   tasks_.clear();
   sceneRoot_.reset();
   persistentRoot_.reset();
+}
+
+void World::TreeChanged() {
+  // One count over every world, so no two worlds ever show the same version.
+  static std::atomic<std::uint64_t> changes{0};
+  treeVersion_ = changes.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::unique_ptr<Object> World::NewObject(const std::string& name) {
@@ -60,6 +68,7 @@ Object& World::Create(const std::string& name, Object* parent) {
   Object& ref = *created;
   owner->children_.push_back(std::move(created));
   ++owner->childrenVersion_;
+  TreeChanged();
   return ref;
 }
 
@@ -75,6 +84,7 @@ Object* World::CopyTree(const Object& original, Object& parent, InstantiateMap& 
     cloned->object_ = &copy;
     map.AddComponent(component.get(), cloned.get());
     copy.components_.push_back(std::move(cloned));
+    TreeChanged();
   }
   for (auto& child : original.children_) CopyTree(*child, copy, map);
   return &copy;
@@ -139,6 +149,7 @@ void World::DestroySubtree(Object& object) {
     std::unique_ptr<Object> doomed = std::move(*it);
     siblings.erase(it);
     ++parent->childrenVersion_;
+    TreeChanged();
   }
 }
 
@@ -431,6 +442,7 @@ void World::RunSceneLoad() {
 
 void World::BuildScene(const std::string& name) {
   activeScene_ = name;
+  ++scenesLoaded_;
   building_ = true;
   sceneBuilders_.at(name)(*this);
   building_ = false;
@@ -464,9 +476,11 @@ void World::Step(float dt) {
 }
 
 bool World::NeedsFrameNow() const {
-  if (!startQueue_.empty() || !pendingRemovals_.empty() || !pendingScene_.empty() ||
-      !input_.empty() || !playingAnimators_.empty() || pointer_.held())
-    return true;
+  return !input_.empty() || !playingAnimators_.empty() || pointer_.held() || HasWorkForAnyFrame();
+}
+
+bool World::HasWorkForAnyFrame() const {
+  if (!startQueue_.empty() || !pendingRemovals_.empty() || !pendingScene_.empty()) return true;
   for (auto& t : tasks_)
     if (!t->finished && t->wait == WaitKind::NextFrame) return true;
   return false;

@@ -98,6 +98,12 @@ class World {
   // Moves the object's root to the layer that survives scene loads.
   void DontDestroyOnLoad(Object& object);
 
+  // Changes whenever an object is created, removed or moved in the tree or
+  // given a component: while it stays the same, which objects there are, in
+  // which order and with which components is what it was. Never the same
+  // value in two worlds, so a value kept from one cannot pass for another.
+  std::uint64_t treeVersion() const { return treeVersion_; }
+
   Object& sceneRoot() const { return *sceneRoot_; }
   Object& persistentRoot() const { return *persistentRoot_; }
   Vec2 canvasSize() const { return canvasSize_; }
@@ -193,6 +199,12 @@ class World {
   // be followed and timed), and when the next timer is due.
   bool NeedsFrameNow() const;
   double NextTimerDue() const;  // infinity when none
+  // Whether the next frame has work that takes no time: Starts to run,
+  // removals or a scene load asked for, routines waiting one frame (not
+  // timers or playing animations, which wait for time to pass).
+  bool HasWorkForAnyFrame() const;
+  // How many scenes were loaded so far.
+  std::int64_t scenesLoaded() const { return scenesLoaded_; }
 
   // --- used by components ---
   TaskId AddInvoke(Behaviour& owner, float seconds, std::function<void()> call);
@@ -209,6 +221,7 @@ class World {
   struct InputEvent;
 
   void RefreshActivation(Object& object);
+  void TreeChanged();
   void RefreshBehaviour(Behaviour& behaviour, bool objectActive);
   void DestroySubtree(Object& object);
   void RunStarts();
@@ -230,12 +243,14 @@ class World {
   Audio audio_;
   std::map<std::type_index, void*> extra_;
   Vec2 canvasSize_;
+  std::uint64_t treeVersion_ = 0;
   std::unique_ptr<Object> sceneRoot_;
   std::unique_ptr<Object> persistentRoot_;
 
   std::vector<std::string> sceneNames_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::string activeScene_;
+  std::int64_t scenesLoaded_ = 0;
   std::string pendingScene_;
   bool building_ = false;
   bool stepping_ = false;

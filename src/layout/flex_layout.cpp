@@ -15,6 +15,7 @@ FlexLayout::FlexLayout(const FlexLayout& other)
       verticalGap(other.verticalGap),
       wrap(other.wrap),
       center(other.center),
+      shrinkToFit(other.shrinkToFit),
       rect(other.rect) {}
 
 void FlexLayout::OnEnable() {
@@ -61,7 +62,28 @@ void FlexLayout::DoRebuild() {
   pendingRebuild = false;
   if (!rect) return;
   ++rebuildCount_;
-  for (auto& [child, at] : Arrange()) child->rect.anchoredPosition = at;
+  const auto placements = Arrange();
+  for (auto& [child, at] : placements) child->rect.anchoredPosition = at;
+  if (shrinkToFit) FitWidth(placements);
+}
+
+void FlexLayout::FitWidth(const std::vector<std::pair<engine::Object*, engine::Vec2>>& placements) {
+  engine::Object& container = *rect;
+  const float width = container.size().x;
+  float left = 0, right = width;
+  for (const auto& [child, at] : placements) {
+    const float w = child->size().x;
+    left = std::min(left, at.x - w * child->rect.pivot.x);
+    right = std::max(right, at.x + w * (1 - child->rect.pivot.x));
+  }
+  // About the pivot: the row's widest reach on either side must come back
+  // inside the container's edge on that side.
+  const float pivot = width * container.rect.pivot.x;
+  float scale = 1;
+  if (left < 0 && pivot > 0) scale = std::min(scale, pivot / (pivot - left));
+  if (right > width && pivot < width) scale = std::min(scale, (width - pivot) / (right - pivot));
+  container.rect.localScale.x = scale;
+  container.rect.localScale.y = scale;
 }
 
 bool FlexLayout::IsLaidOut() const {

@@ -36,6 +36,10 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
   float verticalGap = 10;    // between consecutive rows
   bool wrap = true;
   bool center = true;
+  // Ours, off by default: a row wider than the container (without `wrap`, a
+  // long word's letters) scales the container down about its pivot until the
+  // row fits its width; otherwise its scale is 1.
+  bool shrinkToFit = false;
   // State, set only by code.
   engine::Ref<engine::Object> rect;  // the own object, taken when enabled
   std::int32_t lastChildCount = -1;  // child count seen by the last watch
@@ -73,6 +77,7 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
   engine::Routine DelayedRebuild();
   // Where a rebuild would put each child that takes room, in child order.
   std::vector<std::pair<engine::Object*, engine::Vec2>> Arrange() const;
+  void FitWidth(const std::vector<std::pair<engine::Object*, engine::Vec2>>& placements);
   int rebuildCount_ = 0;
 };
 

@@ -13,6 +13,9 @@ namespace {
 // Frames stepped after the last change, so end-of-frame removals, delayed
 // layouts and the last frame of an animation all reach the screen.
 constexpr int kSettleFrames = 3;
+// Steps of no time a freshly loaded scene gets before its first frame is
+// drawn: its Starts, then a layout's rebuild the frame after, with room over.
+constexpr int kStartUpSteps = 4;
 
 double Since(std::chrono::steady_clock::time_point then) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - then).count();
@@ -54,15 +57,25 @@ bool FrameLoop::Turn(bool mayWait) {
   bool woke = busy || activity || redraw_ || elapsed + 1e-3 >= untilTimer;
   if (!woke) return true;  // an event that is not input (mouse motion, focus): nothing to do
   lastFrame_ = Clock::now();
+  const std::int64_t scenes = world_.scenesLoaded();
   world_.Step(static_cast<float>(FramePacer::Step(elapsed, !busy, untilTimer)));
   ++stats_.framesStepped;
+  // A scene loaded at the end of this step is first shown complete: its
+  // Starts, and the layouts they set off a frame later, run in steps of no
+  // time before anything of it is drawn, instead of showing the player a
+  // half-built screen for a frame or two on the way.
+  for (int i = 0;
+       i < kStartUpSteps && world_.scenesLoaded() != scenes && world_.HasWorkForAnyFrame(); ++i) {
+    world_.Step(0);
+    ++stats_.framesStepped;
+  }
 
   render::CanvasView view = ViewOf(frontend_, world_);
-  render::DrawList list = render::CollectDrawList(world_, view);
+  const render::DrawList& list = drawList_.Collect(world_, view);
   if (redraw_ || list.signature != shownSignature_) {
     frontend_.Present(list, view);
     ++stats_.framesDrawn;
-    shownSignature_ = list.signature;
+    shownSignature_ = stats_.shownSignature = list.signature;
     redraw_ = false;
     settle_ = kSettleFrames;
     if (options_.onPresent) options_.onPresent(stats_);

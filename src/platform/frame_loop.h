@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "platform/frontend.h"
+#include "render/draw_list.h"
 
 namespace vajeh {
 
 struct FrameStats {
   long framesStepped = 0;
   long framesDrawn = 0;
+  std::uint64_t shownSignature = 0;  // of the frame presented last
 };
 
 struct FrameLoopOptions {
@@ -45,6 +47,7 @@ class FrameLoop {
   Frontend& frontend_;
   FrameLoopOptions options_;
   FrameStats stats_;
+  render::RetainedDrawList drawList_;  // what a quiet frame keeps from the last
   Clock::time_point opened_, lastFrame_;
   std::uint64_t shownSignature_ = 0;
   bool redraw_ = true;

@@ -1,6 +1,7 @@
 #include "platform/label_fonts.h"
 
 #include "engine/log.h"
+#include "platform/emoji_picture_files.h"
 #include "platform/shaped_label_painter.h"
 
 namespace vajeh {
@@ -22,13 +23,15 @@ class OwningShapedPainter : public render::LabelPainter {
 
 std::unique_ptr<render::LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
                                                        engine::Log& log) {
-  return MakeLabelPainter(text::FontPaths::Default(sourceRoot), log);
+  return MakeLabelPainter(text::FontPaths::Default(sourceRoot), sourceRoot / "content/emoji", log);
 }
 
 std::unique_ptr<render::LabelPainter> MakeLabelPainter(const text::FontPaths& fonts,
+                                                       const std::filesystem::path& emojiPictures,
                                                        engine::Log& log) {
   try {
-    return std::make_unique<OwningShapedPainter>(std::make_unique<text::FontSet>(fonts));
+    return std::make_unique<OwningShapedPainter>(
+        std::make_unique<text::FontSet>(fonts, ReadEmojiPictures(emojiPictures, log)));
   } catch (const text::FontLoadError& e) {
     log.Error(std::string("Text: ") + e.what());
     return std::make_unique<render::PlaceholderLabelPainter>();

@@ -14,10 +14,15 @@ class Log;
 
 namespace vajeh {
 
-// `sourceRoot` holds third_party/fonts (see FontPaths::Default).
+// `sourceRoot` holds third_party/fonts (see FontPaths::Default) and the
+// emoji pictures in content/emoji.
 std::unique_ptr<render::LabelPainter> MakeLabelPainter(const std::filesystem::path& sourceRoot,
                                                        engine::Log& log);
+// Emoji with a picture in `emojiPictures` (see ReadEmojiPictures) are drawn
+// from it on every front end, so they look the same everywhere and need no
+// emoji font; the emoji font draws only those without one.
 std::unique_ptr<render::LabelPainter> MakeLabelPainter(const text::FontPaths& fonts,
+                                                       const std::filesystem::path& emojiPictures,
                                                        engine::Log& log);
 
 }  // namespace vajeh

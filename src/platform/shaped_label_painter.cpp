@@ -20,7 +20,7 @@ render::LabelImage ShapedLabelPainter::Paint(const render::LabelLook& look) {
   text::TextLayout layout = text::LayoutText(fonts_, look.text, style);
   auto spills = [&] {
     return layout.height > look.fitHeightPx ||
-           (look.wrapWidthPx > 0 && layout.width > look.wrapWidthPx + 0.5f);
+           (look.fitWidthPx > 0 && layout.width > look.fitWidthPx + 0.5f);
   };
   while (look.fitHeightPx > 0 && style.sizePx > look.minSizePx && spills()) {
     style.sizePx = std::max(look.minSizePx, style.sizePx * 0.93f);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/art.h"
-#include "render/art_palette.h"
+#include "core/palette.h"
 
 namespace vajeh::render {
 namespace {
@@ -186,6 +186,7 @@ bool ArtStretches(std::string_view key) { return ArtFlatColour(key).has_value();
 std::optional<Rgba> ArtFlatColour(std::string_view key, const ArtPalette& p) {
   if (key == art::kOverlay) return p.overlay;
   if (key == art::kFade) return p.background;
+  if (key == art::kFill) return Rgba{255, 255, 255, 255};
   return std::nullopt;
 }
 

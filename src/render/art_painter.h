@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/art_palette.h"
+#include "core/palette.h"
 #include "render/pixel_image.h"
 
 namespace vajeh::render {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/rect.h"
 #include "render/canvas_view.h"
 #include "render/screen_look.h"
 
@@ -40,6 +41,15 @@ struct DrawItem {
   float opacity = 1;
 };
 
+// What the appearances of an object and its ancestors do to it as drawn:
+// canvas points moved from where the layout puts them, colours faded and
+// tinted.
+struct DrawnThrough {
+  engine::Affine move;
+  float opacity = 1;
+  engine::Color tint{1, 1, 1, 0};
+};
+
 struct DrawList {
   std::vector<DrawItem> items;
   ScreenLook look;
@@ -54,5 +64,47 @@ struct DrawList {
 // Each object's engine::Appearance moves, turns, scales, fades and tints it
 // and its subtree as drawn, about the object's centre.
 DrawList CollectDrawList(const engine::World& world, const CanvasView& view);
+
+// The draw list kept from one frame to the next, for the frame loop. Each
+// Collect brings it up to date with the world and returns it, equal item for
+// item (and in signature) to what CollectDrawList would build: an object
+// whose activation, rectangle, appearance, picture and label, and those of
+// its ancestors, are as they were keeps its items, so a quiet screen costs a
+// walk of comparisons and one changed label costs that label. A change in
+// the tree's shape (objects created, removed or moved, components added),
+// in the view or in the player's text size, palette or digits redoes it all.
+// The list's items point at the world's objects: use it only until the
+// world changes again.
+class RetainedDrawList {
+ public:
+  RetainedDrawList();
+  ~RetainedDrawList();
+  RetainedDrawList(const RetainedDrawList&) = delete;
+  RetainedDrawList& operator=(const RetainedDrawList&) = delete;
+
+  const DrawList& Collect(const engine::World& world, const CanvasView& view);
+  // How many objects the last Collect worked out again (the rest it kept).
+  int redone() const { return redone_; }
+
+ private:
+  friend DrawList CollectDrawList(const engine::World& world, const CanvasView& view);
+  struct Node;
+  struct Pass;
+  void AddNodes(const engine::Object& object);
+  void Walk(std::uint32_t index, const DrawnThrough& outer, bool forced, Pass& pass);
+  void Hide(std::uint32_t index, Pass& pass);
+  void Redo(Node& node, Pass& pass);
+
+  std::vector<Node> nodes_;
+  DrawList list_;
+  // What the whole list was made for.
+  std::uint64_t treeVersion_ = 0;
+  std::vector<const engine::Object*> roots_;
+  engine::Rect survivorsRect_;  // the survivors' parent: their rectangles hang from it
+  CanvasView view_;
+  float textScale_ = 0;
+  bool latinDigits_ = false;
+  int redone_ = 0;
+};
 
 }  // namespace vajeh::render

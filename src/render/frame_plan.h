@@ -46,8 +46,8 @@ std::optional<FlatFill> FlatFillOf(const DrawItem& item,
                                    const ArtPalette& palette = palette::kStandardPalette);
 
 // The tint to paint into a big picture's art rather than apply at each copy:
-// a software renderer's tinted copy of a screen-sized picture (the
-// advertisement's backdrop) costs milliseconds, a plain one a fraction. Only
+// a software renderer's tinted copy of a screen-sized picture costs
+// milliseconds, a plain one a fraction. Only
 // for built-in art of a quarter of the canvas or more, with an opaque,
 // coloured tint; nullopt otherwise (small pictures and animated fades keep
 // the tint at the copy, so their art is not painted again and again).

@@ -18,7 +18,10 @@ LabelLook LookOf(const engine::Label& label, const std::string& text, float font
   look.sizePx = std::max(1.0f, fontSize * pixelsPerUnit);
   look.wrapWidthPx = label.wrap ? std::floor(boxWidthPx) : 0;
   look.minSizePx = std::min(look.sizePx, std::max(1.0f, label.fontSize * pixelsPerUnit));
-  if (look.minSizePx < look.sizePx) look.fitHeightPx = std::floor(boxHeightPx);
+  if (look.minSizePx < look.sizePx) {
+    look.fitHeightPx = std::floor(boxHeightPx);
+    look.fitWidthPx = std::floor(boxWidthPx);
+  }
   look.bold = label.bold;
   look.rightToLeft = label.rightToLeft;
   look.align = label.align;

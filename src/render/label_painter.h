@@ -15,9 +15,11 @@ struct LabelLook {
   float sizePx = 16;
   float wrapWidthPx = 0;  // <= 0: no wrapping
   // Text enlarged past its authored size for the player shrinks back towards
-  // `minSizePx` while its lines would not fit `fitHeightPx` (or a word the
-  // wrap width), so a larger text size never spills out of its box.
+  // `minSizePx` while its lines would not fit `fitHeightPx` or a line (a word,
+  // when it wraps) `fitWidthPx`, so a larger text size never spills out of
+  // its box.
   float fitHeightPx = 0;  // <= 0: no fitting
+  float fitWidthPx = 0;
   float minSizePx = 0;
   bool bold = false;
   bool rightToLeft = true;

@@ -9,16 +9,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/rgba.h"
+
 namespace vajeh::render {
 
-struct Rgba {
-  uint8_t r = 0, g = 0, b = 0, a = 255;
-  static constexpr Rgba Hex(uint32_t rgb, uint8_t alpha = 255) {
-    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-            static_cast<uint8_t>(rgb), alpha};
-  }
-  bool operator==(const Rgba&) const = default;
-};
+// Pixels are in the palette's colour type (core/rgba.h).
+using vajeh::Rgba;
 
 // Straight (not premultiplied) alpha, bytes R,G,B,A per pixel, rows top to
 // bottom without padding (the byte order every front end uploads as is).

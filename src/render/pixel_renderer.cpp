@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/palette.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "render/art_painter.h"
-#include "render/art_palette.h"
 #include "render/frame_plan.h"
 #include "render/png_file.h"
 
@@ -139,13 +139,14 @@ void Blit(const PixelImage& src, int x, int y, const Copy& copy, PixelImage& tar
 
 }  // namespace
 
-PixelRenderer::PixelRenderer(engine::Log& log, RendererOptions options)
-    : log_(log), options_(std::move(options)) {}
+PixelRenderer::PixelRenderer(engine::Log& log, RendererOptions options, size_t artBudgetBytes)
+    : log_(log), options_(std::move(options)), art_(artBudgetBytes) {}
 
 void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImage& target) {
   if (target.width != view.outputWidth || target.height != view.outputHeight)
     target = PixelImage(std::max(0, view.outputWidth), std::max(0, view.outputHeight));
   Clip whole{0, 0, target.width, target.height};
+  art_.BeginFrame();
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
   bool opaqueCover = false;
@@ -263,8 +264,10 @@ const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const Canvas
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    image = Art(path, size, *palette_, BakedTint(item, view));
-    opaque = image && opaqueArt_.count(image) > 0;
+    if (const auto* art = Art(path, size, *palette_, BakedTint(item, view))) {
+      image = &art->art;
+      opaque = art->opaque;
+    }
   } else {
     image = File(path);
   }
@@ -304,19 +307,18 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
            static_cast<float>(painted.image.height), faded, target, clip);
 }
 
-const PixelImage* PixelRenderer::Art(const std::string& key, ArtSize size,
-                                     const ArtPalette& palette, std::optional<Rgba> tint) {
+const ArtCache<PixelImage>::Entry* PixelRenderer::Art(const std::string& key, ArtSize size,
+                                                      const ArtPalette& palette,
+                                                      std::optional<Rgba> tint) {
   size = CachedArtSize(key, size);
   std::string id = CachedArtId(key, size, palette, tint);
-  auto found = art_.find(id);
-  if (found != art_.end()) return &found->second;
+  if (const auto* found = art_.Find(id)) return found;
   PixelImage image = PaintArt(key, size, palette);
   if (tint) TintImage(image, *tint);
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
-  const PixelImage* stored = &art_.emplace(id, std::move(image)).first->second;
-  if (opaque) opaqueArt_.insert(stored);
-  return stored;
+  size_t bytes = image.pixels.size();
+  return &art_.Add(id, std::move(image), bytes, opaque);
 }
 
 const PixelImage* PixelRenderer::File(const std::string& path) {

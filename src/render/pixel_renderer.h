@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "render/art_cache.h"
 #include "render/art_painter.h"
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
@@ -26,7 +26,10 @@ namespace vajeh::render {
 
 class PixelRenderer {
  public:
-  PixelRenderer(engine::Log& log, RendererOptions options);
+  // Art of sizes no longer shown (after the window is resized, say) is let
+  // go once the art passes `artBudgetBytes`, the least recently drawn first.
+  PixelRenderer(engine::Log& log, RendererOptions options,
+                size_t artBudgetBytes = ArtCache<PixelImage>::kDefaultBudgetBytes);
 
   // Makes `target` the view's output size, clears it (bars in the deep
   // background colour, the canvas in the background colour) and draws the
@@ -34,6 +37,8 @@ class PixelRenderer {
   void Draw(const DrawList& list, const CanvasView& view, PixelImage& target);
 
   int labelPaints() const { return labelPaints_; }  // label images made so far
+  size_t artCount() const { return art_.count(); }
+  size_t artBytes() const { return art_.bytes(); }
 
  private:
   struct LabelEntry {
@@ -52,8 +57,8 @@ class PixelRenderer {
   // it has no translucent pixel.
   const PixelImage* PictureImage(const DrawItem& item, const CanvasView& view, bool& opaque);
   static void Fill(PixelImage& target, const PixelRect& rect, Rgba colour, const Clip& clip);
-  const PixelImage* Art(const std::string& key, ArtSize size, const ArtPalette& palette,
-                        std::optional<Rgba> tint);
+  const ArtCache<PixelImage>::Entry* Art(const std::string& key, ArtSize size,
+                                         const ArtPalette& palette, std::optional<Rgba> tint);
   const PixelImage* File(const std::string& path);
 
   engine::Log& log_;
@@ -61,8 +66,7 @@ class PixelRenderer {
   PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
   const ArtPalette* palette_ = &palette::kStandardPalette;
-  std::unordered_map<std::string, PixelImage> art_;
-  std::unordered_set<const PixelImage*> opaqueArt_;    // drawn without blending when untinted
+  ArtCache<PixelImage> art_;  // opaque art is drawn without blending when untinted
   std::unordered_map<std::string, PixelImage> files_;  // empty images remember failures
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;

@@ -1,16 +1,12 @@
 #include "render/screen_look.h"
 
 #include <cmath>
-#include <utility>
 
 #include "core/access_settings.h"
-#include "core/art.h"
 #include "engine/world.h"
 
 namespace vajeh::render {
 namespace {
-
-engine::Color FromRgba(Rgba c) { return engine::Color::Rgb255(c.r, c.g, c.b, c.a / 255.0f); }
 
 bool SameColour(const engine::Color& a, const engine::Color& b) {
   auto near = [](float x, float y) { return std::fabs(x - y) < 0.5f / 255; };
@@ -30,29 +26,20 @@ ScreenLook ScreenLookOf(const engine::World& world) {
 
 engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look) {
   if (!look.highContrast) return authored;
-  const ArtPalette& hc = palette::kHighContrastPalette;
-  // The colours the scenes give labels and tints, and what each becomes.
-  const std::pair<engine::Color, Rgba> counterparts[] = {
-      {art::kText, hc.text},
-      {art::kTextMuted, hc.textMuted},
-      {art::kTextOnAccent, hc.onAccent},
-      {art::kAccent, hc.accent},
-      {art::kAccentLight, hc.accentLight},
-      {art::kHint, hc.hint},
-      {art::kHintText, hc.text},
-      {art::kRevealed, Rgba::Hex(0x005200)},
-      {art::kLockedTile, hc.lockedTile},
-      {art::kDanger, hc.danger},
-      {art::kBackgroundColor, hc.background},
-      {art::kPanelColor, hc.panel},
-      {art::kAnswerSlotColor, hc.answerSlot},
-      {art::kPlacedLetterColor, hc.placedLetter},
+  // The colours the scenes give labels and tints; each becomes the high-contrast
+  // palette's colour of the same name.
+  static constexpr Rgba ArtPalette::*kAuthored[] = {
+      &ArtPalette::text,       &ArtPalette::textMuted,    &ArtPalette::onAccent,
+      &ArtPalette::accent,     &ArtPalette::accentLight,  &ArtPalette::hint,
+      &ArtPalette::hintText,   &ArtPalette::revealed,     &ArtPalette::lockedTile,
+      &ArtPalette::danger,     &ArtPalette::background,   &ArtPalette::panel,
+      &ArtPalette::answerSlot, &ArtPalette::placedLetter,
   };
-  for (const auto& [standard, shown] : counterparts) {
-    if (!SameColour(authored, standard)) continue;
-    engine::Color color = FromRgba(shown);
-    color.a = authored.a;
-    return color;
+  for (Rgba ArtPalette::*colour : kAuthored) {
+    if (!SameColour(authored, ColorOf(palette::kStandardPalette.*colour))) continue;
+    engine::Color shown = ColorOf(palette::kHighContrastPalette.*colour);
+    shown.a = authored.a;
+    return shown;
   }
   return authored;
 }

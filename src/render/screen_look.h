@@ -3,8 +3,8 @@
 // The drawing reads them from the preferences every frame, so a change in
 // the settings shows at once on every screen, and a screen opens with them
 // from its first frame.
+#include "core/palette.h"
 #include "engine/math.h"
-#include "render/art_palette.h"
 
 namespace engine {
 class World;

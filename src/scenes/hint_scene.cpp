@@ -175,14 +175,15 @@ Object& BuildLetterPicker(engine::World& world, Object& sceneRoot, Level& level)
   return picker;
 }
 
-// The start panel: a card over the level picture, leaving the letters free
+// The start panel: a card between the clue and the answer rows, covering
+// neither (the clue grows with the text size), and leaving the letters free
 // to tap while it shows; on the first level only.
 StartHint& BuildStartHint(engine::World& world, Object& sceneRoot) {
   Object& start = world.Create("StartHint", &sceneRoot);
-  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -360}, {860, 300});
+  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -420}, {860, 280});
   AddPicture(start, art::kPanel).cornerRadius = 40;
   Object& startText = world.Create("Text", &start);
-  Place(startText, kCenter, kCenter, {-40, 0}, {680, 260});
+  Place(startText, kCenter, kCenter, {-40, 0}, {680, 240});
   AddLabel(startText,
            "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50,
            art::kText);

@@ -8,7 +8,6 @@
 #include "core/level_pack.h"
 #include "core/panel_builder.h"
 #include "core/services/read_aloud.h"
-#include "core/text.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
 #include "puzzle/answer_feedback.h"
@@ -27,7 +26,7 @@ using engine::Object;
 using engine::Vec2;
 
 // Children of a flex container are anchored at its top-left corner.
-constexpr float kTile = 130;  // letter buttons, and slots and placed letters when they fit
+constexpr float kTile = 130;  // letter buttons, slots and placed letters
 constexpr float kTileGap = 14;
 constexpr float kRowWidth = 1000;
 constexpr float kLetterFont = 68;
@@ -38,19 +37,6 @@ constexpr float kAnswerRowGap = 22;
 constexpr float kClueCardTop = 190;
 constexpr float kClueCardHeight = 380;
 constexpr float kControlsTop = 1180;
-
-// The slots' size: the tiles' own, or smaller so the longest word of the
-// answer fits across the screen (eight letters and more).
-float SlotSize(const std::string& answer) {
-  size_t longest = 0, word = 0;
-  for (char32_t c : ToCodePoints(answer)) {
-    word = c == U' ' ? 0 : word + 1;
-    longest = std::max(longest, word);
-  }
-  if (longest < 2) return kTile;
-  const auto letters = static_cast<float>(longest);
-  return std::min(kTile, (kRowWidth - (letters - 1) * kTileGap) / letters);
-}
 
 size_t WordCount(const std::string& answer) {
   return static_cast<size_t>(std::count(answer.begin(), answer.end(), ' ')) + 1;
@@ -65,11 +51,10 @@ FlexLayout& AddFlex(Object& object, float horizontalGap, float verticalGap, bool
   return flex;
 }
 
-Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color,
-                       float fontSize = kLetterFont) {
+Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) {
   Object& text = world.Create("Text", &tile);
   Stretch(text);
-  AddLabel(text, "", fontSize, color).bold = true;
+  AddLabel(text, "", kLetterFont, color).bold = true;
   return text;
 }
 
@@ -95,25 +80,25 @@ struct Templates {
   Object* letterFill;
 };
 
-Templates BuildTemplates(engine::World& world, Object& screen, float slot) {
+Templates BuildTemplates(engine::World& world, Object& screen) {
   Object& holder = world.Create("Templates", &screen);
   holder.SetActive(false);
 
   Object& word = world.Create("Word", &holder);
-  Place(word, kTopLeft, kCenter, {0, 0}, {kRowWidth, slot});
-  AddFlex(word, kTileGap, 0, false);
+  Place(word, kTopLeft, kCenter, {0, 0}, {kRowWidth, kTile});
+  // A word too long for the screen's width shrinks as a whole.
+  AddFlex(word, kTileGap, 0, false).shrinkToFit = true;
 
-  const float corner = 18 * slot / kTile;
   Object& empty = world.Create("LetterEmpty", &holder);
-  Place(empty, kTopLeft, kCenter, {0, 0}, {slot, slot});
-  AddPicture(empty, art::kAnswerSlot).cornerRadius = corner;
+  Place(empty, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
+  AddPicture(empty, art::kAnswerSlot).cornerRadius = 18;
 
   Object& fill = world.Create("LetterFill", &holder);
   fill.tag = kLetterFillTag;
-  Place(fill, kTopLeft, kCenter, {0, 0}, {slot, slot});
-  AddPicture(fill, art::kPlacedLetter).cornerRadius = corner;
+  Place(fill, kTopLeft, kCenter, {0, 0}, {kTile, kTile});
+  AddPicture(fill, art::kPlacedLetter).cornerRadius = 18;
   fill.AddComponent<engine::Button>();
-  AddLetterLabel(world, fill, art::kText, kLetterFont * slot / kTile);
+  AddLetterLabel(world, fill, art::kText);
   return {&word, &empty, &fill};
 }
 
@@ -218,9 +203,8 @@ struct PlayParts {
 
 PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& data) {
   // One row per word, their block in the middle of the room under the card.
-  const float slot = SlotSize(data.answer);
   const auto words = static_cast<float>(WordCount(data.answer));
-  const float block = words * slot + (words - 1) * kAnswerRowGap;
+  const float block = words * kTile + (words - 1) * kAnswerRowGap;
   const float room = kControlsTop - (kClueCardTop + kClueCardHeight);
   const float answerTop = kClueCardTop + kClueCardHeight + std::max(0.0f, (room - block) / 2);
   Object& answer = world.Create("Answer", &screen);
@@ -297,7 +281,7 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   hintPanel.SetActive(false);
 
   WinPanelParts win = BuildWinPanel(world, screen, data);
-  Templates templates = BuildTemplates(world, screen, SlotSize(data.answer));
+  Templates templates = BuildTemplates(world, screen);
   Level& level = AddLevelController(world, screen, data, play, hintPanel, win.panel, templates);
 
   // The win panel's way on closes the scene with the same fade as the menus.

@@ -55,7 +55,9 @@ Levels& BuildLevelsScene(engine::World& world) {
   grid.verticalGap = kGridGap;
   Object& buttonTemplate = world.Create("LevelButton", &levelsParent);
   Place(buttonTemplate, kTopLeft, kCenter, {0, 0}, kButtonSize);
-  AddPicture(buttonTemplate, art::kLock).color = art::kLockedTile;
+  // Untinted: the lock art carries the locked tile's colours, and an unlocked
+  // button's picture takes this picture's place in its own colours.
+  AddPicture(buttonTemplate, art::kLock);
   buttonTemplate.GetComponent<engine::Picture>()->cornerRadius = 28;
   // The first of them, level 1 at the top right, takes a keyboard's focus.
   buttonTemplate.AddComponent<engine::Button>().startsFocus = true;

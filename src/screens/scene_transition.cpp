@@ -17,6 +17,9 @@ engine::Animator* FindTransitionAnimator(const engine::World& world, MissingTran
 engine::Routine LoadSceneWithTransition(engine::World& world,
                                         engine::Ref<engine::Animator> transitionAnimator,
                                         std::string sceneName) {
+  // The screen is on its way out: its focused button's ring would stay drawn
+  // over the closing curtain.
+  world.focus().Clear();
   if (transitionAnimator) {
     transitionAnimator->SetTrigger(kCloseTrigger);
     co_await engine::WaitSeconds(kTransitionSeconds);

@@ -48,6 +48,7 @@ struct FontSet::Impl {
   std::vector<int> regularChain;
   std::vector<int> boldChain;
   int emojiFace = -1;
+  EmojiPictures pictures;
 
   ~Impl() {
     for (FontFace& face : faces) {
@@ -94,7 +95,8 @@ struct FontSet::Impl {
   }
 };
 
-FontSet::FontSet(const FontPaths& paths) : impl_(std::make_unique<Impl>()) {
+FontSet::FontSet(const FontPaths& paths, EmojiPictures pictures) : impl_(std::make_unique<Impl>()) {
+  impl_->pictures = std::move(pictures);
   if (FT_Init_FreeType(&impl_->library) != 0) throw FontLoadError("FreeType failed to start");
   std::string error;
   const int regular = impl_->Load(paths.gameRegular, error);
@@ -129,5 +131,7 @@ std::span<const int> FontSet::Chain(bool bold) const {
 }
 
 int FontSet::EmojiFace() const { return impl_->emojiFace; }
+
+const EmojiPictures& FontSet::Pictures() const { return impl_->pictures; }
 
 }  // namespace vajeh::text

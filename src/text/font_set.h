@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/emoji_pictures.h"
+
 namespace vajeh::text {
 
 // Where each font of the fallback chain lives. An empty path or a missing
@@ -38,7 +40,8 @@ struct FontFace;  // FreeType face + HarfBuzz font; see font_face.h
 class FontSet {
  public:
   // Throws FontLoadError if the regular or bold game font cannot be loaded.
-  explicit FontSet(const FontPaths& paths);
+  // Emoji with a picture are drawn from it rather than from any font.
+  explicit FontSet(const FontPaths& paths, EmojiPictures pictures = {});
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
@@ -52,6 +55,8 @@ class FontSet {
 
   // The face index of the colour emoji font, or -1 if it did not load.
   int EmojiFace() const;
+
+  const EmojiPictures& Pictures() const;
 
  private:
   struct Impl;

@@ -3,12 +3,15 @@
 #include <fribidi.h>
 #include <hb.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "text/font_face.h"
 
 namespace vajeh::text {
 
-ScaledFonts::ScaledFonts(const FontSet& fonts, float sizePx) {
-  const int scale = static_cast<int>(sizePx * 64.0f + 0.5f);
+ScaledFonts::ScaledFonts(const FontSet& fonts, float sizePx) : sizePx_(sizePx) {
+  const int scale = static_cast<int>(std::lround(sizePx * 64.0f));
   for (int i = 0; i < fonts.FaceCount(); ++i) {
     hb_font_t* font = hb_font_create_sub_font(fonts.Face(i).hbFont);
     hb_font_set_scale(font, scale, scale);
@@ -46,6 +49,26 @@ bool WantsEmoji(std::span<const char32_t> text, size_t i) {
   return text[i] >= 0x1F000 && text[i] <= 0x1FAFF;
 }
 
+// A picture shows one emoji on its own, perhaps with its emoji variation
+// selector; what joins into one glyph of a font (skin tones, keycaps, joined
+// sequences) and an asked-for text form (U+FE0E) are left to the fonts.
+bool StandsAlone(std::span<const char32_t> text, size_t i) {
+  size_t next = i + 1;
+  if (next < text.size() && text[next] == 0xFE0F) ++next;
+  return next >= text.size() || !ClingsToPrevious(text[next]);
+}
+
+bool DrawnAsPicture(const FontSet& fonts, std::span<const int> chain,
+                    std::span<const char32_t> text, size_t i) {
+  const char32_t cp = text[i];
+  if (cp < 0x80 || !fonts.Pictures().Find(cp) || !StandsAlone(text, i)) return false;
+  if (WantsEmoji(text, i)) return true;
+  // Otherwise only where no text font has a glyph of its own.
+  for (int face : chain)
+    if (face != fonts.EmojiFace() && fonts.Face(face).HasChar(cp)) return false;
+  return true;
+}
+
 std::vector<int> PickFaces(const FontSet& fonts, std::span<const char32_t> text, bool bold) {
   const std::span<const int> chain = fonts.Chain(bold);
   const int emoji = fonts.EmojiFace();
@@ -54,6 +77,10 @@ std::vector<int> PickFaces(const FontSet& fonts, std::span<const char32_t> text,
     const char32_t cp = text[i];
     if (i > 0 && ClingsToPrevious(cp)) {
       faces[i] = faces[i - 1];
+      continue;
+    }
+    if (DrawnAsPicture(fonts, chain, text, i)) {
+      faces[i] = kEmojiPictureFace;
       continue;
     }
     if (emoji >= 0 && WantsEmoji(text, i) && fonts.Face(emoji).HasChar(cp)) {
@@ -118,6 +145,8 @@ std::vector<int> ResolveLevels(std::span<const char32_t> text, bool rightToLeft)
       0) {
     return out;  // allocation failure inside FriBiDi: fall back to the base direction
   }
+  // FriBiDi's levels are small numbers (0 to 126) in a signed char, not bytes.
+  // NOLINTNEXTLINE(bugprone-signed-char-misuse)
   for (size_t i = 0; i < text.size(); ++i) out[i] = levels[i];
   return out;
 }
@@ -150,7 +179,33 @@ void ShapeRun(const ScaledFonts& scaled, std::span<const char32_t> text, hb_scri
   hb_buffer_destroy(buffer);
 }
 
+// Pictures take the place of glyphs: one per emoji, as wide as the picture
+// at this size; what clings to an emoji (its variation selector) adds nothing.
+void PlacePictures(const FontSet& fonts, float sizePx, std::span<const char32_t> text,
+                   ShapedRun& run) {
+  const float scale = sizePx / EmojiPictures::kEmPx;
+  for (size_t i = run.begin; i < run.end; ++i) {
+    const EmojiPicture* picture = fonts.Pictures().Find(text[i]);
+    if (!picture || (i > run.begin && ClingsToPrevious(text[i]))) continue;
+    run.glyphs.push_back(RunGlyph{.glyphId = static_cast<uint32_t>(text[i]),
+                                  .cluster = static_cast<uint32_t>(i),
+                                  .xAdvance = static_cast<float>(picture->width) * scale});
+  }
+  if (run.level % 2) std::reverse(run.glyphs.begin(), run.glyphs.end());
+}
+
 }  // namespace
+
+std::vector<char32_t> EmojiIn(const FontSet& fonts, std::span<const char32_t> text) {
+  const std::vector<int> faces = PickFaces(fonts, text, false);
+  std::vector<char32_t> found;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool emoji = faces[i] == kEmojiPictureFace || faces[i] == fonts.EmojiFace();
+    if (!emoji || text[i] < 0x80 || ClingsToPrevious(text[i])) continue;
+    if (std::find(found.begin(), found.end(), text[i]) == found.end()) found.push_back(text[i]);
+  }
+  return found;
+}
 
 ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
                                std::span<const char32_t> text, bool rightToLeft, bool bold) {
@@ -167,7 +222,10 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
     if (same) continue;
     ShapedRun run{
         .begin = begin, .end = i, .level = levels[begin], .face = faces[begin], .glyphs = {}};
-    ShapeRun(scaled, text, scripts[begin], run);
+    if (run.face == kEmojiPictureFace)
+      PlacePictures(fonts, scaled.SizePx(), text, run);
+    else
+      ShapeRun(scaled, text, scripts[begin], run);
     for (const RunGlyph& glyph : run.glyphs) out.charAdvance[glyph.cluster] += glyph.xAdvance;
     out.runs.push_back(std::move(run));
     begin = i;

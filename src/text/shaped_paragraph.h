@@ -22,8 +22,10 @@ class ScaledFonts {
   ScaledFonts(const ScaledFonts&) = delete;
   ScaledFonts& operator=(const ScaledFonts&) = delete;
   hb_font_t* Get(int face) const { return fonts_[static_cast<size_t>(face)]; }
+  float SizePx() const { return sizePx_; }
 
  private:
+  float sizePx_;
   std::vector<hb_font_t*> fonts_;
 };
 
@@ -34,9 +36,9 @@ struct RunGlyph {
 };
 
 struct ShapedRun {
-  size_t begin = 0, end = 0;  // code point range within the paragraph
-  int level = 0;              // bidi embedding level; odd is right to left
-  int face = 0;
+  size_t begin = 0, end = 0;     // code point range within the paragraph
+  int level = 0;                 // bidi embedding level; odd is right to left
+  int face = 0;                  // a FontSet face, or kEmojiPictureFace
   std::vector<RunGlyph> glyphs;  // visual order within the run
 };
 
@@ -47,5 +49,9 @@ struct ShapedParagraph {
 
 ShapedParagraph ShapeParagraph(const FontSet& fonts, const ScaledFonts& scaled,
                                std::span<const char32_t> text, bool rightToLeft, bool bold);
+
+// The emoji of `text` as the layout draws them (from a picture or the colour
+// emoji font), each once, in the order they first appear.
+std::vector<char32_t> EmojiIn(const FontSet& fonts, std::span<const char32_t> text);
 
 }  // namespace vajeh::text

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/emoji_pictures.h"
 #include "text/text_style.h"
 
 namespace vajeh::text {
@@ -16,7 +17,7 @@ class FontSet;
 
 struct PositionedGlyph {
   uint32_t glyphId = 0;
-  int fontIndex = 0;  // FontSet::Face index
+  int fontIndex = 0;  // FontSet::Face index, or kEmojiPictureFace
   // Glyph origin on the baseline, offsets applied, y growing downwards, in
   // pixels from the layout's top-left corner.
   float x = 0, y = 0;

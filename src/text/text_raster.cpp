@@ -17,16 +17,19 @@ struct GlyphPixels {
   std::vector<float> rgba;
 };
 
+// A colour channel or a coverage byte as 0 to 1.
+float Unit(int byte) { return static_cast<float>(byte) / 255.0f; }
+
 void Tint(const FT_Bitmap& bitmap, const TextStyle& style, GlyphPixels& out) {
   out.width = static_cast<int>(bitmap.width);
   out.height = static_cast<int>(bitmap.rows);
   out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
-  const float alpha = style.a / 255.0f;
-  const float colour[3] = {style.r / 255.0f, style.g / 255.0f, style.b / 255.0f};
+  const float alpha = Unit(style.a);
+  const float colour[3] = {Unit(style.r), Unit(style.g), Unit(style.b)};
   for (int y = 0; y < out.height; ++y) {
     const uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < out.width; ++x) {
-      const float coverage = row[x] / 255.0f * alpha;
+      const float coverage = Unit(row[x]) * alpha;
       float* px = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) +
                              static_cast<size_t>(x)) *
                             4];
@@ -36,29 +39,27 @@ void Tint(const FT_Bitmap& bitmap, const TextStyle& style, GlyphPixels& out) {
   }
 }
 
-// The strike is far bigger than label sizes, so each output pixel averages
-// the block of source pixels it covers (a box filter) instead of sampling one.
-void ScaleBgra(const FT_Bitmap& bitmap, float scale, const TextStyle& style, GlyphPixels& out) {
-  const int srcW = static_cast<int>(bitmap.width), srcH = static_cast<int>(bitmap.rows);
-  out.width = std::max(1, static_cast<int>(std::lround(srcW * scale)));
-  out.height = std::max(1, static_cast<int>(std::lround(srcH * scale)));
+// The strike (and a picture) is far bigger than label sizes, so each output
+// pixel averages the block of source pixels it covers (a box filter) instead
+// of sampling one. `addPremultiplied(x, y, sum)` adds one source pixel as
+// premultiplied RGBA, 0 to 255.
+template <typename AddPixel>
+void ScaleColour(int srcW, int srcH, float scale, const TextStyle& style, AddPixel addPremultiplied,
+                 GlyphPixels& out) {
+  out.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(srcW) * scale)));
+  out.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(srcH) * scale)));
   out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0.0f);
-  const float alpha = style.a / 255.0f;
+  const float alpha = Unit(style.a);
   const float step = 1.0f / scale;
   for (int y = 0; y < out.height; ++y) {
-    const int sy0 = std::min(srcH - 1, static_cast<int>(y * step));
-    const int sy1 = std::clamp(static_cast<int>((y + 1) * step), sy0 + 1, srcH);
+    const int sy0 = std::min(srcH - 1, static_cast<int>(static_cast<float>(y) * step));
+    const int sy1 = std::clamp(static_cast<int>(static_cast<float>(y + 1) * step), sy0 + 1, srcH);
     for (int x = 0; x < out.width; ++x) {
-      const int sx0 = std::min(srcW - 1, static_cast<int>(x * step));
-      const int sx1 = std::clamp(static_cast<int>((x + 1) * step), sx0 + 1, srcW);
+      const int sx0 = std::min(srcW - 1, static_cast<int>(static_cast<float>(x) * step));
+      const int sx1 = std::clamp(static_cast<int>(static_cast<float>(x + 1) * step), sx0 + 1, srcW);
       float sum[4] = {0, 0, 0, 0};
-      for (int sy = sy0; sy < sy1; ++sy) {
-        const uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(sy) * bitmap.pitch;
-        for (int sx = sx0; sx < sx1; ++sx) {
-          const uint8_t* bgra = row + sx * 4;
-          sum[0] += bgra[2], sum[1] += bgra[1], sum[2] += bgra[0], sum[3] += bgra[3];
-        }
-      }
+      for (int sy = sy0; sy < sy1; ++sy)
+        for (int sx = sx0; sx < sx1; ++sx) addPremultiplied(sx, sy, sum);
       const float norm = alpha / (255.0f * static_cast<float>((sy1 - sy0) * (sx1 - sx0)));
       float* px = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(out.width) +
                              static_cast<size_t>(x)) *
@@ -66,6 +67,41 @@ void ScaleBgra(const FT_Bitmap& bitmap, float scale, const TextStyle& style, Gly
       for (int c = 0; c < 4; ++c) px[c] = sum[c] * norm;
     }
   }
+}
+
+// FreeType's colour bitmaps are premultiplied BGRA.
+void ScaleBgra(const FT_Bitmap& bitmap, float scale, const TextStyle& style, GlyphPixels& out) {
+  auto add = [&bitmap](int x, int y, float* sum) {
+    const uint8_t* bgra = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch +
+                          static_cast<std::ptrdiff_t>(x) * 4;
+    sum[0] += static_cast<float>(bgra[2]), sum[1] += static_cast<float>(bgra[1]),
+        sum[2] += static_cast<float>(bgra[0]), sum[3] += static_cast<float>(bgra[3]);
+  };
+  ScaleColour(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), scale, style, add,
+              out);
+}
+
+// A picture stands where the emoji font's glyph would: its top edge
+// kBaselinePx (at the picture's scale) above the baseline, its left edge at
+// the pen.
+bool RenderPicture(const EmojiPictures& pictures, const PositionedGlyph& glyph,
+                   const TextStyle& style, GlyphPixels& out) {
+  const EmojiPicture* picture = pictures.Find(static_cast<char32_t>(glyph.glyphId));
+  if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+  const float scale = style.sizePx / EmojiPictures::kEmPx;
+  auto add = [picture](int x, int y, float* sum) {
+    const uint8_t* rgba =
+        &picture->pixels[(static_cast<size_t>(y) * static_cast<size_t>(picture->width) +
+                          static_cast<size_t>(x)) *
+                         4];
+    const float a = Unit(rgba[3]);
+    sum[0] += static_cast<float>(rgba[0]) * a, sum[1] += static_cast<float>(rgba[1]) * a,
+        sum[2] += static_cast<float>(rgba[2]) * a, sum[3] += static_cast<float>(rgba[3]);
+  };
+  ScaleColour(picture->width, picture->height, scale, style, add, out);
+  out.left = static_cast<int>(std::lround(glyph.x));
+  out.top = static_cast<int>(std::lround(glyph.y - EmojiPictures::kBaselinePx * scale));
+  return true;
 }
 
 bool RenderGlyph(const FontFace& face, const PositionedGlyph& glyph, const TextStyle& style,
@@ -80,8 +116,10 @@ bool RenderGlyph(const FontFace& face, const PositionedGlyph& glyph, const TextS
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0) return false;
     const float scale = style.sizePx / face.strikePpem;
     ScaleBgra(bitmap, scale, style, out);
-    out.left = static_cast<int>(std::lround(glyph.x + ft->glyph->bitmap_left * scale));
-    out.top = static_cast<int>(std::lround(glyph.y - ft->glyph->bitmap_top * scale));
+    out.left =
+        static_cast<int>(std::lround(glyph.x + static_cast<float>(ft->glyph->bitmap_left) * scale));
+    out.top =
+        static_cast<int>(std::lround(glyph.y - static_cast<float>(ft->glyph->bitmap_top) * scale));
     return true;
   }
   if (FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(std::lround(style.sizePx * 64.0f)), 72, 72) !=
@@ -113,7 +151,10 @@ RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const Te
       maxY = static_cast<int>(std::ceil(layout.height));
   for (const PositionedGlyph& glyph : layout.glyphs) {
     GlyphPixels pixels;
-    if (!RenderGlyph(fonts.Face(glyph.fontIndex), glyph, style, pixels)) continue;
+    const bool rendered = glyph.fontIndex == kEmojiPictureFace
+                              ? RenderPicture(fonts.Pictures(), glyph, style, pixels)
+                              : RenderGlyph(fonts.Face(glyph.fontIndex), glyph, style, pixels);
+    if (!rendered) continue;
     minX = std::min(minX, pixels.left), minY = std::min(minY, pixels.top);
     maxX = std::max(maxX, pixels.left + pixels.width),
     maxY = std::max(maxY, pixels.top + pixels.height);

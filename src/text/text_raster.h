@@ -23,9 +23,9 @@ struct RgbaImage {
   bool Empty() const { return width == 0 || height == 0; }
 };
 
-// Plain glyphs are coverage tinted with the style colour; colour emoji keep
-// their own colours (only the style's alpha applies). Empty text gives an
-// empty image. FreeType faces are sized per call: use from one thread.
+// Plain glyphs are coverage tinted with the style colour; colour emoji, from
+// the font or a picture, keep their own colours (only the style's alpha applies). Empty text gives
+// an empty image. FreeType faces are sized per call: use from one thread.
 RgbaImage RasterizeText(const FontSet& fonts, const TextLayout& layout, const TextStyle& style);
 
 }  // namespace vajeh::text

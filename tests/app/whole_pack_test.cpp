@@ -34,4 +34,25 @@ TEST_F(WholePackTest, EveryLevelIsWonWithItsOwnAnswerAndLeadsToTheNext) {
   EXPECT_EQ(vajeh::ScriptRunner(game, out, err).Run(in, "coins"), 0) << err.str();
 }
 
+// The longest answers (کاروانسرا, nine letters) ran their row of slots off
+// both sides of the screen.
+TEST_F(WholePackTest, EveryAnswerRowFitsTheScreen) {
+  const float width = game.world().canvasSize().x;
+  for (const vajeh::LevelData& level : game.pack().levels) {
+    game.world().LoadSceneNow(std::to_string(level.number));
+    game.RunFor(0.1f);
+    engine::Object& rows = Named("Answer");
+    for (int r = 0; r < rows.childCount(); ++r) {
+      engine::Object& row = rows.child(r);
+      for (int i = 0; i < row.childCount(); ++i) {
+        for (engine::Vec2 corner : row.child(i).WorldCorners()) {
+          EXPECT_GE(corner.x, 0) << "level " << level.number << ", slot " << i << " of row " << r;
+          EXPECT_LE(corner.x, width)
+              << "level " << level.number << ", slot " << i << " of row " << r;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

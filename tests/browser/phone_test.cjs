@@ -18,6 +18,32 @@ function fail(message) {
   throw new Error(message);
 }
 
+// How sharply the picture around a CSS point is drawn: the largest change of
+// brightness between two device pixels two apart, over the brightness range
+// of a square of `half` CSS pixels around it. A letter's ink on its tile
+// drawn at the screen's pixels changes fully within two device pixels; drawn
+// at CSS pixels and stretched by the browser it takes six, and this is near
+// two thirds.
+function sharpness(png, x, y, half = 14) {
+  const scale = png.width / phone.width;
+  const light = (px, py) => {
+    const i = (py * png.width + px) * 4;
+    return (png.data[i] + png.data[i + 1] + png.data[i + 2]) / 3;
+  };
+  let low = 255, high = 0, step = 0;
+  const [x0, x1] = [Math.round((x - half) * scale), Math.round((x + half) * scale)];
+  const [y0, y1] = [Math.round((y - half) * scale), Math.round((y + half) * scale)];
+  for (let py = y0; py <= y1; ++py)
+    for (let px = x0; px <= x1; ++px) {
+      const l = light(px, py);
+      low = Math.min(low, l);
+      high = Math.max(high, l);
+      step = Math.max(step, Math.abs(light(px + 2, py) - l), Math.abs(light(px, py + 2) - l));
+    }
+  return high - low < 64 ? 0 : step / (high - low);
+}
+const kSharp = 0.85;
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vajeh-chromium-"));
   const browser = await puppeteer.launch({
@@ -28,16 +54,17 @@ async function main() {
   });
   try {
     await play(await browser.newPage());
+    await playInSoftware(await browser.newPage(), url);
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
-async function play(page) {
+// The test's hands on a page: waits, the game's own queries and touches.
+function driver(page) {
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.setViewport(phone);
 
   // Waits until `check` (run in the page) is true; names `what` on timeout.
   async function until(what, check, arg, seconds = 20) {
@@ -95,9 +122,18 @@ async function play(page) {
   async function open() {
     await until("the first frame", () => window.Module && Module.vajehStarted && Module.vajehFirstFrame,
                 null, 60);
+    const backing = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const want = [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor];
+    if (backing[0] !== want[0] || backing[1] !== want[1])
+      fail(`the canvas holds ${backing.join("x")} pixels, not the screen's ${want.join("x")}`);
     return page.evaluate(() => Module.vajehFirstFrame);
   }
+  return { errors, until, query, expect, where, touch, closeStarPanel, open };
+}
 
+async function play(page) {
+  const { errors, query, expect, where, touch, closeStarPanel, open, until } = driver(page);
+  await page.setViewport(phone);
   await page.goto(url, { waitUntil: "load" });
   const firstFrame = await open();
   console.log(`first frame ${firstFrame.toFixed(0)} ms after the page began to load`);
@@ -116,6 +152,22 @@ async function play(page) {
   await touch("tap ChannelPanel/CloseButton");
   await expect("expect active ChannelPanel false");
   await closeStarPanel();
+
+  // An advertisement closed at once: the alert's ❌ is drawn from the game's
+  // own picture (the page has no emoji font), red, where the line starts.
+  await touch("tap CoinButton");
+  await expect("expect active CoinPanel true");
+  await touch("tap FreeCoinButton");
+  await expect("expect active Advertisement true", 15);
+  await touch("tap Advertisement/CloseButton");
+  await expect('expect label AlertDialog/Panel/Message "❌ تبلیغ رو تا آخر مشاهده نکردید!"');
+  await new Promise((r) => setTimeout(r, 500));  // the dialog's fade-in
+  await probeAlertCross(page, where);
+  await touch("tap OkButton");
+  await expect('expect label CoinWallet/CoinText "500"');
+  if ((await query("expect active CoinPanel true")) === "") await touch("tap CoinPanel/CloseButton");
+  await expect("expect active CoinPanel false");
+
   await touch("tap PlayButton");
   await expect("expect scene Levels");
   // The pages read right to left: a finger moving right brings the next one,
@@ -163,6 +215,29 @@ async function play(page) {
   console.log("phone test: pages swiped, level 1 won by touch, 510 coins and level 2 after a reload, م typed");
 }
 
+// The software drawing, for browsers without WebGL: at the screen's pixels
+// too, and touches land where its buttons are.
+async function playInSoftware(page, url) {
+  const { errors, query, expect, where, touch, closeStarPanel, open } = driver(page);
+  await page.setViewport(phone);
+  await page.goto(url + "?draw=software", { waitUntil: "load" });
+  await open();
+  // The saves of the first page are there: the invitation may not come.
+  await new Promise((r) => setTimeout(r, 1000));
+  if ((await query("expect active ChannelPanel true")) === "") await touch("tap ChannelPanel/CloseButton");
+  await expect("expect active ChannelPanel false");
+  await closeStarPanel();
+  await new Promise((r) => setTimeout(r, 500));  // the dimming fades out
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ type: "png" })));
+  const play = await where("tap PlayButton");
+  const sharp = sharpness(png, play.x, play.y, 24);
+  if (sharp < kSharp) fail(`the software drawing is soft (sharpness ${sharp.toFixed(2)})`);
+  await touch("tap PlayButton");
+  await expect("expect scene Levels");
+  if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
+  console.log("phone test: the software drawing is sharp and touched where it draws");
+}
+
 // The level in the phone's screenshot: the canvas letterboxed between two
 // equal bars, letter tiles drawn where the game put its buttons, ink in the clue.
 async function probeLevel(page, where, shotPath) {
@@ -188,6 +263,8 @@ async function probeLevel(page, where, shotPath) {
     if (c.y < barHeight || c.y > phone.height - barHeight) fail(`letter #${i} is on a bar`);
     const tile = at(c.x + 8, c.y + 8);  // beside the letter's ink, on the tile
     if (far(tile, background) < 24) fail(`no tile at letter #${i}: ${tile} on ${background}`);
+    const sharp = sharpness(png, c.x, c.y);
+    if (sharp < kSharp) fail(`letter #${i} is drawn soft (sharpness ${sharp.toFixed(2)})`);
   }
   const clue = await where("centre Clue");
   let light = 0;
@@ -200,6 +277,40 @@ async function probeLevel(page, where, shotPath) {
       if (l < 110) ++dark;
     }
   if (!light || !dark) fail(`no ink in the clue (${light} light, ${dark} dark pixels)`);
+}
+
+// The screenshot's pixels at CSS points, as [r, g, b].
+async function shot(page, savePath) {
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ type: "png" })));
+  if (savePath) fs.writeFileSync(savePath, PNG.sync.write(png));
+  const scale = png.width / phone.width;
+  return (x, y) => {
+    const i = (Math.round(y * scale) * png.width + Math.round(x * scale)) * 4;
+    return [png.data[i], png.data[i + 1], png.data[i + 2]];
+  };
+}
+
+// Noto's red cross at the right end of the alert's right-to-left message,
+// the dark words to its left.
+async function probeAlertCross(page, where) {
+  const at = await shot(page, process.env.ALERT_SHOT);
+  const message = await where("centre AlertDialog/Panel/Message");
+  const red = [];
+  const dark = [];
+  // Within the card (900 of the canvas's 1080 units wide), clear of its edge.
+  const half = ((900 - 60) / 1080) * phone.width / 2;
+  for (let dy = -16; dy <= 16; dy += 0.5)
+    for (let dx = -half; dx <= half; dx += 0.5) {
+      const [r, g, b] = at(message.x + dx, message.y + dy);
+      if (Math.abs(r - 244) < 30 && Math.abs(g - 67) < 30 && Math.abs(b - 54) < 30) red.push(dx);
+      else if (r + g + b < 330) dark.push(dx);
+    }
+  if (red.length < 40) fail(`no red cross in the alert (${red.length} red pixels)`);
+  if (dark.length < 40) fail(`no words in the alert (${dark.length} dark pixels)`);
+  const redLeft = Math.min(...red);
+  if (redLeft < 0 || Math.max(...red) < Math.max(...dark))
+    fail(`the cross is not at the start of the line: red from ${redLeft}, words to ${Math.max(...dark)}`);
+  console.log(`alert: ❌ drawn from its picture (${red.length} red samples at the line's right end)`);
 }
 
 main().catch((e) => {

@@ -77,6 +77,14 @@ TEST_F(ShowAdTest, NeverReadyHidesTheIndicatorAfterSevenSecondsOfFrameTimeSilent
   EXPECT_TRUE(Alerts().empty());
 }
 
+TEST_F(ShowAdTest, TheWaitCountsFromTheTapNotFromTheFrameThatBroughtIt) {
+  TapFreeCoin(2.0f);  // a frame waking from idle: its length passed before the tap
+  Frames(13, 0.5f);
+  EXPECT_TRUE(Spinner().activeSelf()) << "6.5 s since the tap";
+  Frame(0.5f);
+  EXPECT_FALSE(Spinner().activeSelf());
+}
+
 TEST_F(ShowAdTest, AdvertisementBecomingReadyDuringTheWaitIsShown) {
   TapFreeCoin();
   Frames(30);

@@ -15,6 +15,9 @@ TEST(FramePacerTest, IdleSleepsUntilTheNextTimerOrForeverAndBusyFramesKeepTheirP
   EXPECT_DOUBLE_EQ(FramePacer::WaitSeconds(false, 2, 1), 0);  // overdue: at once
   EXPECT_NEAR(FramePacer::WaitSeconds(true, 0.004, kNever), 1.0 / 60 - 0.004, 1e-12);
   EXPECT_DOUBLE_EQ(FramePacer::WaitSeconds(true, 0.5, 30), 0);
+  // A timer due before the next busy frame: woken when it is due, not a frame late.
+  EXPECT_NEAR(FramePacer::WaitSeconds(true, 0.004, 0.010), 0.006, 1e-12);
+  EXPECT_DOUBLE_EQ(FramePacer::WaitSeconds(true, 0.012, 0.010), 0);
 }
 
 TEST(FramePacerTest, ASleepForATimerAdvancesTheWorldToItButABusyStallDoesNotJump) {
@@ -25,6 +28,9 @@ TEST(FramePacerTest, ASleepForATimerAdvancesTheWorldToItButABusyStallDoesNotJump
   // A stall while animating: capped.
   EXPECT_DOUBLE_EQ(FramePacer::Step(2, false, 30), FramePacer::kMaxStep);
   EXPECT_DOUBLE_EQ(FramePacer::Step(0.016, false, kNever), 0.016);
+  // Woken busy for a timer a hair early (the wait's rounding): the step reaches it.
+  EXPECT_GE(FramePacer::Step(0.0095, false, 0.010), 0.010);
+  EXPECT_DOUBLE_EQ(FramePacer::Step(0.005, false, 0.010), 0.005);
   // Idle with no timer, woken by input after a minute: one frame, no jump.
   EXPECT_DOUBLE_EQ(FramePacer::Step(60, true, kNever), FramePacer::kFrame);
   EXPECT_DOUBLE_EQ(FramePacer::Step(0.005, true, kNever), 0.005);

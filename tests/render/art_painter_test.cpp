@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/art.h"
-#include "render/art_palette.h"
+#include "core/palette.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ TEST(ArtPainterTest, UnknownKeysAndEmptySizesPaintNothing) {
 TEST(ArtPainterTest, TilesAreRoundedWithALowerEdgeAndTheRequestedRadiusSquaresThem) {
   auto tile = PaintArt(art::kLetterTile, {100, 100, 1, 0});
   EXPECT_EQ(tile.At(0, 0).a, 0);  // rounded corner
-  EXPECT_EQ(tile.At(50, 50), vajeh::render::palette::kLetterTile);
-  EXPECT_EQ(tile.At(50, 98), vajeh::render::palette::kLetterTileEdge);
+  EXPECT_EQ(tile.At(50, 50), vajeh::palette::kLetterTile);
+  EXPECT_EQ(tile.At(50, 98), vajeh::palette::kLetterTileEdge);
   auto plain = PaintArt("", {100, 100, 1, 0});
   EXPECT_EQ(plain.At(0, 0).a, 255);  // the plain shape is square unless asked
   auto rounded = PaintArt("", {100, 100, 1, 30});

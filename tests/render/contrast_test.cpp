@@ -9,8 +9,8 @@
 
 #include "core/access_settings.h"
 #include "core/art.h"
+#include "core/palette.h"
 #include "engine/ui.h"
-#include "render/art_palette.h"
 #include "scenes/scene_parts.h"
 #include "support/game_fixture.h"
 #include "support/service_world.h"

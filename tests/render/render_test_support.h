@@ -14,11 +14,11 @@
 #include "render/canvas_view.h"
 #include "render/pixel_image.h"
 
-namespace vajeh::render {
+namespace vajeh {
 inline std::ostream& operator<<(std::ostream& os, Rgba c) {
   return os << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
-}  // namespace vajeh::render
+}  // namespace vajeh
 
 namespace render_probe {
 

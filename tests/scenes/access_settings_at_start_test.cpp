@@ -5,9 +5,9 @@
 
 #include "core/access_settings.h"
 #include "core/art.h"
+#include "core/palette.h"
 #include "engine/appearance.h"
 #include "engine/ui.h"
-#include "render/art_palette.h"
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
 #include "support/game_fixture.h"

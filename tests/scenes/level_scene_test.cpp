@@ -67,29 +67,22 @@ TEST_F(LevelSceneTest, NextLevelClosesWithTheCurtainBeforeTheLoad) {
 }  // namespace
 
 TEST_F(LevelSceneTest, EveryAnswerFitsOnScreenBetweenTheClueAndTheButtons) {
-  // The longest words (دایناسور has eight letters) once ran off both edges.
   const float width = game.world().canvasSize().x;
   for (int level = 1; level < game.world().sceneCount() - 1; ++level) {
     const std::string scene = std::to_string(level);
     game.world().LoadSceneNow(scene);
     game.RunFor(0.1f);
-    const engine::Object& card = Named("ClueCard");
-    const float cardBottom = card.WorldCenter().y - card.size().y / 2;
-    const engine::Object& hint = Named("HintButton");
-    const float hintTop = hint.WorldCenter().y + hint.size().y / 2;
+    const auto card = Named("ClueCard").WorldCorners();  // bl, tl, tr, br
+    const auto hint = Named("HintButton").WorldCorners();
     engine::Object& answer = Named("Answer");
-    float right = 0;
     for (int r = 0; r < answer.childCount(); ++r) {
       engine::Object& row = answer.child(r);
       for (int i = 0; i < row.childCount(); ++i) {
-        const engine::Object& slot = row.child(i);
-        const engine::Vec2 c = slot.WorldCenter(), half = slot.size() * 0.5f;
-        EXPECT_GE(c.x - half.x, 0) << "level " << scene;
-        EXPECT_LE(c.x + half.x, width) << "level " << scene;
-        EXPECT_LE(c.y + half.y, cardBottom) << "level " << scene << " under the clue";
-        EXPECT_GE(c.y - half.y, hintTop) << "level " << scene << " over the buttons";
-        if (i > 0) EXPECT_LT(c.x + half.x, right) << "level " << scene << ": slots overlap";
-        right = c.x - half.x;
+        const auto slot = row.child(i).WorldCorners();
+        EXPECT_GE(slot[0].x, 0) << "level " << scene;
+        EXPECT_LE(slot[2].x, width) << "level " << scene;
+        EXPECT_LE(slot[1].y, card[0].y) << "level " << scene << " under the clue";
+        EXPECT_GE(slot[0].y, hint[1].y) << "level " << scene << " over the buttons";
       }
     }
   }

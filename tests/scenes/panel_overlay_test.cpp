@@ -9,11 +9,11 @@
 
 #include "app/headless_game.h"
 #include "coins/buy_coin.h"
+#include "core/palette.h"
 #include "core/services/alerts.h"
 #include "hints/hint.h"
 #include "platform/headless/headless_frontend.h"
 #include "puzzle/level.h"
-#include "render/art_palette.h"
 #include "screens/channel_panel.h"
 #include "screens/menu.h"
 #include "support/temp_dir.h"
@@ -82,7 +82,7 @@ TEST(PanelOverlayTest, EveryPanelDimsTheScreenAlike) {
     panel.open(game.world());
     game.RunFor(0.5f);
     vajeh::render::Rgba edge = EdgeColour(game);
-    EXPECT_NE(edge, vajeh::render::palette::kBackground);
+    EXPECT_NE(edge, vajeh::palette::kBackground);
     auto [first, added] = dimmed.emplace(panel.scene, edge);
     EXPECT_EQ(edge, first->second) << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/art.h"
 #include "engine/appearance.h"
-
 #include "scenes/levels_scene.h"
 #include "scenes/menu_scene.h"
 #include "screen_fixture.h"
@@ -136,6 +136,10 @@ TEST_F(AuthoredScenesTest, LevelSelectOpensOnTheRightPageAndPagesOnTheGrid) {
   EXPECT_GT(grid.child(12).WorldCenter().y, grid.child(15).WorldCenter().y);
   EXPECT_EQ(grid.child(12).rect.localScale, (engine::Vec3{0.75f, 0.6f, 1}));
   EXPECT_EQ(grid.child(13).GetComponent<engine::Picture>()->sprite.path, "ui:lock");
+  // Pictures in their own colours: the lock art is painted in the locked
+  // tile's colours, and a level's picture is not dulled by them.
+  for (int i : {12, 13})
+    EXPECT_EQ(grid.child(i).GetComponent<engine::Picture>()->color, art::kWhite) << i;
 
   Tap("LevelsScreen/NextArrow");
   for (int i = 0; i < 2; ++i) Frame();

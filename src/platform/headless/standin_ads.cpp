@@ -141,8 +141,10 @@ void StandinAds::BuildPanel() {
   engine::Object& shown = world_.Create("Advertisement", host);
   Stretch(shown);
   auto& backdrop = shown.AddComponent<engine::Picture>();
-  backdrop.sprite = art::Builtin(art::kPanel);
-  backdrop.color = art::kAccent;  // takes every press: the game below stays still
+  // Over the whole screen, as an advertisement is, with nothing of the game
+  // showing through; takes every press, so the game below stays still.
+  backdrop.sprite = art::Builtin(art::kFill);
+  backdrop.color = art::kAccent;
 
   engine::Object& title = world_.Create("Title", &shown);
   Place(title, {0.5f, 0.5f}, {0, 200}, {900, 160});

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/palette.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
-#include "render/art_palette.h"
 #include "render/frame_plan.h"
 
 namespace vajeh::sdl {
@@ -21,7 +21,36 @@ Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOpt
     : renderer_(renderer),
       log_(log),
       options_(std::move(options)),
-      textures_(renderer, log, options_.contentRoot) {}
+      textures_(renderer, log, options_.contentRoot) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool Renderer::Command::operator==(const Command& o) const {
+  auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  return kind == o.kind && texture == o.texture && serial == o.serial && colour.r == o.colour.r &&
+         colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a &&
+         blend == o.blend && same(rect, o.rect) && turned.x == o.turned.x &&
+         turned.y == o.turned.y && turned.w == o.turned.w && turned.h == o.turned.h &&
+         angle == o.angle && flip == o.flip;
+}
+
+bool Renderer::Command::Covers(const SDL_Rect& area) const {
+  return kind != Kind::CopyTurned && rect.x <= area.x && rect.y <= area.y &&
+         rect.x + rect.w >= area.x + area.w && rect.y + rect.h >= area.y + area.h;
+}
+
+bool Renderer::Base::operator==(const Base& o) const {
+  auto same = [](const render::PixelRect& a, const render::PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  for (size_t i = 0; i < plan.bars.size(); ++i)
+    if (!same(plan.bars[i], o.plan.bars[i])) return false;
+  return width == o.width && height == o.height && plan.clear == o.plan.clear &&
+         same(plan.clip, o.plan.clip) && background == o.background && deep == o.deep;
+}
 
 render::CanvasView Renderer::View(const engine::World& world) const {
   int w = 0, h = 0;
@@ -31,36 +60,132 @@ render::CanvasView Renderer::View(const engine::World& world) const {
 
 void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view) {
   textures_.BeginFrame();
-  const render::ArtPalette& colours = list.look.palette();
+  const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
   bool opaqueCover = false;
   if (!list.items.empty() && render::CoversCanvas(list.items.front(), view)) {
     SDL_Texture* cover = PictureTexture(list.items.front(), view);
     opaqueCover = cover && textures_.IsOpaque(cover);
   }
-  render::FramePlan plan = render::PlanFrame(view, opaqueCover);
+  Base base{view.outputWidth, view.outputHeight, render::PlanFrame(view, opaqueCover),
+            colours.background, colours.backgroundDeep};
+  commands_.clear();
+  for (const render::DrawItem& item : list.items) {
+    if (item.picture) AddPicture(item, view);
+    if (item.label) AddLabel(item, view);
+  }
+
+  // What an opaque picture or fill over the whole canvas hides is not drawn.
+  const int shown = FirstShown(base);
+  const int end = BackdropEnd(base, shown);
+  size_t from = static_cast<size_t>(shown);
+  if (end >= 0 && backdrop_ && backdropBase_ == base && SamePrefix(backdropCommands_, end)) {
+    // The backdrop as kept: the bars and every pixel of the canvas, unblended.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
+    ++keptFrames_;
+    from = static_cast<size_t>(end) + 1;
+  } else {
+    DrawBase(base);
+    if (end >= 0 && lastBase_ == base && SamePrefix(lastCommands_, end)) {
+      // The same backdrop a second frame running: kept from now on.
+      for (int i = shown; i <= end; ++i) Run(commands_[static_cast<size_t>(i)]);
+      from = static_cast<size_t>(end) + 1;
+      if (KeepBackdrop(base))
+        backdropCommands_.assign(commands_.begin(), commands_.begin() + end + 1);
+    }
+  }
+  SDL_Rect clip{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (size_t i = from; i < commands_.size(); ++i) Run(commands_[i]);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  lastBase_ = base;
+  std::swap(lastCommands_, commands_);
+  DropDeadLabels();
+}
+
+void Renderer::DrawBase(const Base& base) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  if (plan.clear) {
-    SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
-                           colours.background.b, 255);
+  if (base.plan.clear) {
+    SDL_SetRenderDrawColor(renderer_, base.background.r, base.background.g, base.background.b, 255);
     SDL_RenderClear(renderer_);
   }
-  SDL_SetRenderDrawColor(renderer_, colours.backgroundDeep.r, colours.backgroundDeep.g,
-                         colours.backgroundDeep.b, 255);
-  for (const render::PixelRect& bar : plan.bars)
+  SDL_SetRenderDrawColor(renderer_, base.deep.r, base.deep.g, base.deep.b, 255);
+  for (const render::PixelRect& bar : base.plan.bars)
     if (bar.w > 0 && bar.h > 0) {
       SDL_Rect rect{bar.x, bar.y, bar.w, bar.h};
       SDL_RenderFillRect(renderer_, &rect);
     }
   // Nothing is drawn on the bars.
-  SDL_Rect clip{plan.clip.x, plan.clip.y, plan.clip.w, plan.clip.h};
+  SDL_Rect clip{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (const render::DrawItem& item : list.items) {
-    if (item.picture) DrawPicture(item, view);
-    if (item.label) DrawLabel(item, view);
+}
+
+int Renderer::FirstShown(const Base& base) const {
+  SDL_Rect canvas{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
+  for (int i = static_cast<int>(commands_.size()) - 1; i > 0; --i) {
+    const Command& c = commands_[static_cast<size_t>(i)];
+    if (c.blend == SDL_BLENDMODE_NONE && c.Covers(canvas)) return i;
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  DropDeadLabels();
+  return 0;
+}
+
+int Renderer::BackdropEnd(const Base& base, int shown) const {
+  if (!software_) return -1;
+  SDL_Rect canvas{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
+  for (int i = static_cast<int>(commands_.size()) - 1; i > shown; --i)
+    if (commands_[static_cast<size_t>(i)].Covers(canvas)) return i;
+  // Only the first command shown over the canvas (the background): as cheap
+  // to draw as to copy.
+  return -1;
+}
+
+bool Renderer::SamePrefix(const std::vector<Command>& kept, int end) const {
+  size_t n = static_cast<size_t>(end) + 1;
+  return kept.size() >= n &&
+         std::equal(commands_.begin(), commands_.begin() + end + 1, kept.begin());
+}
+
+bool Renderer::KeepBackdrop(const Base& base) {
+  int w = 0, h = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &w, &h);
+  if (!backdrop_ || w != base.width || h != base.height) {
+    backdrop_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, base.width, base.height));
+    if (!backdrop_) return false;
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  backdropCommands_.clear();
+  if (SDL_LockTexture(backdrop_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(backdrop_.get());
+  if (!read) return false;
+  backdropBase_ = base;
+  return true;
+}
+
+void Renderer::Run(const Command& c) {
+  switch (c.kind) {
+    case Command::Kind::Fill:
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRect(renderer_, &c.rect);
+      return;
+    case Command::Kind::Copy:
+    case Command::Kind::CopyTurned:
+      SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+      SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      if (c.kind == Command::Kind::Copy)
+        SDL_RenderCopy(renderer_, c.texture, nullptr, &c.rect);
+      else
+        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.turned, c.angle, nullptr, c.flip);
+      return;
+  }
 }
 
 SDL_Texture* Renderer::PictureTexture(const render::DrawItem& item,
@@ -76,33 +201,29 @@ SDL_Texture* Renderer::PictureTexture(const render::DrawItem& item,
   return textures_.Art(path, size, *palette_, render::BakedTint(item, view));
 }
 
-void Renderer::DrawPicture(const render::DrawItem& item, const render::CanvasView& view) {
+void Renderer::AddPicture(const render::DrawItem& item, const render::CanvasView& view) {
   if (std::optional<render::FlatFill> flat = render::FlatFillOf(item, *palette_)) {
     // A tinted stretched copy costs a software renderer several milliseconds
     // a screen; a blended rectangle fill is a few times cheaper.
     if (flat->colour.a == 0) return;
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               flat->colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, flat->colour.r, flat->colour.g, flat->colour.b,
-                           flat->colour.a);
-    SDL_Rect rect{flat->rect.x, flat->rect.y, flat->rect.w, flat->rect.h};
-    SDL_RenderFillRect(renderer_, &rect);
+    Command fill;
+    fill.colour = {flat->colour.r, flat->colour.g, flat->colour.b, flat->colour.a};
+    fill.blend = flat->colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    fill.rect = {flat->rect.x, flat->rect.y, flat->rect.w, flat->rect.h};
+    commands_.push_back(fill);
     return;
   }
   SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
-  if (render::BakedTint(item, view))
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-  else
-    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
-                           Channel(item.color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  SDL_Color mod{255, 255, 255, Channel(item.color.a)};
+  if (!render::BakedTint(item, view))
+    mod = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), mod.a};
   bool opaque = textures_.IsOpaque(texture) && item.color.a >= 1;
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  CopyInto(texture, item, 0, 0, item.width, item.height);
+  AddCopy(texture, mod, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, item, 0, 0, item.width,
+          item.height);
 }
 
-void Renderer::DrawLabel(const render::DrawItem& item, const render::CanvasView& view) {
+void Renderer::AddLabel(const render::DrawItem& item, const render::CanvasView& view) {
   const engine::Label& label = *item.label;
   render::LabelLook look = render::LookOf(label, item.text, item.fontSize, item.color, view.scale,
                                           item.width, item.height);
@@ -124,8 +245,6 @@ void Renderer::DrawLabel(const render::DrawItem& item, const render::CanvasView&
   }
   LabelEntry& entry = found->second;
   if (!entry.texture) return;
-  // A fading label keeps its painted text and fades as a whole.
-  SDL_SetTextureAlphaMod(entry.texture.get(), Channel(item.opacity));
   int w = 0, h = 0;
   SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
   float blockX = label.align == engine::TextAlign::Left ? 0
@@ -133,26 +252,36 @@ void Renderer::DrawLabel(const render::DrawItem& item, const render::CanvasView&
                      ? item.width - entry.meta.layoutWidth
                      : (item.width - entry.meta.layoutWidth) / 2;
   float blockY = (item.height - entry.meta.layoutHeight) / 2;
-  CopyInto(entry.texture.get(), item, std::round(blockX - entry.meta.originX),
-           std::round(blockY - entry.meta.originY), static_cast<float>(w), static_cast<float>(h));
+  // A fading label keeps its painted text and fades as a whole.
+  AddCopy(entry.texture.get(), {255, 255, 255, Channel(item.opacity)}, SDL_BLENDMODE_BLEND, item,
+          std::round(blockX - entry.meta.originX), std::round(blockY - entry.meta.originY),
+          static_cast<float>(w), static_cast<float>(h));
 }
 
-void Renderer::CopyInto(SDL_Texture* texture, const render::DrawItem& item, float x, float y,
-                        float w, float h) {
+void Renderer::AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend,
+                       const render::DrawItem& item, float x, float y, float w, float h) {
   engine::Vec2 origin = item.corners[0];
   engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
   engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);
   engine::Vec2 centre = origin + across * (x + w / 2) + down * (y + h / 2);
   SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  Command copy;
+  copy.texture = texture;
+  copy.serial = TextureSerial(texture);
+  copy.colour = mod;
+  copy.blend = blend;
   if (std::fabs(item.angle) < 0.01f && !item.mirrored) {
     // Whole pixels: art made at its shown size is then copied, not resampled.
-    SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                   static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-    SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+    copy.kind = Command::Kind::Copy;
+    copy.rect = {static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                 static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
   } else {
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, item.angle, nullptr,
-                      item.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    copy.kind = Command::Kind::CopyTurned;
+    copy.turned = dst;
+    copy.angle = item.angle;
+    copy.flip = item.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
   }
+  commands_.push_back(copy);
 }
 
 void Renderer::DropDeadLabels() {

@@ -3,17 +3,27 @@
 // letterboxed into the renderer's output, built-in art and PNG pictures as
 // tinted textures over each object's rectangle, labels from a per-label
 // texture that is remade only when the label's text or look changes.
+//
+// With SDL's software renderer every pixel of a full-screen dimming costs,
+// so the renderer keeps the backdrop of the screen on top: everything up to
+// the last picture or fill over the whole canvas (a dialog's dimming, the
+// advertisement), once it has been drawn the same way twice running, is
+// kept as a texture read back from the output and copied while it stays the
+// same; only what lies over it is drawn again. Nothing is drawn under an
+// opaque picture or fill over the whole canvas.
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/texture_store.h"
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
+#include "render/frame_plan.h"
 #include "render/label_painter.h"
 #include "render/renderer_options.h"
 
@@ -35,6 +45,8 @@ class Renderer {
   void Draw(const render::DrawList& list, const render::CanvasView& view);
 
   size_t labelTextureCount() const { return labels_.size(); }
+  // Frames whose backdrop was copied from the kept one rather than drawn.
+  int keptBackdropFrames() const { return keptFrames_; }
   int labelPaints() const { return labelPaints_; }  // label images made so far
   TextureStore& textures() { return textures_; }
 
@@ -45,13 +57,47 @@ class Renderer {
     render::LabelImage meta;  // sizes and origin; the pixels live in the texture
     TexturePtr texture;
   };
-  void DrawPicture(const render::DrawItem& item, const render::CanvasView& view);
+  // One drawing call of a frame, with all that decides its pixels; textures
+  // are named by their serial, which no later texture takes again.
+  struct Command {
+    enum class Kind : uint8_t { Fill, Copy, CopyTurned } kind = Kind::Fill;
+    SDL_Texture* texture = nullptr;
+    uintptr_t serial = 0;
+    SDL_Color colour{255, 255, 255, 255};  // a fill's colour, or the copy's colour and alpha mod
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Rect rect{};  // a fill, or an upright copy in whole pixels
+    SDL_FRect turned{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool operator==(const Command& o) const;
+    bool Covers(const SDL_Rect& area) const;
+  };
+  // What a frame paints before its commands, and where.
+  struct Base {
+    int width = 0, height = 0;
+    render::FramePlan plan;
+    render::Rgba background, deep;
+    bool operator==(const Base& o) const;
+  };
+  void AddPicture(const render::DrawItem& item, const render::CanvasView& view);
   SDL_Texture* PictureTexture(const render::DrawItem& item, const render::CanvasView& view);
-  void DrawLabel(const render::DrawItem& item, const render::CanvasView& view);
-  // Draws `texture` over the part (x, y, w, h) of the item's rectangle, in the
-  // rectangle's own pixels from its top-left corner.
-  void CopyInto(SDL_Texture* texture, const render::DrawItem& item, float x, float y, float w,
-                float h);
+  void AddLabel(const render::DrawItem& item, const render::CanvasView& view);
+  // A copy of `texture` over the part (x, y, w, h) of the item's rectangle, in
+  // the rectangle's own pixels from its top-left corner.
+  void AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend,
+               const render::DrawItem& item, float x, float y, float w, float h);
+  void DrawBase(const Base& base);
+  void Run(const Command& command);
+  // The last command that paints every pixel of the canvas over what lies
+  // below (0 when there is none): nothing before it shows.
+  int FirstShown(const Base& base) const;
+  // The last command over the whole canvas after `shown`, when the kept
+  // backdrop may hold the frame up to it; -1 otherwise.
+  int BackdropEnd(const Base& base, int shown) const;
+  // Whether `kept` begins with this frame's commands up to `end`.
+  bool SamePrefix(const std::vector<Command>& kept, int end) const;
+  // Reads the output back into the kept backdrop; false when it cannot.
+  bool KeepBackdrop(const Base& base);
   void DropDeadLabels();
 
   SDL_Renderer* renderer_;
@@ -60,9 +106,17 @@ class Renderer {
   TextureStore textures_;
   render::PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
-  const render::ArtPalette* palette_ = &render::palette::kStandardPalette;
+  const ArtPalette* palette_ = &palette::kStandardPalette;
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;
+
+  bool software_ = false;  // a backdrop is kept only where pixels are costly
+  std::vector<Command> commands_, lastCommands_;
+  Base lastBase_;
+  TexturePtr backdrop_;
+  Base backdropBase_;
+  std::vector<Command> backdropCommands_;  // what the kept backdrop shows
+  int keptFrames_ = 0;
 };
 
 }  // namespace vajeh::sdl

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_handles.h"
 
+#include <atomic>
+
 namespace vajeh::sdl {
 
 TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image) {
@@ -10,7 +12,13 @@ TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& im
   SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  static std::atomic<std::uintptr_t> made{0};
+  SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(++made));
   return texture;
+}
+
+std::uintptr_t TextureSerial(SDL_Texture* texture) {
+  return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
 
 }  // namespace vajeh::sdl

@@ -11,47 +11,32 @@ namespace vajeh::sdl {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
                            std::filesystem::path contentRoot, size_t artBudgetBytes)
-    : renderer_(renderer),
-      log_(log),
-      contentRoot_(std::move(contentRoot)),
-      artBudgetBytes_(artBudgetBytes) {}
+    : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)), art_(artBudgetBytes) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
-                               const render::ArtPalette& palette,
-                               std::optional<render::Rgba> tint) {
+                               const ArtPalette& palette, std::optional<render::Rgba> tint) {
   size = render::CachedArtSize(key, size);
   std::string id = render::CachedArtId(key, size, palette, tint);
-  auto found = art_.find(id);
-  if (found != art_.end()) {
-    found->second.lastUse = frame_;
-    return found->second.texture.get();
-  }
+  if (auto* found = art_.Find(id)) return found->art.get();
   render::PixelImage image = render::PaintArt(key, size, palette);
   if (tint) render::TintImage(image, *tint);
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
-  if (texture && opaque) opaque_.insert(texture.get());
-  ArtEntry entry{std::move(texture), image.pixels.size(), frame_};
-  artBytes_ += entry.bytes;
-  SDL_Texture* made = art_.emplace(id, std::move(entry)).first->second.texture.get();
-  if (artBytes_ > artBudgetBytes_) TrimArt();
-  return made;
+  opaque = opaque && texture;
+  return KeepArt(id, std::move(texture), image.pixels.size(), opaque);
 }
 
-void TextureStore::TrimArt() {
-  while (artBytes_ > artBudgetBytes_) {
-    auto oldest = art_.end();
-    for (auto it = art_.begin(); it != art_.end(); ++it)
-      if (it->second.lastUse < frame_ &&
-          (oldest == art_.end() || it->second.lastUse < oldest->second.lastUse))
-        oldest = it;
-    if (oldest == art_.end()) return;  // all of it is on screen now
-    opaque_.erase(oldest->second.texture.get());
-    artBytes_ -= oldest->second.bytes;
-    art_.erase(oldest);
-  }
+SDL_Texture* TextureStore::KeepArt(const std::string& id, TexturePtr texture, size_t bytes,
+                                   bool opaque) {
+  if (opaque) opaque_.insert(texture.get());
+  return art_
+      .Add(id, std::move(texture), bytes, opaque,
+           [this](const render::ArtCache<TexturePtr>::Entry& dropped) {
+             opaque_.erase(dropped.art.get());
+           })
+      .art.get();
 }
 
 const render::PixelImage* TextureStore::FileImage(const std::string& path) {
@@ -86,11 +71,7 @@ SDL_Texture* TextureStore::File(const std::string& path, int width, int height) 
   // Stretched once at the size it is shown at, the way a stretched copy does
   // it (bilinear, then drawn unscaled), rather than every frame.
   std::string id = "file:" + path + '|' + std::to_string(width) + 'x' + std::to_string(height);
-  auto found = art_.find(id);
-  if (found != art_.end()) {
-    found->second.lastUse = frame_;
-    return found->second.texture.get();
-  }
+  if (auto* found = art_.Find(id)) return found->art.get();
   render::PixelImage stretched(width, height);
   SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->pixels.data()),
                                                      image->width, image->height, 32,
@@ -99,11 +80,7 @@ SDL_Texture* TextureStore::File(const std::string& path, int width, int height) 
                                                    width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
     return File(path);
-  ArtEntry entry{TextureFromImage(renderer_, stretched), stretched.pixels.size(), frame_};
-  artBytes_ += entry.bytes;
-  SDL_Texture* made = art_.emplace(id, std::move(entry)).first->second.texture.get();
-  if (artBytes_ > artBudgetBytes_) TrimArt();
-  return made;
+  return KeepArt(id, TextureFromImage(renderer_, stretched), stretched.pixels.size(), false);
 }
 
 }  // namespace vajeh::sdl

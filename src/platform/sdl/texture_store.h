@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/sdl/sdl_handles.h"
+#include "render/art_cache.h"
 #include "render/art_painter.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ namespace vajeh::sdl {
 class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
-  static constexpr size_t kArtBudgetBytes = 8u << 20;  // a few screens' worth of art
+  static constexpr size_t kArtBudgetBytes = render::ArtCache<TexturePtr>::kDefaultBudgetBytes;
   TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot,
                size_t artBudgetBytes = kArtBudgetBytes);
 
@@ -33,7 +34,7 @@ class TextureStore {
   // With `tint`, the art is painted with the tint multiplied in (and drawn
   // untinted).
   SDL_Texture* Art(const std::string& key, render::ArtSize size,
-                   const render::ArtPalette& palette = render::palette::kStandardPalette,
+                   const ArtPalette& palette = palette::kStandardPalette,
                    std::optional<render::Rgba> tint = std::nullopt);
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
@@ -45,30 +46,21 @@ class TextureStore {
   // tint is opaque, which is what keeps software-rendered frames cheap.
   bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
 
-  size_t artCount() const { return art_.size(); }
-  size_t artBytes() const { return artBytes_; }
+  size_t artCount() const { return art_.count(); }
+  size_t artBytes() const { return art_.bytes(); }
   // Starts a frame: art drawn in it is never let go during it, however far
   // past the budget one screen's art may be.
-  void BeginFrame() { ++frame_; }
+  void BeginFrame() { art_.BeginFrame(); }
   size_t fileCount() const { return files_.size(); }
 
  private:
   SDL_Renderer* renderer_;
   engine::Log& log_;
   std::filesystem::path contentRoot_;
-  struct ArtEntry {
-    TexturePtr texture;
-    size_t bytes = 0;
-    std::uint64_t lastUse = 0;
-  };
-  // Drops the least recently drawn art until the budget holds, sparing what
-  // this frame drew.
-  void TrimArt();
+  // Keeps `texture` under `id` with the art, letting older art go past the budget.
+  SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, size_t bytes, bool opaque);
 
-  size_t artBudgetBytes_;
-  size_t artBytes_ = 0;
-  std::uint64_t frame_ = 0;
-  std::unordered_map<std::string, ArtEntry> art_;
+  render::ArtCache<TexturePtr> art_;
   const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
   std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures

@@ -42,7 +42,12 @@ EM_JS(void, WakeOn, (double ms), {
 });
 
 void Turn(void*) {
+  double began = emscripten_get_now();
+  long drawn = page->loop->stats().framesDrawn;
   page->loop->Turn(false);
+  // For the page's figures: the main thread's time spent on turns that drew.
+  if (page->loop->stats().framesDrawn != drawn)
+    EM_ASM({ Module.vajehDrawMs = (Module.vajehDrawMs || 0) + $0; }, emscripten_get_now() - began);
   if (page->afterTurn) page->afterTurn();
   double wait = page->loop->WaitSeconds();
   if (wait > kSleepAfterSeconds) {

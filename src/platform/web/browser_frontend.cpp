@@ -16,32 +16,61 @@ int OpenInNewTab(const char* url) {
   return 0;
 }
 
+// How the page draws: WebGL unless the address asks for "?draw=software"
+// (the software renderer on the canvas's pixels) or "?draw=css" (the
+// software renderer at CSS pixels, blurred on a phone: for comparisons).
+EM_JS(int, DrawingAsked, (), {
+  var asked = new URLSearchParams(location.search).get("draw");
+  return asked == "software" ? 1 : asked == "css" ? 2 : 0;
+});
+enum class Drawing { WebGl = 0, Software = 1, CssPixels = 2 };
+
+SDL_Window* OpenCanvas(Uint32 flags) {
+  return SDL_CreateWindow("واژه", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390, 844,
+                          flags);
+}
+
 }  // namespace
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
                                  render::LabelPainter* labels)
-    : log_(log), contentRoot_(std::move(contentRoot)), links_(log, &OpenInNewTab) {
+    : log_(log), contentRoot_(std::move(contentRoot)), labels_(labels), links_(log, &OpenInNewTab) {
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
     return;
   }
   // The page's style sizes the canvas (it fills a phone's screen) and SDL
-  // follows it. The software renderer draws in CSS pixels: its frame buffer
-  // knows nothing of the screen's pixel density.
-  window_.reset(SDL_CreateWindow("واژه", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390, 844,
-                                 SDL_WINDOW_RESIZABLE));
-  if (!window_) {
-    log.Error(std::string("Window: cannot open the canvas: ") + SDL_GetError());
-    return;
+  // keeps its backing store at that size times the device pixel ratio, so
+  // the game draws at the screen's real pixels, as on a HiDPI desktop.
+  auto drawing = static_cast<Drawing>(DrawingAsked());
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (drawing != Drawing::CssPixels) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  if (drawing == Drawing::WebGl) {
+    // Drawing with the phone's GPU costs the main thread a few per cent of
+    // what the software renderer needs at three device pixels a CSS pixel.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    window_.reset(OpenCanvas(flags | SDL_WINDOW_OPENGL));
+    if (window_)
+      sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer_) {
+      log.Warning(std::string("Window: no WebGL (") + SDL_GetError() + "), drawing in software");
+      window_.reset();
+    }
   }
-  sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!sdlRenderer_) {
-    log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
-    return;
+    window_.reset(OpenCanvas(flags));
+    if (!window_) {
+      log.Error(std::string("Window: cannot open the canvas: ") + SDL_GetError());
+      return;
+    }
+    pixels_ = std::make_unique<CanvasPixels>();
+    if (!pixels_->Fit()) {
+      log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
+      return;
+    }
   }
-  renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_.get(), log,
-                                              render::RendererOptions{contentRoot_, labels});
+  MakeRenderer();
   SDL_StartTextInput();
 }
 
@@ -49,6 +78,7 @@ BrowserFrontend::~BrowserFrontend() {
   if (renderer_) SDL_StopTextInput();
   audio_.reset();
   renderer_.reset();
+  pixels_.reset();
   sdlRenderer_.reset();
   window_.reset();
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -60,21 +90,43 @@ DrawableSize BrowserFrontend::pageSize() const {
   return size;
 }
 
+SDL_Renderer* BrowserFrontend::drawingRenderer() const {
+  return pixels_ ? pixels_->renderer() : sdlRenderer_.get();
+}
+
+void BrowserFrontend::MakeRenderer() {
+  renderer_.reset();
+  if (drawingRenderer())
+    renderer_ = std::make_unique<sdl::Renderer>(drawingRenderer(), log_,
+                                                render::RendererOptions{contentRoot_, labels_});
+}
+
 DrawableSize BrowserFrontend::drawableSize() const {
   DrawableSize size;
-  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &size.width, &size.height);
+  if (drawingRenderer()) SDL_GetRendererOutputSize(drawingRenderer(), &size.width, &size.height);
   return size;
 }
 
 void BrowserFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
   renderer_->Draw(list, view);
-  SDL_RenderPresent(sdlRenderer_.get());
+  if (pixels_) {
+    SDL_RenderFlush(pixels_->renderer());
+    pixels_->Show();
+  } else {
+    SDL_RenderPresent(sdlRenderer_.get());
+  }
 }
 
 std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
   // The browser's own loop paces the frames: nothing here ever waits.
   std::vector<FrontendEvent> events;
+  // The canvas's backing store follows its CSS size and the pixel ratio
+  // (SDL resizes it); the surface drawn into follows the backing store.
+  if (pixels_ && pixels_->Fit()) {
+    MakeRenderer();
+    events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) {
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -1,8 +1,9 @@
 #pragma once
-// The browser's front end: the page's canvas drawn by SDL's software
-// renderer (the same renderer and letterboxing as the desktop), the page's
-// touches, clicks and typing, sound through SDL_mixer once the player first
-// touched the page, and links in a tab of their own.
+// The browser's front end: the page's canvas at the screen's own pixels,
+// drawn by SDL's WebGL renderer (the software one on the canvas's pixels
+// where WebGL cannot be had), with the same drawing and letterboxing as the
+// desktop; the page's touches, clicks and typing, sound through SDL_mixer
+// once the player first touched the page, and links in a tab of their own.
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "platform/sdl/link_opener.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/web/canvas_pixels.h"
 
 namespace engine {
 class Log;
@@ -29,7 +31,8 @@ class BrowserFrontend : public Frontend {
   BrowserFrontend& operator=(const BrowserFrontend&) = delete;
 
   bool ok() const { return renderer_ != nullptr; }
-  // The canvas's size in CSS pixels (the page's units).
+  // The canvas's size in CSS pixels (the page's units); drawableSize() is in
+  // device pixels.
   DrawableSize pageSize() const;
 
   DrawableSize drawableSize() const override;
@@ -43,11 +46,18 @@ class BrowserFrontend : public Frontend {
   void OpenLink(const std::string& url) override;
 
  private:
+  // The renderer the game draws with: the software one on the canvas's
+  // pixels, or WebGL's.
+  SDL_Renderer* drawingRenderer() const;
+  void MakeRenderer();
+
   engine::Log& log_;
   std::filesystem::path contentRoot_;
+  render::LabelPainter* labels_;
   bool video_ = false;
   sdl::WindowPtr window_;
   sdl::RendererPtr sdlRenderer_;
+  std::unique_ptr<CanvasPixels> pixels_;
   std::unique_ptr<sdl::Renderer> renderer_;
   std::unique_ptr<sdl::SdlAudioOutput> audio_;
   sdl::SdlLinkOpener links_;

@@ -2,10 +2,10 @@
 // and nowhere once a tap hides it.
 #include <gtest/gtest.h>
 
+#include "core/palette.h"
 #include "engine/world.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
-#include "render/art_palette.h"
 #include "render/render_test_support.h"
 #include "support/game_fixture.h"
 
@@ -21,7 +21,7 @@ class FocusRingTest : public GameTest {
     const CanvasView view = CanvasView::Fit(game.world().canvasSize(), 540, 960);
     PixelImage image = vajeh::DrawWorldImage(game.world(), 540, 960, {VAJEH_SOURCE_DIR "/content"});
     // The ring's dark band lies a few pixels outside the button.
-    const auto dark = vajeh::render::palette::kText;
+    const auto dark = vajeh::palette::kText;
     return Ink(image, view, around, dark, 8) - Ink(image, view, around, dark, 1);
   }
 };
@@ -41,6 +41,22 @@ TEST_F(FocusRingTest, TheFocusedHintItemIsRingedUntilATap) {
   game.TapAt({20, 20});  // on the dimming, outside the card
   EXPECT_EQ(game.world().focus().focused(), nullptr);
   EXPECT_LE(RingInk(item), before + 20);
+}
+
+// Enter on a level button closes the screen behind the curtain; the ring of
+// the button left behind was drawn on the dark curtain until the next scene.
+TEST_F(FocusRingTest, NoRingStaysOnTheCurtainOfALeavingScreen) {
+  game.world().LoadSceneNow("Levels");
+  game.RunFor(0.3f);
+  game.world().QueueKey(engine::Key::Tab);
+  game.Step();
+  ASSERT_NE(game.world().focus().focused(), nullptr);
+  game.world().QueueKey(engine::Key::Enter);
+  game.RunFor(0.3f);
+  EXPECT_EQ(game.world().activeSceneName(), "Levels") << "the curtain is still closing";
+  EXPECT_EQ(game.world().focus().focused(), nullptr);
+  game.RunFor(0.6f);
+  EXPECT_EQ(game.world().activeSceneName(), "1");
 }
 
 }  // namespace

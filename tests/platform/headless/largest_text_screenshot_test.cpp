@@ -114,6 +114,31 @@ TEST_F(LargestTextTest, EveryScreenOfALevelHoldsItsTextAtTheLargestSize) {
   ExpectTextInsideBoxes(Shown("WinPanel"), "win panel");
 }
 
+// A one-line label grows with the text size too: a three-digit level number
+// pushed "مرحله ۱۲۰" under the back button and into the coin balance.
+TEST_F(LargestTextTest, AThreeDigitLevelHeaderStaysInItsBox) {
+  game.world().LoadSceneNow("120");
+  game.RunFor(0.3f);
+  ExpectTextInsideBoxes(Named("LevelHeader"), "level 120's header");
+}
+
+// Level 1 opens with the start card under the clue; at the largest text size
+// the card covered the clue's second line.
+TEST_F(LargestTextTest, TheStartCardLeavesTheWholeClueInSight) {
+  game.world().LoadSceneNow("1");
+  game.RunFor(0.3f);
+  vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Largest);
+  engine::Object& clue = Named("Clue");
+  const Rgba ink = InkOf(*clue.GetComponent<engine::Label>());
+  const int withCard = Ink(Render(), view, clue, ink);
+  game.Tap(Named("StartHint").child(1));  // its close cross
+  game.RunFor(0.3f);
+  ASSERT_FALSE(Named("StartHint").activeSelf());
+  const int withoutCard = Ink(Render(), view, clue, ink);
+  EXPECT_GE(withCard, withoutCard * 0.99)
+      << withCard << " of the clue's " << withoutCard << " ink pixels show beside the start card";
+}
+
 // Caption-coloured pixels in the outer `edge` pixels of the button's left and
 // right sides: a caption there touches the button's rim.
 int InkAtSides(const PixelImage& image, const CanvasView& view, const engine::Object& button,

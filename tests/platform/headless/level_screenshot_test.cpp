@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/headless_game.h"
+#include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
-#include "render/art_palette.h"
 #include "render/render_test_support.h"
 #include "support/temp_dir.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using vajeh::render::CanvasView;
 using vajeh::render::PixelImage;
-namespace palette = vajeh::render::palette;
+namespace palette = vajeh::palette;
 using render_probe::Ink;
 using render_probe::Near;
 using render_probe::Probe;

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/shaped_label_painter.h"
-#include "render/art_palette.h"
 #include "render/png_file.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
@@ -16,7 +16,7 @@ using vajeh::render::CanvasView;
 using vajeh::render::PixelImage;
 using vajeh::render::RendererOptions;
 using vajeh::render::Rgba;
-namespace palette = vajeh::render::palette;
+namespace palette = vajeh::palette;
 using render_probe::Ink;
 using render_probe::Near;
 using render_probe::Probe;

@@ -1,16 +1,18 @@
 // The renderer's cheap paths must look exactly like the plain ones: dimming
 // and curtains filled rather than stretched, the clear left out under an
-// opaque background, and art of old sizes let go.
+// opaque background, the backdrop of a dialog kept, and art of old sizes let
+// go.
 #include "platform/sdl/renderer.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/art.h"
+#include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/screenshot.h"
-#include "render/art_palette.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
 
@@ -18,7 +20,7 @@ namespace {
 
 using vajeh::render::PixelImage;
 using vajeh::render::Rgba;
-namespace palette = vajeh::render::palette;
+namespace palette = vajeh::palette;
 namespace art = vajeh::art;
 
 class RendererTest : public RenderTest {
@@ -79,7 +81,7 @@ TEST_F(RendererTest, DimmingAndCurtainsBlendTheirColourAndTintOverWhatIsBelow) {
 
 TEST_F(RendererTest, ABigTintedPictureLooksTheSameWithItsTintPaintedIn) {
   sample_screen::Build(world);
-  // Over the sample screen, a backdrop like the advertisement's (its tint
+  // Over the sample screen, a big tinted backdrop (its tint
   // painted into its art) and a small tinted tile (tinted at the copy).
   FullScreen("Backdrop", art::kPanel).GetComponent<engine::Picture>()->color = art::kAccent;
   engine::Object& tile = world.Create("Tile", &world.sceneRoot());
@@ -126,6 +128,80 @@ TEST_F(RendererTest, NoPixelOfTheLastFrameSurvivesWhenTheClearIsLeftOut) {
         stale += row[x * 4] == 255 && row[x * 4 + 1] == 0 && row[x * 4 + 2] == 255;
     }
     EXPECT_EQ(stale, 0);
+  }
+}
+
+// Frames drawn over the kept backdrop of a dialog look exactly like frames
+// drawn in full, whatever changes over it or under it.
+TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
+  sample_screen::Screen screen = sample_screen::Build(world);
+  engine::Object& dialog = FullScreen("Dialog", art::kOverlay);
+  engine::Object& card = world.Create("Card", &dialog);
+  card.rect.sizeDelta = {700, 500};
+  card.AddComponent<engine::Picture>().sprite = art::Builtin(art::kPanel);
+  engine::Object& text = world.Create("Text", &card);
+  text.rect.anchorMin = {0, 0};
+  text.rect.anchorMax = {1, 1};
+  text.rect.sizeDelta = {0, 0};
+  auto& label = text.AddComponent<engine::Label>();
+  label.text = "پاداش تا ۵ ثانیه دیگر";
+  label.fontSize = 60;
+  label.color = art::kText;
+  const int w = 540, h = 1000;  // bars above and below the canvas
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(software);
+  vajeh::sdl::Renderer kept(software.get(), log, {});
+  auto frame = [&](vajeh::sdl::Renderer& renderer) {
+    world.Step(1.0f / 60);
+    auto view = renderer.View(world);
+    renderer.Draw(vajeh::render::CollectDrawList(world, view), view);
+    SDL_RenderPresent(software.get());
+    auto* p = static_cast<const uint8_t*>(surface->pixels);
+    return std::vector<uint8_t>(p, p + static_cast<size_t>(surface->pitch) * h);
+  };
+  auto full = [&] {
+    vajeh::sdl::Renderer fresh(software.get(), log, {});
+    return frame(fresh);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool fromKept;  // drawn over the kept backdrop
+  };
+  for (const Step& step : {
+           Step{"first frame", [] {}, false},
+           Step{"second frame, the backdrop kept", [] {}, false},
+           Step{"still", [] {}, true},
+           Step{"the text over it changes", [&] { label.text = "پاداش تا ۴ ثانیه دیگر"; }, true},
+           Step{"the card moves",
+                [&] {
+                  card.rect.anchoredPosition = {0, 40};
+                },
+                true},
+           Step{"a tile under the dimming changes",
+                [&] { screen.tiles[0]->GetComponent<engine::Picture>()->color = art::kAccent; },
+                false},
+           Step{"kept again", [] {}, false},
+           Step{"the dimming lightens",
+                [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.5f; }, false},
+           Step{"the dialog closes", [&] { dialog.SetActive(false); }, false},
+           Step{"a plain screen over everything, hiding it",
+                [&] {
+                  FullScreen("Advertisement", art::kFill).GetComponent<engine::Picture>()->color =
+                      art::kAccent;
+                },
+                false},
+           Step{"the screen goes",
+                [&] { world.sceneRoot().FindChild("Advertisement")->SetActive(false); }, false},
+       }) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    int before = kept.keptBackdropFrames();
+    std::vector<uint8_t> drawn = frame(kept);
+    EXPECT_EQ(kept.keptBackdropFrames() - before, step.fromKept ? 1 : 0);
+    EXPECT_TRUE(drawn == full());
   }
 }
 

@@ -1,0 +1,76 @@
+// The shared frame loop shows a newly loaded scene complete from its first
+// frame: never the half-built screen before its controllers started and its
+// layouts settled.
+#include "platform/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine_fixture.h"
+#include "engine/ui.h"
+#include "layout/flex_layout.h"
+
+namespace {
+
+// Remembers what each presented frame showed, as text.
+class RecordingFrontend : public vajeh::Frontend {
+ public:
+  vajeh::DrawableSize drawableSize() const override { return {540, 960}; }
+  void Present(const vajeh::render::DrawList& list, const vajeh::render::CanvasView&) override {
+    std::string shown;
+    for (const auto& item : list.items)
+      shown += item.object->name + "@" + std::to_string(item.corners[0].x) + "," +
+               std::to_string(item.corners[0].y) + " ";
+    frames.push_back(shown);
+  }
+  std::vector<vajeh::FrontendEvent> PollEvents(double) override { return {}; }
+  void PlaySound(const engine::AudioClip&, float) override {}
+  void StopSounds() override {}
+  void PlayVoice(std::shared_ptr<const engine::PcmSound>, float) override {}
+  void StopVoice() override {}
+  bool voicePlaying() const override { return false; }
+  void OpenLink(const std::string&) override {}
+  std::vector<std::string> frames;
+};
+
+// Fills its row when it starts, as a level fills its rows of letters; the
+// row's layout places them a frame later.
+struct RowFiller : engine::Cloneable<RowFiller, engine::Behaviour> {
+  void Start() override {
+    for (const char* name : {"first", "second", "third"}) {
+      engine::Object& cell = world().Create(name, &object());
+      cell.rect.anchorMin = cell.rect.anchorMax = {0, 1};
+      cell.AddComponent<engine::Picture>();
+    }
+  }
+};
+
+class FrameLoopTest : public EngineTest {};
+
+TEST_F(FrameLoopTest, ASceneLoadedInAFrameIsFirstShownStartedAndLaidOut) {
+  world.RegisterScene("from",
+                      [](engine::World& w) { w.Create("old").AddComponent<engine::Picture>(); });
+  world.RegisterScene("to", [](engine::World& w) {
+    engine::Object& row = w.Create("row");
+    row.rect.sizeDelta = {900, 200};
+    row.AddComponent<vajeh::FlexLayout>();
+    row.AddComponent<RowFiller>();
+  });
+  world.LoadSceneNow("from");
+  RecordingFrontend frontend;
+  vajeh::FrameLoop loop(world, frontend, {});
+  for (int i = 0; i < 5; ++i) loop.Turn(false);
+  ASSERT_FALSE(frontend.frames.empty());
+
+  world.LoadScene("to");
+  const size_t before = frontend.frames.size();
+  for (int i = 0; i < 8; ++i) loop.Turn(false);
+  ASSERT_GT(frontend.frames.size(), before);
+  const std::string& first = frontend.frames[before];
+  EXPECT_NE(first.find("third"), std::string::npos) << "drawn before its controller started";
+  EXPECT_EQ(first, frontend.frames.back()) << "its layout settled after it was first shown";
+}
+
+}  // namespace
