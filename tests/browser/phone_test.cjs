@@ -128,11 +128,11 @@ function driver(page) {
       fail(`the canvas holds ${backing.join("x")} pixels, not the screen's ${want.join("x")}`);
     return page.evaluate(() => Module.vajehFirstFrame);
   }
-  return { errors, until, query, expect, where, touch, closeStarPanel, open };
+  return { errors, until, query, expect, where, touch, swipe, closeStarPanel, open };
 }
 
 async function play(page) {
-  const { errors, query, expect, where, touch, closeStarPanel, open, until } = driver(page);
+  const { errors, query, expect, where, touch, swipe, closeStarPanel, open, until } = driver(page);
   await page.setViewport(phone);
   await page.goto(url, { waitUntil: "load" });
   const firstFrame = await open();
