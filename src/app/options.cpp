@@ -24,6 +24,7 @@ bool ReadSize(const std::string& text, AppOptions& o, std::string& error) {
   }
   o.width = w;
   o.height = h;
+  o.sizeGiven = true;
   return true;
 }
 
@@ -116,7 +117,8 @@ std::string UsageText() {
          "             [--help]\n"
          "  --headless       run without a window\n"
          "  --screenshot FILE.png  draw the scene (after the script) into a PNG; no display needed\n"
-         "  --size WxH       window or screenshot size in pixels (default 540x960)\n"
+         "  --size WxH       window or screenshot size in pixels (default 540x960, the window\n"
+         "                   smaller on a screen too short for it)\n"
          "  --data-dir DIR   where preferences and coins are kept (default ~/.local/share/vajeh)\n"
          "  --content-dir DIR  the level pack (default: ../share/vajeh/content beside the\n"
          "                   program's folder when installed, else the source tree's content/)\n"

@@ -23,6 +23,7 @@ struct AppOptions {
   std::string voiceData;                  // eSpeak's data folder; empty: the system's
   std::string screenshot;                 // a PNG to write instead of opening the window
   int width = 540, height = 960;          // --size WxH: the window, or the screenshot
+  bool sizeGiven = false;                 // --size was given: the window keeps it exactly
   bool exitAfterFirstFrame = false;       // close the window right after its first present
   bool verbose = false;                   // the window prints info lines too
 };

@@ -1,7 +1,9 @@
 #include "app/window_main.h"
 
+#include <future>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/game_files.h"
 #include "app/game_session.h"
@@ -9,6 +11,8 @@
 
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
+#include "render/draw_list.h"
+#include "render/painted_art.h"
 
 #if VAJEH_HAVE_SDL
 #include "platform/sdl/window_app.h"
@@ -48,9 +52,30 @@ int RunWindowed(const AppOptions& options) {
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
+  window.fitDisplay = !options.sizeGiven;
   window.contentRoot = game->options().contentDir;
   window.labels = labels.get();
+  // Opening the window is mostly waiting on the display and SDL's own set-up;
+  // meanwhile another thread paints the art and labels the first frame will
+  // show (it only reads the world, which nothing else touches until then).
+  std::future<render::PaintedArt> firstFrame;
+  try {
+    firstFrame = std::async(std::launch::async, [&game, &labels, &options] {
+      const engine::World& world = game->world();
+      auto view = render::CanvasView::Fit(world.canvasSize(), options.width, options.height);
+      return render::PaintArtOf(render::CollectDrawList(world, view), view, labels.get());
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first frame paints its own.
+  }
   sdl::SdlFrontend frontend(game->log(), window);
+  if (firstFrame.valid()) {
+    try {
+      frontend.Offer(firstFrame.get());
+    } catch (const std::exception&) {
+      // Painted ahead or not, the first frame is drawn all the same.
+    }
+  }
   if (!frontend.ok()) return 1;
   FrontendLinks links(frontend);
   game->UseLinkOpener(links);

@@ -1,7 +1,9 @@
 #pragma once
 // The real-time frame loop every interactive front end shares: step the
 // world as time passes, show a frame only when what it shows changed, and
-// sleep while nothing happens until the next input or due timer.
+// sleep while nothing happens until the next input or due timer. A scene
+// loaded in a step is shown once it started and its layouts settled, never
+// half-built; the draw list is kept from frame to frame.
 #include <chrono>
 #include <cstdint>
 #include <functional>

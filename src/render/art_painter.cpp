@@ -50,7 +50,7 @@ s::Polygon Star(float cx, float cy, float outer, float inner) {
   s::Polygon p;
   for (int i = 0; i < 10; ++i) {
     float r = i % 2 == 0 ? outer : inner;
-    float a = -kPi / 2 + i * kPi / 5;
+    float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
     p.xs.push_back(cx + r * std::cos(a));
     p.ys.push_back(cy + r * std::sin(a));
   }
@@ -127,7 +127,7 @@ void HintIcon(Canvas& c, std::string_view key, bool free) {
   } else {
     float side = f.size * 0.22f, gap = f.size * 0.05f;
     for (int i = -1; i <= 1; ++i) {
-      float x = f.cx + i * (side + gap);
+      float x = f.cx + static_cast<float>(i) * (side + gap);
       FillSdf(
           c.image,
           s::RoundRect(x - side / 2, f.cy - side / 2, x + side / 2, f.cy + side / 2, side * 0.22f),
@@ -158,8 +158,8 @@ void Gear(PixelImage& image, float cx, float cy, float size, Rgba color) {
   int teeth = 8;
   float outer = size * 0.36f, inner = size * 0.27f;
   for (int i = 0; i < teeth; ++i) {
-    float a = i * 2 * kPi / teeth;
-    float half = kPi / teeth;
+    float a = static_cast<float>(i * 2) * kPi / static_cast<float>(teeth);
+    float half = kPi / static_cast<float>(teeth);
     std::array<std::pair<float, float>, 4> pts{{{a - half * 0.95f, inner},
                                                 {a - half * 0.45f, outer},
                                                 {a + half * 0.45f, outer},
@@ -170,6 +170,116 @@ void Gear(PixelImage& image, float cx, float cy, float size, Rgba color) {
     }
   }
   FillSdf(image, s::Subtract(gear, s::Circle(cx, cy, size * 0.12f)), color);
+}
+
+// The screens' backdrop: one colour a row, mixed in integers, from the
+// background at the top to the deep background at the bottom.
+void Background(Canvas& c) {
+  const int width = c.image.width, height = c.image.height;
+  int span = std::max(1, height - 1);
+  auto mix = [span](int a, int b, int y) {
+    return static_cast<uint8_t>(a + ((b - a) * 2 * y + (b > a ? span : -span)) / (2 * span));
+  };
+  for (int y = 0; y < height; ++y) {
+    Rgba row{mix(c.p.background.r, c.p.backgroundDeep.r, y),
+             mix(c.p.background.g, c.p.backgroundDeep.g, y),
+             mix(c.p.background.b, c.p.backgroundDeep.b, y), 255};
+    c.image.FillRow(y, 0, width, row);
+  }
+}
+
+// An answer slot: a sunken cell inside a raised rim.
+void AnswerSlot(Canvas& c) {
+  float r = c.Radius(std::min(c.w, c.h) * 0.22f);
+  Raised(c, r, c.p.answerSlotBorder, c.p.letterTileEdge);
+  float b = std::max(1.0f, std::round(2 * c.unit));
+  FillSdf(c.image, s::RoundRect(b, b, c.w - b, c.h - c.edge - b, std::max(0.0f, r - b)),
+          c.p.answerSlot);
+}
+
+// Back: an arrow pointing right, the way back in a right-to-left screen.
+void BackArrow(Canvas& c) {
+  const ArtPalette& p = c.p;
+  Face f = RaisedDisc(c, p.accent, p.accentDark);
+  float stroke = std::max(2.0f, f.size * 0.09f), half = f.size * 0.2f;
+  FillSdf(c.image, s::Segment(f.cx - half, f.cy, f.cx + half, f.cy, stroke), p.onAccent);
+  Chevron(c.image, f.cx + half * 0.5f, f.cy, half * 0.85f, stroke, false, p.onAccent);
+}
+
+// A switch: a pill with its knob at the end it is set to.
+void Toggle(Canvas& c, bool on) {
+  const ArtPalette& p = c.p;
+  FillSdf(c.image, s::RoundRect(0, 0, c.w, c.h, c.h / 2), on ? p.accent : p.disabled);
+  float knobR = c.h / 2 - std::max(2.0f, c.h * 0.1f);
+  float knobX = on ? c.w - c.h / 2 : c.h / 2;
+  FillSdf(c.image, s::Circle(knobX, c.h / 2, knobR), p.onAccent);
+}
+
+// A dark band with a light one inside: seen on the cream screens, the white
+// tiles and the dark buttons alike.
+void FocusRing(Canvas& c) {
+  float outer = std::max(2.0f, std::round(6 * c.unit));
+  float inner = std::max(1.0f, std::round(3 * c.unit));
+  float r = c.Radius(24 * c.unit);
+  FillSdf(c.image, s::Outline(s::RoundRect(0, 0, c.w, c.h, r), outer), c.p.text);
+  FillSdf(
+      c.image,
+      s::Outline(s::RoundRect(outer, outer, c.w - outer, c.h - outer, std::max(0.0f, r - outer)),
+                 inner),
+      c.p.letterTile);
+}
+
+// The sound switch's two icons.
+void SoundIcon(Canvas& c, bool on) {
+  const ArtPalette& p = c.p;
+  // Both icons are coloured: the settings screen greys the one that does not
+  // match the sound's state, so a grey muted icon would never look chosen.
+  Face f = RaisedDisc(c, on ? p.accent : p.danger, on ? p.accentDark : p.dangerDark);
+  Speaker(c.image, f.cx - f.size * 0.06f, f.cy, f.size, p.onAccent);
+  float stroke = std::max(1.5f, f.size * 0.06f);
+  if (on) {
+    float x0 = f.cx - f.size * 0.06f;
+    for (float r : {0.2f, 0.32f}) {
+      auto wave = s::Intersect(
+          s::Outline(s::Circle(x0, f.cy, f.size * r + stroke / 2), stroke), [=](float x, float y) {
+            return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0));
+          });
+      FillSdf(c.image, wave, p.onAccent);
+    }
+  } else {
+    Cross(c.image, f.cx + f.size * 0.2f, f.cy, f.size * 0.08f, stroke, p.onAccent);
+  }
+}
+
+// The free-coin button: a coin with a plus badge, or a lock badge while the
+// day's free coins are used up.
+void FreeCoin(Canvas& c, bool locked) {
+  const ArtPalette& p = c.p;
+  Face f = RaisedDisc(c, locked ? p.disabled : p.accent, locked ? p.lock : p.accentDark);
+  Coin(c.image, f.cx, f.cy, f.size * 0.3f, p);
+  float bx = f.cx + f.size * 0.27f, by = f.cy - f.size * 0.27f, br = f.size * 0.17f;
+  if (locked) {
+    FillSdf(c.image, s::Circle(bx, by, br), p.panel);
+    LockGlyph(c.image, bx, by + br * 0.1f, br * 1.7f, p.lock, p.panel);
+  } else {
+    FillSdf(c.image, s::Circle(bx, by, br), p.onAccent);
+    float stroke = std::max(1.5f, br * 0.32f);
+    FillSdf(c.image, s::Segment(bx - br * 0.5f, by, bx + br * 0.5f, by, stroke), p.accent);
+    FillSdf(c.image, s::Segment(bx, by - br * 0.5f, bx, by + br * 0.5f, stroke), p.accent);
+  }
+}
+
+void Spinner(Canvas& c) {
+  const ArtPalette& p = c.p;
+  float side = std::min(c.w, c.h);
+  float ring = side * 0.38f, dot = side * 0.09f;
+  for (int i = 0; i < 8; ++i) {
+    float a = -kPi / 2 + static_cast<float>(i) * kPi / 4;
+    Rgba color = p.accent;
+    color.a = static_cast<uint8_t>(60 + 195 * i / 7);
+    FillSdf(c.image, s::Circle(c.w / 2 + ring * std::cos(a), c.h / 2 + ring * std::sin(a), dot),
+            color);
+  }
 }
 
 }  // namespace
@@ -232,39 +342,15 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette&
   } else if (auto flat = ArtFlatColour(key, p)) {
     fillAll(*flat);
   } else if (key == art::kBackground) {
-    // One colour a row, mixed in integers.
-    int span = std::max(1, size.height - 1);
-    auto mix = [span](int a, int b, int y) {
-      return static_cast<uint8_t>(a + ((b - a) * 2 * y + (b > a ? span : -span)) / (2 * span));
-    };
-    for (int y = 0; y < size.height; ++y) {
-      Rgba row{mix(p.background.r, p.backgroundDeep.r, y),
-               mix(p.background.g, p.backgroundDeep.g, y),
-               mix(p.background.b, p.backgroundDeep.b, y), 255};
-      image.FillRow(y, 0, size.width, row);
-    }
+    Background(c);
   } else if (key == art::kFocusRing) {
-    // A dark band with a light one inside: seen on the cream screens, the
-    // white tiles and the dark buttons alike.
-    float outer = std::max(2.0f, std::round(6 * unit));
-    float inner = std::max(1.0f, std::round(3 * unit));
-    float r = c.Radius(24 * unit);
-    FillSdf(image, s::Outline(s::RoundRect(0, 0, c.w, c.h, r), outer), p.text);
-    FillSdf(
-        image,
-        s::Outline(s::RoundRect(outer, outer, c.w - outer, c.h - outer, std::max(0.0f, r - outer)),
-                   inner),
-        p.letterTile);
+    FocusRing(c);
   } else if (key == art::kLetterTile) {
     Raised(c, c.Radius(side * 0.22f), p.letterTile, p.letterTileEdge);
   } else if (key == art::kPlacedLetter) {
     Raised(c, c.Radius(side * 0.22f), p.placedLetter, p.letterTileEdge);
   } else if (key == art::kAnswerSlot) {
-    float r = c.Radius(side * 0.22f);
-    Raised(c, r, p.answerSlotBorder, p.letterTileEdge);
-    float b = std::max(1.0f, std::round(2 * unit));
-    FillSdf(image, s::RoundRect(b, b, c.w - b, c.h - c.edge - b, std::max(0.0f, r - b)),
-            p.answerSlot);
+    AnswerSlot(c);
   } else if (key == art::kButton) {
     Raised(c, uiRadius, p.accent, p.accentDark);
   } else if (key == art::kHintButton) {
@@ -296,65 +382,21 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette&
     Chevron(image, f.cx, f.cy, f.size * 0.2f, std::max(2.0f, f.size * 0.09f),
             key == art::kArrowNext, p.onAccent);
   } else if (key == art::kBack) {
-    Face f = RaisedDisc(c, p.accent, p.accentDark);
-    float stroke = std::max(2.0f, f.size * 0.09f), half = f.size * 0.2f;
-    FillSdf(image, s::Segment(f.cx - half, f.cy, f.cx + half, f.cy, stroke), p.onAccent);
-    Chevron(image, f.cx + half * 0.5f, f.cy, half * 0.85f, stroke, false, p.onAccent);
+    BackArrow(c);
   } else if (key == art::kClose) {
     Face f = FlatDisc(c, p.danger);
     Cross(image, f.cx, f.cy, f.size * 0.17f, std::max(2.0f, f.size * 0.09f), p.onAccent);
   } else if (key == art::kSoundOn || key == art::kSoundOff) {
-    bool on = key == art::kSoundOn;
-    // Both icons are coloured: the settings screen greys the one that does not
-    // match the sound's state, so a grey muted icon would never look chosen.
-    Face f = RaisedDisc(c, on ? p.accent : p.danger, on ? p.accentDark : p.dangerDark);
-    Speaker(image, f.cx - f.size * 0.06f, f.cy, f.size, p.onAccent);
-    float stroke = std::max(1.5f, f.size * 0.06f);
-    if (on) {
-      float x0 = f.cx - f.size * 0.06f;
-      for (float r : {0.2f, 0.32f}) {
-        auto wave =
-            s::Intersect(s::Outline(s::Circle(x0, f.cy, f.size * r + stroke / 2), stroke),
-                         [=](float x, float y) {
-                           return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0));
-                         });
-        FillSdf(image, wave, p.onAccent);
-      }
-    } else {
-      Cross(image, f.cx + f.size * 0.2f, f.cy, f.size * 0.08f, stroke, p.onAccent);
-    }
+    SoundIcon(c, key == art::kSoundOn);
   } else if (key == art::kToggleOn || key == art::kToggleOff) {
-    bool on = key == art::kToggleOn;
-    FillSdf(image, s::RoundRect(0, 0, c.w, c.h, c.h / 2), on ? p.accent : p.disabled);
-    float knobR = c.h / 2 - std::max(2.0f, c.h * 0.1f);
-    float knobX = on ? c.w - c.h / 2 : c.h / 2;
-    FillSdf(image, s::Circle(knobX, c.h / 2, knobR), p.onAccent);
+    Toggle(c, key == art::kToggleOn);
   } else if (key == art::kFreeCoin || key == art::kFreeCoinLock) {
-    bool locked = key == art::kFreeCoinLock;
-    Face f = RaisedDisc(c, locked ? p.disabled : p.accent, locked ? p.lock : p.accentDark);
-    Coin(image, f.cx, f.cy, f.size * 0.3f, p);
-    float bx = f.cx + f.size * 0.27f, by = f.cy - f.size * 0.27f, br = f.size * 0.17f;
-    if (locked) {
-      FillSdf(image, s::Circle(bx, by, br), p.panel);
-      LockGlyph(image, bx, by + br * 0.1f, br * 1.7f, p.lock, p.panel);
-    } else {
-      FillSdf(image, s::Circle(bx, by, br), p.onAccent);
-      float stroke = std::max(1.5f, br * 0.32f);
-      FillSdf(image, s::Segment(bx - br * 0.5f, by, bx + br * 0.5f, by, stroke), p.accent);
-      FillSdf(image, s::Segment(bx, by - br * 0.5f, bx, by + br * 0.5f, stroke), p.accent);
-    }
+    FreeCoin(c, key == art::kFreeCoinLock);
   } else if (key == art::kSettings) {
     Face f = RaisedDisc(c, p.accent, p.accentDark);
     Gear(image, f.cx, f.cy, f.size, p.onAccent);
   } else if (key == art::kSpinner) {
-    float ring = side * 0.38f, dot = side * 0.09f;
-    for (int i = 0; i < 8; ++i) {
-      float a = -kPi / 2 + i * kPi / 4;
-      Rgba color = p.accent;
-      color.a = static_cast<uint8_t>(60 + 195 * i / 7);
-      FillSdf(image, s::Circle(c.w / 2 + ring * std::cos(a), c.h / 2 + ring * std::sin(a), dot),
-              color);
-    }
+    Spinner(c);
   }
   return image;
 }

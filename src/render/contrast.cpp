@@ -78,8 +78,9 @@ struct Walk {
     int y = std::clamp(static_cast<int>((top - point.y) * kProbeScale), 0, h - 1);
     Rgba pixel = art.At(x, y);
     engine::Color tint = ShownColor(picture->color, look);
-    Rgba tinted{Channel(pixel.r * tint.r), Channel(pixel.g * tint.g), Channel(pixel.b * tint.b),
-                255};
+    Rgba tinted{Channel(static_cast<float>(pixel.r) * tint.r),
+                Channel(static_cast<float>(pixel.g) * tint.g),
+                Channel(static_cast<float>(pixel.b) * tint.b), 255};
     const double alpha = pixel.a / 255.0 * tint.a;
     colour = Over(tinted, alpha, colour);
     if (alpha >= 0.999) onFile = false;  // covers the picture file below

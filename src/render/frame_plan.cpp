@@ -10,7 +10,8 @@ namespace vajeh::render {
 namespace {
 
 uint8_t Times(uint8_t channel, float by) {
-  return static_cast<uint8_t>(std::lround(std::clamp(channel / 255.0f * by, 0.0f, 1.0f) * 255));
+  return static_cast<uint8_t>(
+      std::lround(std::clamp(static_cast<float>(channel) / 255.0f * by, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
   // Characters, not bytes.
   const int characters = static_cast<int>(LetterCount(look.text));
   float charWidth = look.sizePx * 0.5f, lineHeight = look.sizePx * 1.2f;
-  float natural = characters * charWidth;
+  float natural = static_cast<float>(characters) * charWidth;
   int lines = 1;
   float width = natural;
   if (look.wrapWidthPx > 0 && natural > look.wrapWidthPx) {
@@ -42,12 +42,14 @@ LabelImage PlaceholderLabelPainter::Paint(const LabelLook& look) {
   }
   LabelImage out;
   out.layoutWidth = width;
-  out.layoutHeight = lines * lineHeight;
+  out.layoutHeight = static_cast<float>(lines) * lineHeight;
   out.image = PixelImage(std::max(1, static_cast<int>(std::ceil(width))),
                          std::max(1, static_cast<int>(std::ceil(out.layoutHeight))));
   for (int i = 0; i < lines; ++i) {
-    float top = i * lineHeight + lineHeight * 0.25f, bottom = top + lineHeight * 0.5f;
-    float lineWidth = i == lines - 1 && lines > 1 ? natural - (lines - 1) * width : width;
+    float top = static_cast<float>(i) * lineHeight + lineHeight * 0.25f,
+          bottom = top + lineHeight * 0.5f;
+    float lineWidth =
+        i == lines - 1 && lines > 1 ? natural - static_cast<float>(lines - 1) * width : width;
     float left = look.align == engine::TextAlign::Left    ? 0
                  : look.align == engine::TextAlign::Right ? width - lineWidth
                                                           : (width - lineWidth) / 2;

@@ -79,9 +79,7 @@ class Stretch {
   // target pixel `i`.
   void At(int i, int& index, int& frac) const {
     int64_t fp = static_cast<int64_t>(start_) + static_cast<int64_t>(step_) * i;
-    if (from_ == 1) {
-      index = 0, frac = 0;
-    } else if (fp < 0) {
+    if (from_ == 1 || fp < 0) {
       index = 0, frac = 0;
     } else if (static_cast<int>(fp >> 16) > from_ - 2) {
       index = from_ - 2, frac = 128;
@@ -126,11 +124,12 @@ PixelImage Stretched(const PixelImage& src, int w, int h) {
   return out;
 }
 
-// `src` copied with its top-left corner at (x, y).
-void Blit(const PixelImage& src, int x, int y, const Copy& copy, PixelImage& target, int cx0,
-          int cy0, int cx1, int cy1) {
-  int x0 = std::max(x, cx0), y0 = std::max(y, cy0);
-  int x1 = std::min(x + src.width, cx1), y1 = std::min(y + src.height, cy1);
+// `src` copied with its top-left corner at (x, y), inside the clip.
+template <class ClipT>
+void Blit(const PixelImage& src, int x, int y, const Copy& copy, PixelImage& target,
+          const ClipT& clip) {
+  int x0 = std::max(x, clip.x0), y0 = std::max(y, clip.y0);
+  int x1 = std::min(x + src.width, clip.x1), y1 = std::min(y + src.height, clip.y1);
   for (int ty = y0; ty < y1; ++ty)
     for (int tx = x0; tx < x1; ++tx)
       copy.Apply(&src.pixels[(static_cast<size_t>(ty - y) * src.width + (tx - x)) * 4],
@@ -189,11 +188,17 @@ void PixelRenderer::Fill(PixelImage& target, const PixelRect& rect, Rgba c, cons
 
 namespace {
 
-// Draws `image` stretched over the part (x, y, w, h) of the item's rectangle,
-// in the rectangle's own pixels from its top-left corner.
+// A part of an item's rectangle, in the rectangle's own pixels from its
+// top-left corner.
+struct Part {
+  float x, y, w, h;
+};
+
+// Draws `image` stretched over the part of the item's rectangle.
 template <class ClipT>
-void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, float w, float h,
-              const Copy& how, PixelImage& target, const ClipT& clip) {
+void CopyInto(const PixelImage& image, const DrawItem& item, const Part& part, const Copy& how,
+              PixelImage& target, const ClipT& clip) {
+  const float x = part.x, y = part.y, w = part.w, h = part.h;
   engine::Vec2 origin = item.corners[0];
   engine::Vec2 across = (item.corners[1] - item.corners[0]) * (1 / item.width);
   engine::Vec2 down = (item.corners[3] - item.corners[0]) * (1 / item.height);
@@ -211,7 +216,7 @@ void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, f
   if (std::fabs(item.angle) < 0.01f && !item.mirrored) {
     // Whole pixels: art made at its shown size is then copied, not resampled.
     Blit(*src, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), copy,
-         target, clip.x0, clip.y0, clip.x1, clip.y1);
+         target, clip);
     return;
   }
   // Turned about its centre (clockwise on screen), mirrored top to bottom:
@@ -225,8 +230,10 @@ void CopyInto(const PixelImage& image, const DrawItem& item, float x, float y, f
   int y1 = std::min(clip.y1, static_cast<int>(std::ceil(centre.y + reach)));
   for (int ty = y0; ty < y1; ++ty)
     for (int tx = x0; tx < x1; ++tx) {
-      float dx = tx + 0.5f - centre.x, dy = ty + 0.5f - centre.y;
-      float u = dx * cs + dy * sn + ww / 2.0f, v = -dx * sn + dy * cs + wh / 2.0f;
+      float dx = static_cast<float>(tx) + 0.5f - centre.x,
+            dy = static_cast<float>(ty) + 0.5f - centre.y;
+      float u = dx * cs + dy * sn + static_cast<float>(ww) / 2.0f,
+            v = -dx * sn + dy * cs + static_cast<float>(wh) / 2.0f;
       int sx = static_cast<int>(std::floor(u)), sy = static_cast<int>(std::floor(v));
       if (sx < 0 || sy < 0 || sx >= ww || sy >= wh) continue;
       if (item.mirrored) sy = wh - 1 - sy;
@@ -251,7 +258,7 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
                Channel(item.color.a)};
   if (BakedTint(item, view)) copy.tint.r = copy.tint.g = copy.tint.b = 255;
   copy.blend = !(opaque && item.color.a >= 1);
-  CopyInto(*image, item, 0, 0, item.width, item.height, copy, target, clip);
+  CopyInto(*image, item, {0, 0, item.width, item.height}, copy, target, clip);
 }
 
 const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const CanvasView& view,
@@ -302,9 +309,11 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
                  : label.align == engine::TextAlign::Right ? item.width - painted.layoutWidth
                                                            : (item.width - painted.layoutWidth) / 2;
   float blockY = (item.height - painted.layoutHeight) / 2;
-  CopyInto(painted.image, item, std::round(blockX - painted.originX),
-           std::round(blockY - painted.originY), static_cast<float>(painted.image.width),
-           static_cast<float>(painted.image.height), faded, target, clip);
+  CopyInto(painted.image, item,
+           {std::round(blockX - static_cast<float>(painted.originX)),
+            std::round(blockY - static_cast<float>(painted.originY)),
+            static_cast<float>(painted.image.width), static_cast<float>(painted.image.height)},
+           faded, target, clip);
 }
 
 const ArtCache<PixelImage>::Entry* PixelRenderer::Art(const std::string& key, ArtSize size,

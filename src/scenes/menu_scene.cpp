@@ -71,10 +71,10 @@ void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<
   menu->settingsPanel = &panel;
   Object& soundOn = world.Create("SoundOnIcon", &panel);
   Place(soundOn, kCenter, kCenter, {250, 480}, {130, 130});
-  AddPicture(soundOn, art::kSoundOn).raycastTarget = false;
+  AddPicture(soundOn, art::kSoundOn);
   Object& soundOff = world.Create("SoundOffIcon", &panel);
   Place(soundOff, kCenter, kCenter, {-250, 480}, {130, 130});
-  AddPicture(soundOff, art::kSoundOff).raycastTarget = false;
+  AddPicture(soundOff, art::kSoundOff);
   // The switch shows its "on" half while the sound is on; tapping it switches off.
   Object& toggleOn = IconButton(world, panel, "ToggleOn", art::kToggleOn, kCenter, {0, 480}, 200);
   Object& toggleOff =
@@ -120,6 +120,9 @@ void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<
   engine::Ref<Settings> controller(&settings);
   Bind<Settings>(toggleOn, controller, [](Settings& s) { s.TurnOffSound(); });
   Bind<Settings>(toggleOff, controller, [](Settings& s) { s.TurnOnSound(); });
+  // The speakers look like buttons: each sets the sound it stands for.
+  Bind<Settings>(soundOn, controller, [](Settings& s) { s.TurnOnSound(); });
+  Bind<Settings>(soundOff, controller, [](Settings& s) { s.TurnOffSound(); });
 }
 
 // A row of five stars that a Persian reader counts from the right. Myket

@@ -95,6 +95,11 @@ TEST(AppOptions, ReadsTheCommandLine) {
   EXPECT_EQ(parsed.options.scene, "3");
   EXPECT_EQ(parsed.options.script, "-");
   EXPECT_EQ(parsed.options.seed, 42u);
+  // Only a size the player asked for is kept exactly; the default may shrink.
+  EXPECT_FALSE(parsed.options.sizeGiven);
+  auto sized = vajeh::ParseOptions({"--size", "540x960"});
+  EXPECT_TRUE(sized.options.sizeGiven);
+  EXPECT_EQ(sized.options.height, 960);
 
   EXPECT_EQ(vajeh::ParseOptions({"--seed", "4x"}).error, "--seed needs a whole number, not \"4x\"");
   EXPECT_EQ(vajeh::ParseOptions({"--scene"}).error, "--scene needs a value");

@@ -303,7 +303,8 @@ async function probeAlertCross(page, where) {
     for (let dx = -half; dx <= half; dx += 0.5) {
       const [r, g, b] = at(message.x + dx, message.y + dy);
       if (Math.abs(r - 244) < 30 && Math.abs(g - 67) < 30 && Math.abs(b - 54) < 30) red.push(dx);
-      else if (r + g + b < 330) dark.push(dx);
+      // The words' ink is a dark grey; the cross's own dark edge is red.
+      else if (r + g + b < 330 && Math.max(r, g, b) - Math.min(r, g, b) < 40) dark.push(dx);
     }
   if (red.length < 40) fail(`no red cross in the alert (${red.length} red pixels)`);
   if (dark.length < 40) fail(`no words in the alert (${dark.length} dark pixels)`);

@@ -60,6 +60,27 @@ TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
   EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
 }
 
+// The speakers on either side of the switch looked like buttons and a tap on
+// them did nothing: each now sets the sound to what it shows.
+TEST_F(AuthoredScenesTest, SoundIconsBesideTheSwitchSetTheSoundTheyShow) {
+  SetLocalTime(12, 0);  // day time: no rating panel
+  prefs.SetInt("ChannelPanelShown", 1);
+  RegisterAuthored(2);
+  world.LoadSceneNow("Menu");
+  Frame();
+  Tap("MenuScreen/SettingsButton");
+  Tap("MenuScreen/SettingsPanel/SoundOffIcon");
+  EXPECT_EQ(prefs.GetInt("SoundState", -1), 0);
+  EXPECT_EQ(world.audio().masterVolume(), 0.0f);
+  EXPECT_TRUE(Find("MenuScreen/SettingsPanel/ToggleOff").activeSelf());
+  Tap("MenuScreen/SettingsPanel/SoundOffIcon");  // already off: stays off
+  EXPECT_EQ(prefs.GetInt("SoundState", -1), 0);
+  Tap("MenuScreen/SettingsPanel/SoundOnIcon");
+  EXPECT_EQ(prefs.GetInt("SoundState", -1), 1);
+  EXPECT_EQ(world.audio().masterVolume(), 1.0f);
+  EXPECT_TRUE(Find("MenuScreen/SettingsPanel/ToggleOn").activeSelf());
+}
+
 TEST_F(AuthoredScenesTest, MenuOpensQuietlyWithItsPanelsHiddenAndItsButtonsBound) {
   SetLocalTime(12, 0);  // day time: no rating panel
   RegisterAuthored(2);

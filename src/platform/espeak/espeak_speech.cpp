@@ -66,27 +66,51 @@ void Load(SharedVoice& voice, const std::string& dataDir) {
   voice.ready = true;
 }
 
-}  // namespace
-
-EspeakSpeech::EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir) {
-  // A folder without eSpeak's phoneme table has no voice to offer; it is
-  // refused here, before eSpeak is started from it.
-  std::error_code error;
-  if (dataDir && !std::filesystem::exists(*dataDir / "phontab", error)) {
-    log.Warning("Speech: reading aloud is off, no voice data in " + dataDir->string());
-    return;
-  }
+// eSpeak's own data folder, as it would start from it (or the folder of the
+// voice already running).
+std::filesystem::path SystemDataDir() {
   SharedVoice& voice = Shared();
   std::lock_guard lock(voice.mutex);
-  Load(voice, dataDir ? dataDir->string() : std::string());
-  available_ = voice.ready;
-  if (!available_) log.Warning("Speech: reading aloud is off, " + voice.fault);
+  if (!voice.loaded) espeak_ng_InitializePath(nullptr);
+  const char* path = nullptr;
+  espeak_Info(&path);
+  return path ? std::filesystem::path(path) : std::filesystem::path();
+}
+
+}  // namespace
+
+EspeakSpeech::EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir)
+    : log_(log) {
+  // Starting eSpeak reads every voice it has and takes a few milliseconds
+  // of the game's start, so it is started when it first speaks. Here the
+  // folder is only looked at: without the phoneme table or the Persian
+  // dictionary there is no voice to offer.
+  const std::filesystem::path folder = dataDir ? *dataDir : SystemDataDir();
+  std::error_code error;
+  for (const char* file : {"phontab", "fa_dict"})
+    if (!std::filesystem::exists(folder / file, error)) {
+      log.Warning("Speech: reading aloud is off, no voice data in " + folder.string());
+      return;
+    }
+  dataDir_ = dataDir ? dataDir->string() : std::string();
+  available_ = true;
+}
+
+bool EspeakSpeech::Started() {
+  SharedVoice& voice = Shared();
+  Load(voice, dataDir_);
+  if (!voice.ready && available_) {
+    available_ = false;
+    log_.Warning("Speech: reading aloud is off, " + voice.fault);
+  }
+  return voice.ready;
 }
 
 std::optional<engine::PcmSound> EspeakSpeech::Synthesize(std::string_view text) {
   if (!available_ || text.empty()) return std::nullopt;
   SharedVoice& voice = Shared();
   std::lock_guard lock(voice.mutex);
+  if (!Started()) return std::nullopt;
   engine::PcmSound sound;
   sound.sampleRate = voice.sampleRate;
   const std::string said(text);
@@ -101,6 +125,7 @@ std::string EspeakSpeech::Phonemes(std::string_view text) {
   if (!available_) return {};
   SharedVoice& voice = Shared();
   std::lock_guard lock(voice.mutex);
+  if (!Started()) return {};
   const std::string said(text);
   const void* rest = said.c_str();
   std::string phonemes;

@@ -1,8 +1,10 @@
 #pragma once
 // The Persian voice of eSpeak NG, speaking into memory. eSpeak keeps one
 // voice for the whole process, so every EspeakSpeech shares it: the first
-// one with voice data starts it, later ones speak with that voice. Without
-// the data or the "fa" voice it is not available and logs one warning.
+// one to speak starts it, from its data folder, later ones speak with that
+// voice. Without the data it is not available and logs one warning; when
+// the "fa" voice cannot be started it logs one at its first word and goes
+// silent.
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +26,8 @@ class EspeakSpeech : public Speech {
   // system's when not given.
   EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir = std::nullopt);
 
+  // Whether there is voice data to read with (the voice itself starts at
+  // the first word).
   bool available() const override { return available_; }
   std::optional<engine::PcmSound> Synthesize(std::string_view text) override;
   // What the voice would say, in eSpeak's phoneme letters; for checking how
@@ -31,6 +35,12 @@ class EspeakSpeech : public Speech {
   std::string Phonemes(std::string_view text);
 
  private:
+  // Starts the shared voice unless it runs; with its mutex held. False, with
+  // one warning, when it cannot be started.
+  bool Started();
+
+  engine::Log& log_;
+  std::string dataDir_;  // empty: eSpeak's own
   bool available_ = false;
 };
 

@@ -11,20 +11,31 @@ bool InsideCanvas(const render::CanvasView& view, engine::Vec2 pixel, engine::Ve
   return canvas.x >= 0 && canvas.y >= 0 && canvas.x <= view.canvas.x && canvas.y <= view.canvas.y;
 }
 
+// A window point in output pixels (a HiDPI output has more pixels than the
+// window has points).
+engine::Vec2 WindowToOutput(const PointerMapping& mapping, float x, float y) {
+  return {
+      x * static_cast<float>(mapping.view.outputWidth) / static_cast<float>(mapping.windowWidth),
+      y * static_cast<float>(mapping.view.outputHeight) / static_cast<float>(mapping.windowHeight)};
+}
+
+// A touch point, 0 to 1 across the window, in output pixels.
+engine::Vec2 TouchToOutput(const render::CanvasView& view, float x, float y) {
+  return {x * static_cast<float>(view.outputWidth), y * static_cast<float>(view.outputHeight)};
+}
+
 }  // namespace
 
 bool PointerMapping::WindowToCanvas(float x, float y, engine::Vec2& canvas) const {
   if (windowWidth <= 0 || windowHeight <= 0) return false;
-  engine::Vec2 pixel{x * view.outputWidth / windowWidth, y * view.outputHeight / windowHeight};
-  return InsideCanvas(view, pixel, canvas);
+  return InsideCanvas(view, WindowToOutput(*this, x, y), canvas);
 }
 
 bool PointerMapping::TouchToCanvas(float x, float y, engine::Vec2& canvas) const {
-  return InsideCanvas(view, {x * view.outputWidth, y * view.outputHeight}, canvas);
+  return InsideCanvas(view, TouchToOutput(view, x, y), canvas);
 }
 
 bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out) {
-  const render::CanvasView& view = mapping.view;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -34,8 +45,8 @@ bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, Fron
       out.kind = event.type == SDL_MOUSEBUTTONDOWN ? FrontendEvent::Kind::PointerDown
                                                    : FrontendEvent::Kind::PointerUp;
       out.pointer = engine::kMousePointer;
-      out.pixel = {static_cast<float>(event.button.x) * view.outputWidth / mapping.windowWidth,
-                   static_cast<float>(event.button.y) * view.outputHeight / mapping.windowHeight};
+      out.pixel = WindowToOutput(mapping, static_cast<float>(event.button.x),
+                                 static_cast<float>(event.button.y));
       return true;
     case SDL_MOUSEMOTION:
       // Only a drag: a mouse passing over the window is no input.
@@ -44,8 +55,8 @@ bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, Fron
       if (mapping.windowWidth <= 0 || mapping.windowHeight <= 0) return false;
       out.kind = FrontendEvent::Kind::PointerMove;
       out.pointer = engine::kMousePointer;
-      out.pixel = {static_cast<float>(event.motion.x) * view.outputWidth / mapping.windowWidth,
-                   static_cast<float>(event.motion.y) * view.outputHeight / mapping.windowHeight};
+      out.pixel = WindowToOutput(mapping, static_cast<float>(event.motion.x),
+                                 static_cast<float>(event.motion.y));
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -54,7 +65,7 @@ bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, Fron
                  : event.type == SDL_FINGERMOTION ? FrontendEvent::Kind::PointerMove
                                                   : FrontendEvent::Kind::PointerUp;
       out.pointer = static_cast<engine::PointerId>(event.tfinger.fingerId);
-      out.pixel = {event.tfinger.x * view.outputWidth, event.tfinger.y * view.outputHeight};
+      out.pixel = TouchToOutput(mapping.view, event.tfinger.x, event.tfinger.y);
       return true;
     case SDL_TEXTINPUT:
       if (event.text.text[0] == '\0') return false;

@@ -77,9 +77,22 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
 
   // What an opaque picture or fill over the whole canvas hides is not drawn.
   const int shown = FirstShown(base);
-  const int end = BackdropEnd(base, shown);
+  // The kept backdrop serves when it holds exactly this frame's commands up
+  // to `end`; the last frame's, when its commands began the same way.
+  auto kept = [&](int end) {
+    return end >= 0 && backdrop_ && backdropBase_ == base &&
+           backdropCommands_.size() == static_cast<size_t>(end) + 1 &&
+           SamePrefix(backdropCommands_, end);
+  };
+  auto steady = [&](int end) {
+    return end >= 0 && lastBase_ == base && SamePrefix(lastCommands_, end);
+  };
+  int end = BackdropEnd(base, shown);
+  // Under a cover that changes every frame (a curtain fading in), what lies
+  // below it may stay the same.
+  if (end - 1 > shown && !kept(end) && !steady(end)) --end;
   size_t from = static_cast<size_t>(shown);
-  if (end >= 0 && backdrop_ && backdropBase_ == base && SamePrefix(backdropCommands_, end)) {
+  if (kept(end)) {
     // The backdrop as kept: the bars and every pixel of the canvas, unblended.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
@@ -87,7 +100,7 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
     from = static_cast<size_t>(end) + 1;
   } else {
     DrawBase(base);
-    if (end >= 0 && lastBase_ == base && SamePrefix(lastCommands_, end)) {
+    if (steady(end)) {
       // The same backdrop a second frame running: kept from now on.
       for (int i = shown; i <= end; ++i) Run(commands_[static_cast<size_t>(i)]);
       from = static_cast<size_t>(end) + 1;
@@ -101,7 +114,14 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
   SDL_RenderSetClipRect(renderer_, nullptr);
   lastBase_ = base;
   std::swap(lastCommands_, commands_);
+  offeredLabels_.clear();
+  textures_.DropOffered();
   DropDeadLabels();
+}
+
+void Renderer::Offer(render::PaintedArt painted) {
+  textures_.Offer(std::move(painted.art));
+  offeredLabels_ = std::move(painted.labels);
 }
 
 void Renderer::DrawBase(const Base& base) {
@@ -237,7 +257,9 @@ void Renderer::AddLabel(const render::DrawItem& item, const render::CanvasView& 
     LabelEntry entry;
     entry.alive = label.LifetimeToken();
     entry.look = look;
-    entry.meta = painter.Paint(look);
+    auto offered = std::find_if(offeredLabels_.begin(), offeredLabels_.end(),
+                                [&](const auto& o) { return o.label == &label && o.look == look; });
+    entry.meta = offered != offeredLabels_.end() ? std::move(offered->image) : painter.Paint(look);
     ++labelPaints_;
     entry.texture = TextureFromImage(renderer_, entry.meta.image);
     entry.meta.image = render::PixelImage();  // the texture holds the pixels now

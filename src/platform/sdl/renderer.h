@@ -25,6 +25,7 @@
 #include "render/draw_list.h"
 #include "render/frame_plan.h"
 #include "render/label_painter.h"
+#include "render/painted_art.h"
 #include "render/renderer_options.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ class Renderer {
   // Clears the output (bars in the deep background colour, the canvas in the
   // background colour) and draws the list. Does not present.
   void Draw(const render::DrawList& list, const render::CanvasView& view);
+
+  // Art and labels painted ahead for the next frame (see PaintArtOf): what it
+  // draws of them is taken rather than painted again, the rest let go.
+  void Offer(render::PaintedArt painted);
 
   size_t labelTextureCount() const { return labels_.size(); }
   // Frames whose backdrop was copied from the kept one rather than drawn.
@@ -109,6 +114,7 @@ class Renderer {
   const ArtPalette* palette_ = &palette::kStandardPalette;
   std::unordered_map<const engine::Label*, LabelEntry> labels_;
   int labelPaints_ = 0;
+  std::vector<render::PaintedArt::Label> offeredLabels_;
 
   bool software_ = false;  // a backdrop is kept only where pixels are costly
   std::vector<Command> commands_, lastCommands_;

@@ -10,8 +10,14 @@
 
 #include "engine/log.h"
 #include "platform/sdl/input.h"
+#include "platform/sdl/window_size.h"
 
 namespace vajeh::sdl {
+namespace {
+
+constexpr int kSmallestWidth = 180, kSmallestHeight = 320;
+
+}  // namespace
 
 bool WantsAcceleration(bool asked, const char* renderDriver) {
   if (asked) return true;
@@ -35,14 +41,18 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
     return;
   }
+  WindowSize size{options.width, options.height};
+  SDL_Rect usable{};
+  if (options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = FitWindowToDisplay(size, {usable.w, usable.h}, {kSmallestWidth, kSmallestHeight});
   window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                 SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
     return;
   }
-  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   if (accelerated)
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -78,9 +88,13 @@ DrawableSize SdlFrontend::drawableSize() const {
 
 void SdlFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
+  // Sound opens on a thread of its own while the first frame is painted:
+  // loading the mixer takes about as long, and the process cannot end
+  // while a library is being loaded, so opening it only after the present
+  // made a start that ends at once wait for it.
+  if (!presented_ && audio_) audio_->BeginOpening();
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());
-  if (!presented_ && audio_) audio_->BeginOpening();
   presented_ = true;
 }
 

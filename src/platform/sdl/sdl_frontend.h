@@ -21,6 +21,7 @@ namespace vajeh::sdl {
 struct SdlFrontendOptions {
   std::string title = "واژه";
   int width = 540, height = 960;           // window size in points
+  bool fitDisplay = false;                 // shrink that size to fit the screen if need be
   std::filesystem::path contentRoot;       // pictures and sounds with relative paths
   render::LabelPainter* labels = nullptr;  // null: placeholder bars
   bool sound = true;                       // mix sounds with SDL_mixer
@@ -46,6 +47,10 @@ class SdlFrontend : public Frontend {
 
   bool ok() const { return renderer_ != nullptr; }
   SDL_Window* window() const { return window_.get(); }  // for resizing it in measurements
+  // Art and labels of the first frame painted ahead (see Renderer::Offer).
+  void Offer(render::PaintedArt painted) {
+    if (renderer_) renderer_->Offer(std::move(painted));
+  }
 
   DrawableSize drawableSize() const override;
   void Present(const render::DrawList& list, const render::CanvasView& view) override;

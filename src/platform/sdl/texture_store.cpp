@@ -18,14 +18,24 @@ SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
   size = render::CachedArtSize(key, size);
   std::string id = render::CachedArtId(key, size, palette, tint);
   if (auto* found = art_.Find(id)) return found->art.get();
-  render::PixelImage image = render::PaintArt(key, size, palette);
-  if (tint) render::TintImage(image, *tint);
+  render::PixelImage image;
+  if (auto offered = offered_.find(id); offered != offered_.end()) {
+    image = std::move(offered->second);
+    offered_.erase(offered);
+  } else {
+    image = render::PaintArt(key, size, palette);
+    if (tint) render::TintImage(image, *tint);
+  }
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
   bool opaque = !image.Empty();
   for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
   opaque = opaque && texture;
   return KeepArt(id, std::move(texture), image.pixels.size(), opaque);
+}
+
+void TextureStore::Offer(std::unordered_map<std::string, render::PixelImage> painted) {
+  offered_ = std::move(painted);
 }
 
 SDL_Texture* TextureStore::KeepArt(const std::string& id, TexturePtr texture, size_t bytes,

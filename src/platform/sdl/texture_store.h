@@ -36,6 +36,11 @@ class TextureStore {
   SDL_Texture* Art(const std::string& key, render::ArtSize size,
                    const ArtPalette& palette = palette::kStandardPalette,
                    std::optional<render::Rgba> tint = std::nullopt);
+  // Art painted ahead (by CachedArtId, any tint painted in), taken instead of
+  // painting it when it is first asked for; what is left is let go by
+  // DropOffered.
+  void Offer(std::unordered_map<std::string, render::PixelImage> painted);
+  void DropOffered() { offered_.clear(); }
   // A PNG file's texture, or null when it cannot be read.
   SDL_Texture* File(const std::string& path);
   // The file's picture stretched to `width` x `height` pixels once, so it is
@@ -61,6 +66,7 @@ class TextureStore {
   SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, size_t bytes, bool opaque);
 
   render::ArtCache<TexturePtr> art_;
+  std::unordered_map<std::string, render::PixelImage> offered_;
   const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
   std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures

@@ -180,12 +180,26 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
                   card.rect.anchoredPosition = {0, 40};
                 },
                 true},
+           Step{"a second dialog over it",
+                [&] {
+                  engine::Object& top = world.Create("Card", &FullScreen("Second", art::kOverlay));
+                  top.rect.sizeDelta = {500, 300};
+                  top.AddComponent<engine::Picture>().sprite = art::Builtin(art::kPanel);
+                },
+                false},
+           Step{"both kept", [] {}, false},
+           Step{"still under both", [] {}, true},
+           Step{"the second closes",
+                [&] { world.sceneRoot().FindChild("Second")->SetActive(false); }, false},
            Step{"a tile under the dimming changes",
                 [&] { screen.tiles[0]->GetComponent<engine::Picture>()->color = art::kAccent; },
                 false},
            Step{"kept again", [] {}, false},
            Step{"the dimming lightens",
                 [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.5f; }, false},
+           Step{"the dimming fades on, what lies under it kept",
+                [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.4f; }, true},
+           Step{"and on", [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.3f; }, true},
            Step{"the dialog closes", [&] { dialog.SetActive(false); }, false},
            Step{"a plain screen over everything, hiding it",
                 [&] {
@@ -203,6 +217,70 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
     EXPECT_EQ(kept.keptBackdropFrames() - before, step.fromKept ? 1 : 0);
     EXPECT_TRUE(drawn == full());
   }
+}
+
+// Art and labels painted ahead on another thread are what the next frame
+// draws, instead of painting its own; painted for another size they are
+// left, and the frame looks as it always does.
+TEST_F(RendererTest, ArtPaintedAheadIsTakenByTheFrameItWasPaintedFor) {
+  sample_screen::Build(world);
+  world.Step(1.0f / 60);
+  struct Counting : vajeh::render::PlaceholderLabelPainter {
+    int paints = 0;
+    vajeh::render::LabelImage Paint(const vajeh::render::LabelLook& look) override {
+      ++paints;
+      return PlaceholderLabelPainter::Paint(look);
+    }
+  } painter;
+  vajeh::render::RendererOptions options{{}, &painter};
+  const int w = 540, h = 960;
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(software);
+  auto frame = [&](vajeh::sdl::Renderer& renderer) {
+    auto view = renderer.View(world);
+    renderer.Draw(vajeh::render::CollectDrawList(world, view), view);
+    SDL_RenderPresent(software.get());
+    auto* p = static_cast<const uint8_t*>(surface->pixels);
+    return std::vector<uint8_t>(p, p + static_cast<size_t>(surface->pitch) * h);
+  };
+  vajeh::sdl::Renderer plain(software.get(), log, options);
+  const std::vector<uint8_t> expected = frame(plain);
+  const int labels = painter.paints;
+  ASSERT_GT(labels, 0);
+  auto ahead = [&](int aw, int ah) {
+    auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), aw, ah);
+    return vajeh::render::PaintArtOf(vajeh::render::CollectDrawList(world, view), view, &painter);
+  };
+
+  // Painted ahead, and marked: the frame shows the marks where the art is.
+  vajeh::render::PaintedArt marked = ahead(w, h);
+  ASSERT_FALSE(marked.art.empty());
+  for (auto& [id, image] : marked.art)
+    for (size_t i = 0; i < image.pixels.size(); i += 4)
+      image.pixels[i] = 255, image.pixels[i + 1] = 0, image.pixels[i + 2] = 255,
+      image.pixels[i + 3] = 255;
+  vajeh::sdl::Renderer taking(software.get(), log, options);
+  taking.Offer(std::move(marked));
+  painter.paints = 0;
+  std::vector<uint8_t> drawn = frame(taking);
+  EXPECT_EQ(painter.paints, 0) << "labels painted again";
+  int magenta = 0;
+  for (size_t i = 0; i < drawn.size(); i += 4)
+    magenta += drawn[i] == 255 && drawn[i + 1] == 0 && drawn[i + 2] == 255;
+  EXPECT_GT(magenta, w * h / 2);  // the background among them
+
+  // Painted as they are, they draw the frame as painting them then would.
+  vajeh::sdl::Renderer same(software.get(), log, options);
+  same.Offer(ahead(w, h));
+  EXPECT_TRUE(frame(same) == expected);
+  // Painted for a window of another size, they are let go.
+  vajeh::sdl::Renderer other(software.get(), log, options);
+  other.Offer(ahead(720, 1000));
+  painter.paints = 0;
+  EXPECT_TRUE(frame(other) == expected);
+  EXPECT_EQ(painter.paints, labels);
 }
 
 TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {

@@ -1,0 +1,39 @@
+#include "render/painted_art.h"
+
+#include <cmath>
+
+#include "engine/ui.h"
+#include "render/art_painter.h"
+#include "render/frame_plan.h"
+
+namespace vajeh::render {
+
+PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels) {
+  PaintedArt painted;
+  const ArtPalette& palette = list.look.palette();
+  for (const DrawItem& item : list.items) {
+    if (item.picture) {
+      const engine::Picture& picture = *item.picture;
+      const std::string& key = picture.sprite.path;
+      if (!IsBuiltinArt(key) || FlatFillOf(item, palette)) continue;
+      ArtSize size = CachedArtSize(key, {static_cast<int>(std::lround(item.width)),
+                                         static_cast<int>(std::lround(item.height)), view.scale,
+                                         picture.cornerRadius * view.scale});
+      std::optional<Rgba> tint = BakedTint(item, view);
+      std::string id = CachedArtId(key, size, palette, tint);
+      if (painted.art.count(id)) continue;
+      PixelImage image = PaintArt(key, size, palette);
+      if (tint) TintImage(image, *tint);
+      painted.art.emplace(std::move(id), std::move(image));
+    }
+    if (item.label && labels) {
+      LabelLook look = LookOf(*item.label, item.text, item.fontSize, item.color, view.scale,
+                              item.width, item.height);
+      LabelImage image = labels->Paint(look);
+      painted.labels.push_back({item.label, std::move(look), std::move(image)});
+    }
+  }
+  return painted;
+}
+
+}  // namespace vajeh::render

@@ -1,0 +1,36 @@
+#pragma once
+// The built-in art and the labels of a frame painted ahead of drawing it, on
+// another thread while the window opens, for the renderer to take instead of
+// painting them itself. What it does not take it paints as always, so a
+// guess that misses only costs the time it took.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "render/canvas_view.h"
+#include "render/draw_list.h"
+#include "render/label_painter.h"
+#include "render/pixel_image.h"
+
+namespace engine {
+struct Label;
+}
+
+namespace vajeh::render {
+
+struct PaintedArt {
+  std::unordered_map<std::string, PixelImage> art;  // by CachedArtId, any tint painted in
+  struct Label {
+    const engine::Label* label = nullptr;
+    LabelLook look;
+    LabelImage image;
+  };
+  std::vector<Label> labels;
+};
+
+// Paints what `list` draws in `view` with built-in art, and its labels with
+// `labels` (none when null). Reads the list alone: safe beside a thread that
+// leaves the list's world alone.
+PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels);
+
+}  // namespace vajeh::render
