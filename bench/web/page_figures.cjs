@@ -1,9 +1,10 @@
 // The page's first frame, drawing cost, idle CPU and memory in headless
 // Chromium as a phone (390x844, device scale 3, touch), against a bare page
 // that draws one canvas frame (bare.html), the pages alternating, the median
-// of the rounds. The game is measured with both of its drawings: the
-// software renderer on the canvas's pixels (the page's own) and WebGL
-// ("?draw=webgl").
+// of the rounds. The game is measured with each of its drawings: WebGL (the
+// page's own), the software renderer on the canvas's pixels
+// ("?draw=software") and, for comparison, the software renderer at CSS
+// pixels stretched by the browser ("?draw=css").
 //   NODE_PATH=<browser test modules> node bench/web/page_figures.cjs [PAIRS]
 // (bench/web/run.sh sets it up.) Each load gets a fresh browser context, so
 // nothing comes from the cache.
@@ -136,22 +137,22 @@ const median = (xs) => {
     headless: true,
     args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio"],
   });
-  const game = [], webGl = [], bare = [], css = [];
+  const game = [], software = [], bare = [], css = [];
   const gameFrame = () => window.Module && Module.vajehFirstFrame;
   for (let i = 0; i < pairs; ++i) {
     bare.push(await measure(browser, base + "/bare.html", () => window.bareFirstFrame));
     game.push(await measure(browser, base + "/", gameFrame));
-    webGl.push(await measure(browser, base + "/?draw=webgl", gameFrame));
+    software.push(await measure(browser, base + "/?draw=software", gameFrame));
     css.push(await measure(browser, base + "/?draw=css", gameFrame));
     process.stderr.write(`round ${i + 1}/${pairs}: game ${game[i].first.toFixed(0)} ms, ` +
-                         `WebGL ${webGl[i].first.toFixed(0)} ms, bare ${bare[i].first.toFixed(0)} ms\n`);
+                         `software ${software[i].first.toFixed(0)} ms, css ${css[i].first.toFixed(0)} ms, bare ${bare[i].first.toFixed(0)} ms\n`);
   }
   await browser.close();
   server.close();
   const m = (xs, key, scale, digits) => (scale * median(xs.map((x) => x[key]))).toFixed(digits);
   const row = (what, key, scale, digits) =>
     console.log(`${what}, median of ${pairs}: game ${m(game, key, scale, digits)}, ` +
-                `game on WebGL ${m(webGl, key, scale, digits)}, css ${m(css, key, scale, digits)}, bare page ${m(bare, key, scale, digits)}`);
+                `software ${m(software, key, scale, digits)}, software at CSS pixels ${m(css, key, scale, digits)}, bare page ${m(bare, key, scale, digits)}`);
   row("first frame (ms after navigation start)", "first", 1, 0);
   row("main-thread ms per frame drawn, the win panel's confetti", "drawMs", 1, 1);
   row("frames drawn a second over those 2 s", "fps", 1, 1);

@@ -14,6 +14,7 @@
 #include "platform/label_fonts.h"
 #include "platform/web/browser_app.h"
 #include "platform/web/browser_saves.h"
+#include "platform/web/browser_speech.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void Start() {
   if (!page->game) return;
   vajeh::HeadlessGame& game = *page->game;
   game.log().SetEcho(true);
+  game.UseSpeech(std::make_unique<vajeh::web::BrowserSpeech>());
   vajeh::text::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
                                .gameBold = "/fonts/Vazirmatn-Bold.ttf",
                                .arabicFallback = "/fonts/NotoSansArabic-Regular.ttf",

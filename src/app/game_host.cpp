@@ -61,6 +61,11 @@ GameHost::GameHost(GameOptions options)
 
 void GameHost::UseLinkOpener(LinkOpener& opener) { world_->Provide<LinkOpener>(&opener); }
 
+void GameHost::UseSpeech(std::unique_ptr<Speech> speech) {
+  speech_ = std::move(speech);
+  world_->Provide<Speech>(speech_.get());
+}
+
 GameHost::~GameHost() = default;
 
 }  // namespace vajeh

@@ -64,6 +64,8 @@ class GameHost {
   Speech& speech() { return *speech_; }
   // Where links go; the log by default, the system's browser in the window.
   void UseLinkOpener(LinkOpener& opener);
+  // The voice that reads aloud in place of the build's own (the browser's).
+  void UseSpeech(std::unique_ptr<Speech> speech);
   const GameOptions& options() const { return options_; }
 
  private:

@@ -14,6 +14,9 @@ namespace engine {
 struct PcmSound {
   std::vector<std::int16_t> samples;
   int sampleRate = 22050;
+  // What it says. Where the system's own voice speaks texts (a browser's),
+  // the sound is only this text and the front end has it spoken.
+  std::string text;
   float seconds() const {
     return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0;
   }

@@ -162,7 +162,7 @@ void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImag
     if (item.picture) DrawPicture(item, view, target, clip);
     if (item.label) DrawLabel(item, view, target, clip);
   }
-  std::erase_if(labels_, [](const auto& entry) { return entry.second.alive.expired(); });
+  labels_.DropDead();
 }
 
 void PixelRenderer::Fill(PixelImage& target, const PixelRect& rect, Rgba c, const Clip& clip) {
@@ -286,33 +286,16 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
   const engine::Label& label = *item.label;
   LabelLook look =
       LookOf(label, item.text, item.fontSize, item.color, view.scale, item.width, item.height);
-  auto found = labels_.find(&label);
-  if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
-    labels_.erase(found);
-    found = labels_.end();
-  }
-  if (found == labels_.end()) {
-    LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
-    LabelEntry entry;
-    entry.alive = label.LifetimeToken();
-    entry.look = look;
-    entry.image = painter.Paint(look);
-    ++labelPaints_;
-    found = labels_.emplace(&label, std::move(entry)).first;
-  }
-  const LabelImage& painted = found->second.image;
+  LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
+  const LabelImage& painted = labels_.Find(label, look, painter).painted;
   if (painted.image.Empty()) return;
   // A fading label keeps its painted text and fades as a whole.
   Copy faded;
   faded.tint.a = Channel(item.opacity);
-  float blockX = label.align == engine::TextAlign::Left    ? 0
-                 : label.align == engine::TextAlign::Right ? item.width - painted.layoutWidth
-                                                           : (item.width - painted.layoutWidth) / 2;
-  float blockY = (item.height - painted.layoutHeight) / 2;
+  engine::Vec2 corner = PaintedBlockCorner(label.align, painted, item.width, item.height);
   CopyInto(painted.image, item,
-           {std::round(blockX - static_cast<float>(painted.originX)),
-            std::round(blockY - static_cast<float>(painted.originY)),
-            static_cast<float>(painted.image.width), static_cast<float>(painted.image.height)},
+           {corner.x, corner.y, static_cast<float>(painted.image.width),
+            static_cast<float>(painted.image.height)},
            faded, target, clip);
 }
 

@@ -14,6 +14,7 @@
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
 #include "render/frame_plan.h"
+#include "render/label_cache.h"
 #include "render/label_painter.h"
 #include "render/pixel_image.h"
 #include "render/renderer_options.h"
@@ -36,16 +37,11 @@ class PixelRenderer {
   // list over it.
   void Draw(const DrawList& list, const CanvasView& view, PixelImage& target);
 
-  int labelPaints() const { return labelPaints_; }  // label images made so far
+  int labelPaints() const { return labels_.paints(); }  // label images made so far
   size_t artCount() const { return art_.count(); }
   size_t artBytes() const { return art_.bytes(); }
 
  private:
-  struct LabelEntry {
-    std::weak_ptr<char> alive;
-    LabelLook look;
-    LabelImage image;
-  };
   struct Clip {
     int x0, y0, x1, y1;
   };
@@ -68,8 +64,7 @@ class PixelRenderer {
   const ArtPalette* palette_ = &palette::kStandardPalette;
   ArtCache<PixelImage> art_;  // opaque art is drawn without blending when untinted
   std::unordered_map<std::string, PixelImage> files_;  // empty images remember failures
-  std::unordered_map<const engine::Label*, LabelEntry> labels_;
-  int labelPaints_ = 0;
+  LabelCache<> labels_;
 };
 
 }  // namespace vajeh::render

@@ -44,6 +44,25 @@ function sharpness(png, x, y, half = 14) {
 }
 const kSharp = 0.85;
 
+// In the page before its scripts: a stand-in for the browser's speech with
+// voices of the languages `langs`, noting what it is asked to say.
+function speechStandIn(langs) {
+  window.vajehSaid = [];
+  window.vajehSpeechCancels = 0;
+  const voices = langs.map((lang) => ({ lang, name: "stand-in " + lang, voiceURI: lang, localService: true }));
+  window.SpeechSynthesisUtterance = function (text) {
+    this.text = text;
+  };
+  const speech = {
+    getVoices: () => voices,
+    speak: (u) =>
+      window.vajehSaid.push({ text: u.text, lang: u.lang, voice: u.voice && u.voice.lang, volume: u.volume }),
+    cancel: () => ++window.vajehSpeechCancels,
+    addEventListener() {},
+  };
+  Object.defineProperty(window, "speechSynthesis", { configurable: true, get: () => speech });
+}
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vajeh-chromium-"));
   const browser = await puppeteer.launch({
@@ -134,6 +153,7 @@ function driver(page) {
 async function play(page) {
   const { errors, query, expect, where, touch, swipe, closeStarPanel, open, until } = driver(page);
   await page.setViewport(phone);
+  await page.evaluateOnNewDocument(speechStandIn, ["en-US", "fa-IR"]);
   await page.goto(url, { waitUntil: "load" });
   const firstFrame = await open();
   console.log(`first frame ${firstFrame.toFixed(0)} ms after the page began to load`);
@@ -181,6 +201,7 @@ async function play(page) {
   await expect("expect scene 1");
   if ((await query("expect active StartHint true")) === "") await touch("tap StartHint/CloseButton");
   await expect("expect active StartHint false");
+  await readAloud(page, expect, touch);
   await touch("tap-letter آ");
   await expect("expect active WinPanel false");
   await touch("tap-letter ب");
@@ -206,13 +227,51 @@ async function play(page) {
   await new Promise((r) => setTimeout(r, 1000));  // the scene's fade-in
   await probeLevel(page, where, shotPath);
 
+  // The phone takes the GPU away and gives it back: the level comes back,
+  // drawn as sharply.
+  await page.evaluate(() => {
+    window.vajehLost = false;
+    Module.canvas.addEventListener("webglcontextlost", () => (window.vajehLost = true));
+    window.vajehLoseContext = Module.ctx.getExtension("WEBGL_lose_context");
+    window.vajehLoseContext.loseContext();
+  });
+  await until("WebGL's context lost", () => window.vajehLost);
+  const drawnBefore = await page.evaluate(() => Module.vajehFramesDrawn);
+  await page.evaluate(() => window.vajehLoseContext.restoreContext());
+  await until("a frame drawn with the context given back", (n) => Module.vajehFramesDrawn > n, drawnBefore);
+  await new Promise((r) => setTimeout(r, 300));
+  await probeLevel(page, where);
+
   // A Persian keyboard types the answer's first letter into its place.
   const keys = await page.createCDPSession();
   for (const type of ["keyDown", "keyUp"])
     await keys.send("Input.dispatchKeyEvent", { type, key: "م", text: type === "keyDown" ? "م" : "" });
   await where("tap-placed 0");
+  // Touches still reach the game after the canvas opened anew: a touch on
+  // the placed letter sends it back (once it has flown into its place).
+  await new Promise((r) => setTimeout(r, 1000));
+  await touch("tap-placed 0");
+  await until("the placed letter sent back by a touch", () =>
+    Module.ccall("vajeh_query", "string", ["string"], ["where tap-placed 0"]).startsWith("error"));
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
   console.log("phone test: pages swiped, level 1 won by touch, 510 coins and level 2 after a reload, م typed");
+}
+
+// The clue's speaker has the browser's Persian voice say the clue; a second
+// press stops it.
+async function readAloud(page, expect, touch) {
+  await touch("tap ClueSpeaker");
+  const said = await page.evaluate(() => window.vajehSaid);
+  if (said.length !== 1) fail(`the speaker had ${said.length} texts said, not the clue`);
+  const [line] = said;
+  if (line.lang !== "fa-IR" || line.voice !== "fa-IR")
+    fail(`the clue was said in ${line.lang} by a ${line.voice} voice, not in Persian`);
+  if (!(line.volume > 0)) fail(`the clue was said at volume ${line.volume}`);
+  await expect(`expect label Clue "${line.text}"`);
+  const cancels = await page.evaluate(() => window.vajehSpeechCancels);
+  await touch("tap ClueSpeaker");
+  const after = await page.evaluate(() => [window.vajehSaid.length, window.vajehSpeechCancels]);
+  if (after[0] !== 1 || after[1] <= cancels) fail("a second press on the speaker did not stop the voice");
 }
 
 // The software drawing, for browsers without WebGL: at the screen's pixels
@@ -220,6 +279,8 @@ async function play(page) {
 async function playInSoftware(page, url) {
   const { errors, query, expect, where, touch, closeStarPanel, open } = driver(page);
   await page.setViewport(phone);
+  // This browser has no Persian voice: the speakers hide, nothing is said.
+  await page.evaluateOnNewDocument(speechStandIn, ["en-US"]);
   await page.goto(url + "?draw=software", { waitUntil: "load" });
   await open();
   // The saves of the first page are there: the invitation may not come.
@@ -234,8 +295,13 @@ async function playInSoftware(page, url) {
   if (sharp < kSharp) fail(`the software drawing is soft (sharpness ${sharp.toFixed(2)})`);
   await touch("tap PlayButton");
   await expect("expect scene Levels");
+  await touch("tap-level 1");
+  await expect("expect scene 1");
+  await expect("expect active ClueSpeaker false");
+  const said = await page.evaluate(() => window.vajehSaid.length);
+  if (said) fail(`${said} texts said without a Persian voice`);
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
-  console.log("phone test: the software drawing is sharp and touched where it draws");
+  console.log("phone test: the software drawing is sharp and touched where it draws; no voice, no speaker");
 }
 
 // The level in the phone's screenshot: the canvas letterboxed between two

@@ -116,7 +116,7 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
   std::swap(lastCommands_, commands_);
   offeredLabels_.clear();
   textures_.DropOffered();
-  DropDeadLabels();
+  labels_.DropDead();
 }
 
 void Renderer::Offer(render::PaintedArt painted) {
@@ -247,37 +247,28 @@ void Renderer::AddLabel(const render::DrawItem& item, const render::CanvasView& 
   const engine::Label& label = *item.label;
   render::LabelLook look = render::LookOf(label, item.text, item.fontSize, item.color, view.scale,
                                           item.width, item.height);
-  auto found = labels_.find(&label);
-  if (found != labels_.end() && (found->second.alive.expired() || !(found->second.look == look))) {
-    labels_.erase(found);
-    found = labels_.end();
-  }
-  if (found == labels_.end()) {
-    render::LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
-    LabelEntry entry;
-    entry.alive = label.LifetimeToken();
-    entry.look = look;
+  auto paint = [&] {
     auto offered = std::find_if(offeredLabels_.begin(), offeredLabels_.end(),
                                 [&](const auto& o) { return o.label == &label && o.look == look; });
-    entry.meta = offered != offeredLabels_.end() ? std::move(offered->image) : painter.Paint(look);
-    ++labelPaints_;
-    entry.texture = TextureFromImage(renderer_, entry.meta.image);
-    entry.meta.image = render::PixelImage();  // the texture holds the pixels now
-    found = labels_.emplace(&label, std::move(entry)).first;
-  }
-  LabelEntry& entry = found->second;
-  if (!entry.texture) return;
+    if (offered != offeredLabels_.end()) return std::move(offered->image);
+    render::LabelPainter& painter = options_.labels ? *options_.labels : placeholder_;
+    return painter.Paint(look);
+  };
+  auto keep = [this](render::LabelImage& painted) {
+    TexturePtr texture = TextureFromImage(renderer_, painted.image);
+    painted.image = render::PixelImage();  // the texture holds the pixels now
+    return texture;
+  };
+  auto& entry = labels_.Find(label, look, paint, keep);
+  SDL_Texture* texture = entry.kept.get();
+  if (!texture) return;
   int w = 0, h = 0;
-  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
-  float blockX = label.align == engine::TextAlign::Left ? 0
-                 : label.align == engine::TextAlign::Right
-                     ? item.width - entry.meta.layoutWidth
-                     : (item.width - entry.meta.layoutWidth) / 2;
-  float blockY = (item.height - entry.meta.layoutHeight) / 2;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  engine::Vec2 corner =
+      render::PaintedBlockCorner(label.align, entry.painted, item.width, item.height);
   // A fading label keeps its painted text and fades as a whole.
-  AddCopy(entry.texture.get(), {255, 255, 255, Channel(item.opacity)}, SDL_BLENDMODE_BLEND, item,
-          std::round(blockX - entry.meta.originX), std::round(blockY - entry.meta.originY),
-          static_cast<float>(w), static_cast<float>(h));
+  AddCopy(texture, {255, 255, 255, Channel(item.opacity)}, SDL_BLENDMODE_BLEND, item, corner.x,
+          corner.y, static_cast<float>(w), static_cast<float>(h));
 }
 
 void Renderer::AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend,
@@ -304,10 +295,6 @@ void Renderer::AddCopy(SDL_Texture* texture, SDL_Color mod, SDL_BlendMode blend,
     copy.flip = item.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
   }
   commands_.push_back(copy);
-}
-
-void Renderer::DropDeadLabels() {
-  std::erase_if(labels_, [](const auto& entry) { return entry.second.alive.expired(); });
 }
 
 }  // namespace vajeh::sdl

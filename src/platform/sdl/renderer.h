@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/sdl_handles.h"
@@ -24,6 +23,7 @@
 #include "render/canvas_view.h"
 #include "render/draw_list.h"
 #include "render/frame_plan.h"
+#include "render/label_cache.h"
 #include "render/label_painter.h"
 #include "render/painted_art.h"
 #include "render/renderer_options.h"
@@ -52,16 +52,10 @@ class Renderer {
   size_t labelTextureCount() const { return labels_.size(); }
   // Frames whose backdrop was copied from the kept one rather than drawn.
   int keptBackdropFrames() const { return keptFrames_; }
-  int labelPaints() const { return labelPaints_; }  // label images made so far
+  int labelPaints() const { return labels_.paints(); }  // label images made so far
   TextureStore& textures() { return textures_; }
 
  private:
-  struct LabelEntry {
-    std::weak_ptr<char> alive;
-    render::LabelLook look;
-    render::LabelImage meta;  // sizes and origin; the pixels live in the texture
-    TexturePtr texture;
-  };
   // One drawing call of a frame, with all that decides its pixels; textures
   // are named by their serial, which no later texture takes again.
   struct Command {
@@ -103,7 +97,6 @@ class Renderer {
   bool SamePrefix(const std::vector<Command>& kept, int end) const;
   // Reads the output back into the kept backdrop; false when it cannot.
   bool KeepBackdrop(const Base& base);
-  void DropDeadLabels();
 
   SDL_Renderer* renderer_;
   engine::Log& log_;
@@ -112,8 +105,8 @@ class Renderer {
   render::PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
   const ArtPalette* palette_ = &palette::kStandardPalette;
-  std::unordered_map<const engine::Label*, LabelEntry> labels_;
-  int labelPaints_ = 0;
+  // The painted labels' sizes and origins; their pixels live in the textures.
+  render::LabelCache<TexturePtr> labels_;
   std::vector<render::PaintedArt::Label> offeredLabels_;
 
   bool software_ = false;  // a backdrop is kept only where pixels are costly

@@ -25,7 +25,7 @@ bool WantsAcceleration(bool asked, const char* renderDriver) {
 }
 
 SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
-    : log_(log), links_(log) {
+    : SoundAndLinks(log), log_(log) {
 #ifdef __GLIBC__
   // Textures and label images of a few megabytes come and go as the window
   // is resized. glibc raises its threshold for giving such blocks their own
@@ -130,25 +130,5 @@ std::vector<FrontendEvent> SdlFrontend::PollEvents(double seconds) {
   }
   return events;
 }
-
-void SdlFrontend::PlaySound(const engine::AudioClip& clip, float volume) {
-  if (audio_) audio_->PlayOneShot(clip, volume);
-}
-
-void SdlFrontend::StopSounds() {
-  if (audio_) audio_->StopAll();
-}
-
-void SdlFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
-  if (audio_) audio_->PlayVoice(std::move(sound), volume);
-}
-
-void SdlFrontend::StopVoice() {
-  if (audio_) audio_->StopVoice();
-}
-
-bool SdlFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
-
-void SdlFrontend::OpenLink(const std::string& url) { links_.Open(url); }
 
 }  // namespace vajeh::sdl

@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/frontend.h"
-#include "platform/sdl/audio.h"
-#include "platform/sdl/link_opener.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sound_and_links.h"
 
 namespace engine {
 class Log;
@@ -36,7 +34,7 @@ struct SdlFrontendOptions {
 // SDL_RENDER_DRIVER other than "software".
 bool WantsAcceleration(bool asked, const char* renderDriver);
 
-class SdlFrontend : public Frontend {
+class SdlFrontend : public SoundAndLinks {
  public:
   // Opens the window; ok() is false, with the reason in the log, when no
   // window or renderer can be made.
@@ -55,12 +53,6 @@ class SdlFrontend : public Frontend {
   DrawableSize drawableSize() const override;
   void Present(const render::DrawList& list, const render::CanvasView& view) override;
   std::vector<FrontendEvent> PollEvents(double seconds) override;
-  void PlaySound(const engine::AudioClip& clip, float volume) override;
-  void StopSounds() override;
-  void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
-  void StopVoice() override;
-  bool voicePlaying() const override;
-  void OpenLink(const std::string& url) override;
 
  private:
   [[maybe_unused]] engine::Log& log_;
@@ -68,8 +60,6 @@ class SdlFrontend : public Frontend {
   WindowPtr window_;
   RendererPtr sdlRenderer_;
   std::unique_ptr<Renderer> renderer_;
-  std::unique_ptr<SdlAudioOutput> audio_;
-  SdlLinkOpener links_;
   bool presented_ = false;  // sound opens once the first frame is on screen
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "platform/sdl/input.h"
+#include "platform/web/browser_speech.h"
 
 namespace vajeh::web {
 namespace {
@@ -25,6 +26,30 @@ EM_JS(int, DrawingAsked, (), {
 });
 enum class Drawing { WebGl = 0, Software = 1, CssPixels = 2 };
 
+// A phone may take the GPU from a page it does not show (another app needed
+// the memory): WebGL then loses its context and everything made with it,
+// and gives a new one back later. Until it does nothing can be drawn; then
+// the renderer starts again.
+EM_JS(void, WatchWebGlContext, (), {
+  if (Module.vajehWatchingContext) return;
+  Module.vajehWatchingContext = true;
+  Module.canvas.addEventListener(
+      "webglcontextlost", function(event) {
+        event.preventDefault();  // asks the browser to give the context back
+      });
+  Module.canvas.addEventListener(
+      "webglcontextrestored", function() {
+        Module.vajehContextRestored = true;
+        if (Module.vajehWake) Module.vajehWake();
+      });
+});
+
+EM_JS(bool, TakeRestoredContext, (), {
+  var restored = !!Module.vajehContextRestored;
+  Module.vajehContextRestored = false;
+  return restored;
+});
+
 SDL_Window* OpenCanvas(Uint32 flags) {
   return SDL_CreateWindow("واژه", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390, 844,
                           flags);
@@ -34,7 +59,10 @@ SDL_Window* OpenCanvas(Uint32 flags) {
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
                                  render::LabelPainter* labels)
-    : log_(log), contentRoot_(std::move(contentRoot)), labels_(labels), links_(log, &OpenInNewTab) {
+    : SoundAndLinks(log, &OpenInNewTab),
+      log_(log),
+      contentRoot_(std::move(contentRoot)),
+      labels_(labels) {
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
@@ -50,10 +78,13 @@ BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path content
     // Drawing with the phone's GPU costs the main thread a few per cent of
     // what the software renderer needs at three device pixels a CSS pixel.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    window_.reset(OpenCanvas(flags | SDL_WINDOW_OPENGL));
+    windowFlags_ = flags | SDL_WINDOW_OPENGL;
+    window_.reset(OpenCanvas(windowFlags_));
     if (window_)
       sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!sdlRenderer_) {
+    if (sdlRenderer_) {
+      WatchWebGlContext();
+    } else {
       log.Warning(std::string("Window: no WebGL (") + SDL_GetError() + "), drawing in software");
       window_.reset();
     }
@@ -127,6 +158,20 @@ std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
     MakeRenderer();
     events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
   }
+  if (sdlRenderer_ && TakeRestoredContext()) {
+    // A new renderer needs a new context, and Emscripten lets go of the
+    // canvas's input handlers with the old one: the canvas opens anew.
+    log_.Info("Window: WebGL's context is back, drawing again");
+    renderer_.reset();
+    sdlRenderer_.reset();
+    window_.reset();  // first: closing a canvas empties it
+    window_.reset(OpenCanvas(windowFlags_));
+    if (window_)
+      sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer_) log_.Error(std::string("Window: cannot draw again: ") + SDL_GetError());
+    MakeRenderer();
+    events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) {
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -153,24 +198,24 @@ std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
   return events;
 }
 
-void BrowserFrontend::PlaySound(const engine::AudioClip& clip, float volume) {
-  if (audio_) audio_->PlayOneShot(clip, volume);
-}
-
-void BrowserFrontend::StopSounds() {
-  if (audio_) audio_->StopAll();
-}
-
+// The browser speaks texts itself; samples (none are made in the page today)
+// would go to SDL_mixer. One voice at a time: each cuts the other.
 void BrowserFrontend::PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) {
-  if (audio_) audio_->PlayVoice(std::move(sound), volume);
+  StopVoice();
+  if (!sound) return;
+  if (!sound->samples.empty())
+    sdl::SoundAndLinks::PlayVoice(std::move(sound), volume);
+  else if (!sound->text.empty())
+    SayInPage(sound->text, volume);
 }
 
 void BrowserFrontend::StopVoice() {
-  if (audio_) audio_->StopVoice();
+  StopSayingInPage();
+  sdl::SoundAndLinks::StopVoice();
 }
 
-bool BrowserFrontend::voicePlaying() const { return audio_ && audio_->voicePlaying(); }
-
-void BrowserFrontend::OpenLink(const std::string& url) { links_.Open(url); }
+bool BrowserFrontend::voicePlaying() const {
+  return SayingInPage() || sdl::SoundAndLinks::voicePlaying();
+}
 
 }  // namespace vajeh::web

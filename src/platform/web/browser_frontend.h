@@ -7,11 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/frontend.h"
-#include "platform/sdl/audio.h"
-#include "platform/sdl/link_opener.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sound_and_links.h"
 #include "platform/web/canvas_pixels.h"
 
 namespace engine {
@@ -20,7 +18,7 @@ class Log;
 
 namespace vajeh::web {
 
-class BrowserFrontend : public Frontend {
+class BrowserFrontend : public sdl::SoundAndLinks {
  public:
   // Opens the canvas; ok() is false, with the reason in the log, when no
   // canvas or renderer can be made.
@@ -38,12 +36,10 @@ class BrowserFrontend : public Frontend {
   DrawableSize drawableSize() const override;
   void Present(const render::DrawList& list, const render::CanvasView& view) override;
   std::vector<FrontendEvent> PollEvents(double seconds) override;
-  void PlaySound(const engine::AudioClip& clip, float volume) override;
-  void StopSounds() override;
+  // The voice line: the browser's own voice for texts (see BrowserSpeech).
   void PlayVoice(std::shared_ptr<const engine::PcmSound> sound, float volume) override;
   void StopVoice() override;
   bool voicePlaying() const override;
-  void OpenLink(const std::string& url) override;
 
  private:
   // The renderer the game draws with: the software one on the canvas's
@@ -55,12 +51,11 @@ class BrowserFrontend : public Frontend {
   std::filesystem::path contentRoot_;
   render::LabelPainter* labels_;
   bool video_ = false;
+  Uint32 windowFlags_ = 0;  // the WebGL canvas's, to open it again
   sdl::WindowPtr window_;
   sdl::RendererPtr sdlRenderer_;
   std::unique_ptr<CanvasPixels> pixels_;
   std::unique_ptr<sdl::Renderer> renderer_;
-  std::unique_ptr<sdl::SdlAudioOutput> audio_;
-  sdl::SdlLinkOpener links_;
 };
 
 }  // namespace vajeh::web
