@@ -235,7 +235,7 @@ struct RetainedDrawList::Pass {
   const ScreenLook& look;
   bool latinDigits = false;
   const engine::Object* pressed = nullptr;  // the pressed button's object
-  size_t cursor = 0;  // where the items of the node at hand begin
+  size_t cursor = 0;                        // where the items of the node at hand begin
   std::uint64_t signature = 0;
 };
 
