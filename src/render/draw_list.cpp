@@ -79,9 +79,12 @@ bool Place(const engine::Object& object, const CanvasView& view, const Drawn& dr
   return true;
 }
 
-// Bitwise, so a kept copy passes only for what draws exactly the same.
+// Bitwise, so a kept copy passes only for what draws exactly the same (0 and
+// -0, or two NaNs, count as changed: a needless redraw, never a missed one).
 template <class T>
 bool Same(const T& a, const T& b) {
+  // Floats only, with no padding (asserted below): bit for bit is meant.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 static_assert(sizeof(engine::Rect) == 14 * sizeof(float), "a rectangle is floats only");
