@@ -106,6 +106,18 @@ int LabelFlags(const engine::Label& label) {
   return label.bold | label.rightToLeft << 1 | label.wrap << 2 | static_cast<int>(label.align) << 3;
 }
 
+// A button under a finger that is down on it: pressed in a little and
+// shaded, so the player sees which button the lift will click.
+const engine::Appearance& PressedLook() {
+  static const engine::Appearance look = [] {
+    engine::Appearance pressed;
+    pressed.scale = 0.94f;
+    pressed.tint = {0, 0, 0, 0.14f};
+    return pressed;
+  }();
+  return look;
+}
+
 // One object's signature into the list's, in order.
 std::uint64_t Mix(std::uint64_t list, std::uint64_t part) {
   list = (list ^ part) * 0x9e3779b97f4a7c15ull;
@@ -165,6 +177,7 @@ struct RetainedDrawList::Node {
   bool pictured = false;    // an enabled picture
   bool labelled = false;    // an enabled label
   bool showsText = false;
+  bool pressed = false;  // drawn pressed in under a finger
   // What a quiet frame compares first, together.
   engine::Rect rect;
   engine::Color pictureColor;
@@ -224,7 +237,8 @@ struct RetainedDrawList::Pass {
   const CanvasView& view;
   const ScreenLook& look;
   bool latinDigits = false;
-  size_t cursor = 0;  // where the items of the node at hand begin
+  const engine::Object* pressed = nullptr;  // the pressed button's object
+  size_t cursor = 0;                        // where the items of the node at hand begin
   std::uint64_t signature = 0;
 };
 
@@ -264,12 +278,15 @@ void RetainedDrawList::Walk(std::uint32_t index, const Drawn& outer, bool forced
   const engine::Appearance* appearance =
       node.appearance && node.appearance->enabled() ? node.appearance : nullptr;
   // Its place and look, and so those of everything under it.
-  const bool moved =
-      forced || !node.known || !Same(node.rect, object.rect) || !node.SameAppearance(appearance);
+  const bool pressed = &object == pass.pressed;
+  const bool moved = forced || !node.known || !Same(node.rect, object.rect) ||
+                     !node.SameAppearance(appearance) || pressed != node.pressed;
   if (moved) {
     node.rect = object.rect;
     node.KeepAppearance(appearance);
+    node.pressed = pressed;
     node.drawn = appearance ? Through(outer, object, *appearance) : outer;
+    if (pressed) node.drawn = Through(node.drawn, object, PressedLook());
   }
   if (!(node.drawn.opacity > 0)) return Hide(index, pass);
   node.hidden = false;
@@ -371,7 +388,8 @@ const DrawList& RetainedDrawList::Collect(const engine::World& world, const Canv
   Signature seed;
   seed.Int(view.outputWidth), seed.Int(view.outputHeight);
   seed.Int(look.highContrast);
-  Pass pass{view, look, latinDigits, 0, seed.h};
+  const engine::Button* pressed = world.pointer().pressed();
+  Pass pass{view, look, latinDigits, pressed ? &pressed->object() : nullptr, 0, seed.h};
   for (std::uint32_t root = 0; root < nodes_.size(); root = nodes_[root].end)
     Walk(root, Drawn{}, redoAll, pass);
   // Last frame's focus ring, if there was one, is all that follows.
