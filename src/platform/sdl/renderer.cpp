@@ -19,7 +19,6 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOptions options)
     : renderer_(renderer),
-      log_(log),
       options_(std::move(options)),
       textures_(renderer, log, options_.contentRoot) {
   SDL_RendererInfo info{};

@@ -99,7 +99,6 @@ class Renderer {
   bool KeepBackdrop(const Base& base);
 
   SDL_Renderer* renderer_;
-  engine::Log& log_;
   render::RendererOptions options_;
   TextureStore textures_;
   render::PlaceholderLabelPainter placeholder_;

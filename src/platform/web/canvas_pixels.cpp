@@ -30,14 +30,26 @@ bool CanvasPixels::Fit() {
   BackingSize(width, height);
   if (width <= 0 || height <= 0) return false;
   if (surface_ && surface_->w == width && surface_->h == height) return false;
-  renderer_.reset();
-  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
-  if (!surface_) return false;
-  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-  return renderer_ != nullptr;
+  sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
+  if (!surface) return false;
+  sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) return false;
+  // Destroying a renderer frees its textures: the drawing's own handles to
+  // them must be let go first, so the old one is kept until the next frame.
+  oldRenderer_.reset();
+  oldSurface_.reset();
+  oldRenderer_ = std::move(renderer_);
+  oldSurface_ = std::move(surface_);
+  surface_ = std::move(surface);
+  renderer_ = std::move(renderer);
+  return true;
 }
 
 void CanvasPixels::Show() {
+  // The frame was drawn with the new renderer: nothing needs the old one now.
+  oldRenderer_.reset();
+  oldSurface_.reset();
   if (surface_) PutOnCanvas(surface_->pixels, surface_->w, surface_->h);
 }
 

@@ -18,8 +18,10 @@ class CanvasPixels {
   static void BackingSize(int& width, int& height);
 
   // Makes (or remakes, when the canvas's backing store changed size) the
-  // surface and its renderer; true when the renderer is new, so everything
-  // made with the old one is gone.
+  // surface and its renderer; true when the renderer is new, and what was
+  // made with the old one is to be let go now. The old renderer lives on
+  // until the next frame is shown, so its textures can still be freed
+  // against it; when a new one cannot be made, the old one stays in use.
   bool Fit();
   SDL_Renderer* renderer() const { return renderer_.get(); }
   int width() const { return surface_ ? surface_->w : 0; }
@@ -28,8 +30,9 @@ class CanvasPixels {
   void Show();
 
  private:
-  sdl::SurfacePtr surface_;
-  sdl::RendererPtr renderer_;
+  // Declared first, so they are freed last: the surface after its renderer.
+  sdl::SurfacePtr surface_, oldSurface_;
+  sdl::RendererPtr renderer_, oldRenderer_;
 };
 
 }  // namespace vajeh::web
