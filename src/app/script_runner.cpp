@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -46,6 +47,20 @@ bool ParseNumber(const std::string& text, double& value) {
   value = std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size() && std::isfinite(value);
 }
+
+// A number that may be negative (a drag to the left or down).
+bool ParseSigned(const std::string& text, double& value) {
+  if (!text.empty() && text[0] == '-') {
+    if (!ParseNumber(text.substr(1), value)) return false;
+    value = -value;
+    return true;
+  }
+  return ParseNumber(text, value);
+}
+
+// A drag longer than this is no swipe.
+constexpr double kLongestDragSeconds = 60;
+constexpr float kDefaultDragSeconds = 0.2f;
 
 bool ParseIndex(const std::string& text, int& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -226,6 +241,8 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
                                                        : words[1];
     return TapObject(*target, what);
   }
+  if (command.rfind("finger-", 0) == 0 || command == "drag" || command == "drag-level")
+    return Finger(words);
   if (command == "wait") {
     double seconds = 0;
     // "inf", "nan" and huge numbers parse as numbers but are no time to run.
@@ -278,6 +295,74 @@ std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
   }
   if (command == "expect") return Expect(words);
   return "unknown command " + command;
+}
+
+std::string ScriptRunner::Finger(const std::vector<std::string>& words) {
+  const std::string& command = words[0];
+  const std::vector<std::string> rest(words.begin() + 1, words.end());
+  if (command == "finger-down" || command == "finger-down-level") {
+    if (rest.size() != 1) return command + " takes 1 argument(s)";
+    return FingerDown(words);
+  }
+  if (command == "finger-move") return FingerMove(rest);
+  if (command == "finger-up") {
+    if (!rest.empty()) return "finger-up takes no argument";
+    return FingerUp();
+  }
+  if (command == "drag" || command == "drag-level") {
+    if (rest.size() < 3 || rest.size() > 4)
+      return command + " takes a target, dx, dy and perhaps seconds";
+    const std::string down = command == "drag" ? "finger-down" : "finger-down-level";
+    if (std::string error = FingerDown({down, rest[0]}); !error.empty()) return error;
+    if (std::string error = FingerMove({rest.begin() + 1, rest.end()}); !error.empty()) {
+      FingerUp();
+      return error;
+    }
+    return FingerUp();
+  }
+  return "unknown command " + command;
+}
+
+std::string ScriptRunner::FingerDown(const std::vector<std::string>& words) {
+  if (fingerDown_) return "a finger is down already (finger-up first)";
+  std::string error;
+  engine::Object* target =
+      words[0] == "finger-down-level" ? TapTarget({"tap-level", words[1]}, error) : Find(words[1]);
+  if (!target) return error.empty() ? "no object " + words[1] : error;
+  if (!target->activeInHierarchy()) return words[1] + " is hidden";
+  fingerAt_ = target->WorldCenter();
+  fingerDown_ = true;
+  game_.world().QueuePointerDown(fingerAt_);
+  game_.Step();
+  return {};
+}
+
+std::string ScriptRunner::FingerMove(const std::vector<std::string>& motion) {
+  if (!fingerDown_) return "no finger is down (finger-down first)";
+  double dx = 0, dy = 0, seconds = kDefaultDragSeconds;
+  if (motion.size() < 2 || motion.size() > 3 || !ParseSigned(motion[0], dx) ||
+      !ParseSigned(motion[1], dy) || (motion.size() == 3 && !ParseNumber(motion[2], seconds)) ||
+      seconds > kLongestDragSeconds)
+    return "finger-move takes dx, dy (canvas units) and perhaps seconds up to " +
+           std::to_string(static_cast<int>(kLongestDragSeconds));
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds / HeadlessGame::kFrame)));
+  const engine::Vec2 from = fingerAt_;
+  for (int i = 1; i <= steps; ++i) {
+    const float done = static_cast<float>(i) / steps;
+    fingerAt_ = {from.x + static_cast<float>(dx) * done, from.y + static_cast<float>(dy) * done};
+    game_.world().QueuePointerMove(fingerAt_);
+    game_.Step();
+  }
+  return {};
+}
+
+std::string ScriptRunner::FingerUp() {
+  if (!fingerDown_) return "no finger is down (finger-down first)";
+  fingerDown_ = false;
+  game_.world().QueuePointerUp(fingerAt_);
+  game_.Step();
+  game_.Step();  // the layout follows one frame after a change
+  return {};
 }
 
 std::string ScriptRunner::Expect(const std::vector<std::string>& words) {

@@ -8,6 +8,17 @@
 //   tap <name | a/b/c>       an object by name, or a path whose first part is
 //                            a name and the rest direct children; the first
 //                            shown object of that name wins
+//   finger-down <name | path>   a finger goes down on the object's centre
+//                            and stays there
+//   finger-down-level <n>    ... on level n's button in the level select
+//   finger-move <dx> <dy> [<seconds>]
+//                            the finger down moves by dx, dy canvas units
+//                            (x to the right, y up) over the seconds
+//                            (default 0.2), a step each frame
+//   finger-up                the finger lifts, then a frame for the layout
+//   drag <name | path> <dx> <dy> [<seconds>]
+//   drag-level <n> <dx> <dy> [<seconds>]
+//                            finger-down, finger-move and finger-up: a swipe
 //   wait <seconds>           run frames for that long (at most a week)
 //   frames <n>               run n frames (at most a week's)
 //   key <name>               a key: tab, shift-tab, enter, space, escape,
@@ -67,8 +78,15 @@ class ScriptRunner {
   std::string ExpectOfObject(const std::vector<std::string>& words);
   std::string TapObject(engine::Object& object, const std::string& what);
   engine::Object* Find(const std::string& nameOrPath) const;
+  // The finger commands; words are the whole command line.
+  std::string Finger(const std::vector<std::string>& words);
+  std::string FingerDown(const std::vector<std::string>& target);
+  std::string FingerMove(const std::vector<std::string>& motion);
+  std::string FingerUp();
 
   HeadlessGame& game_;
+  bool fingerDown_ = false;
+  engine::Vec2 fingerAt_;
   std::ostream& out_;
   std::ostream& err_;
 };

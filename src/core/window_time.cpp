@@ -44,7 +44,7 @@ std::string FormatWindowEnd(int64_t unixMicros, int utcOffsetMinutes) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02d:%02d",
                 local.year, local.month, local.day, local.hour, local.minute, local.second,
-                static_cast<long long>(local.microsecond * 10), offset < 0 ? '-' : '+',
+                static_cast<long long>(local.microsecond) * 10, offset < 0 ? '-' : '+',
                 offsetAbs / 60, offsetAbs % 60);
   return buffer;
 }

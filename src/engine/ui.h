@@ -74,6 +74,9 @@ class Animator : public Cloneable<Animator> {
   void SetTrigger(const std::string& trigger);
   const std::vector<std::string>& firedTriggers() const { return fired_; }
   bool playing() const { return !playingTrigger_.empty(); }
+  // Leaves the playing clip where it stands (a finger took hold of what it
+  // was moving).
+  void Stop() { playingTrigger_.clear(); }
   // Advances the playing clip; called by the world every frame. A clip shows
   // its first pose (t = 0) for the rest of the frame it was triggered in, and
   // first advances in the next, however long the triggering frame was.

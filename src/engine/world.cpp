@@ -22,8 +22,9 @@ struct World::Task {
 };
 
 struct World::InputEvent {
-  enum class Kind { Press, Text, Key } kind = Kind::Press;
+  enum class Kind { PointerDown, PointerMove, PointerUp, Text, Key } kind = Kind::Text;
   Vec2 point;
+  PointerId pointer = kMousePointer;
   std::string text;
   Key key = Key::Escape;
 };
@@ -475,7 +476,7 @@ void World::Step(float dt) {
 }
 
 bool World::NeedsFrameNow() const {
-  return !input_.empty() || !playingAnimators_.empty() || HasWorkForAnyFrame();
+  return !input_.empty() || !playingAnimators_.empty() || pointer_.held() || HasWorkForAnyFrame();
 }
 
 bool World::HasWorkForAnyFrame() const {
@@ -494,11 +495,33 @@ double World::NextTimerDue() const {
 
 // ---- input ----
 
-void World::QueuePress(Vec2 point) {
+void World::QueuePointerDown(Vec2 point, PointerId pointer) {
   InputEvent e;
-  e.kind = InputEvent::Kind::Press;
+  e.kind = InputEvent::Kind::PointerDown;
   e.point = point;
+  e.pointer = pointer;
   input_.push_back(e);
+}
+
+void World::QueuePointerMove(Vec2 point, PointerId pointer) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::PointerMove;
+  e.point = point;
+  e.pointer = pointer;
+  input_.push_back(e);
+}
+
+void World::QueuePointerUp(Vec2 point, PointerId pointer) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::PointerUp;
+  e.point = point;
+  e.pointer = pointer;
+  input_.push_back(e);
+}
+
+void World::QueuePress(Vec2 point) {
+  QueuePointerDown(point);
+  QueuePointerUp(point);
 }
 
 void World::QueueText(const std::string& text) {
@@ -516,21 +539,31 @@ void World::QueueKey(Key key) {
 }
 
 void World::RouteInput() {
-  if (input_.empty()) return;
-  InputEvent e = input_.front();
-  input_.pop_front();
-  switch (e.kind) {
-    case InputEvent::Kind::Press:
-      focus_.Clear();
-      if (Button* b = ButtonAt(e.point); b && b->interactable) b->Click();
-      break;
-    case InputEvent::Kind::Text:
-      if (textListener_) textListener_(e.text);
-      break;
-    case InputEvent::Kind::Key:
-      if (RouteFocusKey(e.key)) break;
-      if (keyListener_) keyListener_(e.key);
-      break;
+  bool acted = false;
+  while (!input_.empty() && !acted) {
+    InputEvent e = input_.front();
+    input_.pop_front();
+    switch (e.kind) {
+      case InputEvent::Kind::PointerDown:
+        focus_.Clear();
+        pointer_.Down(e.pointer, e.point);
+        break;
+      case InputEvent::Kind::PointerMove:
+        pointer_.Move(e.pointer, e.point);
+        break;
+      case InputEvent::Kind::PointerUp:
+        pointer_.Up(e.pointer, e.point);
+        acted = true;
+        break;
+      case InputEvent::Kind::Text:
+        if (textListener_) textListener_(e.text);
+        acted = true;
+        break;
+      case InputEvent::Kind::Key:
+        if (!RouteFocusKey(e.key) && keyListener_) keyListener_(e.key);
+        acted = true;
+        break;
+    }
   }
 }
 

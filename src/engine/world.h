@@ -3,9 +3,10 @@
 // survive scene loads, the frame loop, the scheduler, scenes and input.
 //
 // Frame order (World::Step), the one place that lists it:
-//   1. input       at most one queued press is routed (a second press in the
-//                  same frame waits for the next frame, so two taps never act
-//                  on the same half-updated screen)
+//   1. input       queued finger downs and moves are routed as they came,
+//                  and at most one event that acts (a finger lifting, typed
+//                  text, a key): a second waits for the next frame, so two
+//                  taps never act on the same half-updated screen
 //   2. start       Start() of behaviours enabled since the last frame
 //   3. update      Update() of every started, enabled, active behaviour
 //   4. scheduler   delayed calls and timed routines that are due
@@ -28,6 +29,7 @@
 #include "engine/focus.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/pointer.h"
 
 namespace engine {
 
@@ -167,8 +169,15 @@ class World {
   // Runs one frame of `dt` seconds.
   void Step(float dt);
 
-  // Input, in canvas units (origin bottom-left, y up).
+  // Input, in canvas units (origin bottom-left, y up). A finger (or the
+  // mouse) going down, moving and lifting; see engine/pointer.h for what a
+  // press and a drag are.
+  void QueuePointerDown(Vec2 point, PointerId pointer = kMousePointer);
+  void QueuePointerMove(Vec2 point, PointerId pointer = kMousePointer);
+  void QueuePointerUp(Vec2 point, PointerId pointer = kMousePointer);
+  // A whole tap at `point`: down and up, clicking in the next frame.
   void QueuePress(Vec2 point);
+  const PointerRouting& pointer() const { return pointer_; }
   // The topmost shown picture or label that takes presses, at `point`.
   Object* HitTest(Vec2 point) const;
   // The button a press at `point` would click, if any.
@@ -186,7 +195,8 @@ class World {
   const Focus& focus() const { return focus_; }
 
   // Idle support for the front end: whether the next frame must come at once
-  // (work is queued or animations play), and when the next timer is due.
+  // (work is queued, animations play, or a finger is down, whose moves must
+  // be followed and timed), and when the next timer is due.
   bool NeedsFrameNow() const;
   double NextTimerDue() const;  // infinity when none
   // Whether the next frame has work that takes no time: Starts to run,
@@ -261,6 +271,7 @@ class World {
   TextListener textListener_;
   KeyListener keyListener_;
   Focus focus_{*this};
+  PointerRouting pointer_{*this};
 };
 
 }  // namespace engine

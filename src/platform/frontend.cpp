@@ -9,12 +9,22 @@ render::CanvasView ViewOf(const Frontend& frontend, const engine::World& world) 
 
 bool QueueInput(const FrontendEvent& event, engine::World& world, const render::CanvasView& view) {
   switch (event.kind) {
-    case FrontendEvent::Kind::Press: {
+    case FrontendEvent::Kind::PointerDown: {
       if (view.scale <= 0) return false;
       engine::Vec2 canvas = view.ToCanvas(event.pixel);
       if (canvas.x < 0 || canvas.y < 0 || canvas.x > view.canvas.x || canvas.y > view.canvas.y)
         return false;
-      world.QueuePress(canvas);
+      world.QueuePointerDown(canvas, event.pointer);
+      return true;
+    }
+    case FrontendEvent::Kind::PointerMove:
+    case FrontendEvent::Kind::PointerUp: {
+      if (view.scale <= 0) return false;
+      engine::Vec2 canvas = view.ToCanvas(event.pixel);
+      if (event.kind == FrontendEvent::Kind::PointerMove)
+        world.QueuePointerMove(canvas, event.pointer);
+      else
+        world.QueuePointerUp(canvas, event.pointer);
       return true;
     }
     case FrontendEvent::Kind::Text:

@@ -25,16 +25,19 @@ struct DrawableSize {
 
 struct FrontendEvent {
   enum class Kind {
-    Press,   // a click or a touch at `pixel`
-    Text,    // typed `text` (UTF-8)
-    Key,     // an editing key
-    Redraw,  // the drawable was uncovered or resized: show the frame again
-    Quit,    // the player closed the game
+    PointerDown,  // a mouse button or a finger going down at `pixel`
+    PointerMove,  // ... moving while down
+    PointerUp,    // ... lifting
+    Text,         // typed `text` (UTF-8)
+    Key,          // an editing key
+    Redraw,       // the drawable was uncovered or resized: show the frame again
+    Quit,         // the player closed the game
   };
   Kind kind = Kind::Redraw;
-  engine::Vec2 pixel;  // Press: in drawable pixels, y down
+  engine::Vec2 pixel;  // pointer events: in drawable pixels, y down
   std::string text;
   engine::Key key = engine::Key::Escape;
+  engine::PointerId pointer = engine::kMousePointer;  // which finger
 };
 
 class Frontend {
@@ -62,8 +65,10 @@ class Frontend {
 // The canvas fitted to the front end's drawable.
 render::CanvasView ViewOf(const Frontend& frontend, const engine::World& world);
 
-// Queues the world input a Press, Text or Key event stands for; presses on
-// the letterbox bars are passed over. True when the event became input.
+// Queues the world input a pointer, Text or Key event stands for. A finger
+// going down on the letterbox bars is passed over; its moves and its lift
+// are not, wherever they are, so a press slid off the canvas is let go.
+// True when the event became input.
 bool QueueInput(const FrontendEvent& event, engine::World& world, const render::CanvasView& view);
 
 // The world's sound output and link opener, reaching the front end.

@@ -79,9 +79,12 @@ bool Place(const engine::Object& object, const CanvasView& view, const Drawn& dr
   return true;
 }
 
-// Bitwise, so a kept copy passes only for what draws exactly the same.
+// Bitwise, so a kept copy passes only for what draws exactly the same (0 and
+// -0, or two NaNs, count as changed: a needless redraw, never a missed one).
 template <class T>
 bool Same(const T& a, const T& b) {
+  // Floats only, with no padding (asserted below): bit for bit is meant.
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 static_assert(sizeof(engine::Rect) == 14 * sizeof(float), "a rectangle is floats only");
@@ -101,6 +104,18 @@ Pose PoseOf(const engine::Appearance& a) {
 
 int LabelFlags(const engine::Label& label) {
   return label.bold | label.rightToLeft << 1 | label.wrap << 2 | static_cast<int>(label.align) << 3;
+}
+
+// A button under a finger that is down on it: pressed in a little and
+// shaded, so the player sees which button the lift will click.
+const engine::Appearance& PressedLook() {
+  static const engine::Appearance look = [] {
+    engine::Appearance pressed;
+    pressed.scale = 0.94f;
+    pressed.tint = {0, 0, 0, 0.14f};
+    return pressed;
+  }();
+  return look;
 }
 
 // One object's signature into the list's, in order.
@@ -162,6 +177,7 @@ struct RetainedDrawList::Node {
   bool pictured = false;    // an enabled picture
   bool labelled = false;    // an enabled label
   bool showsText = false;
+  bool pressed = false;  // drawn pressed in under a finger
   // What a quiet frame compares first, together.
   engine::Rect rect;
   engine::Color pictureColor;
@@ -221,7 +237,8 @@ struct RetainedDrawList::Pass {
   const CanvasView& view;
   const ScreenLook& look;
   bool latinDigits = false;
-  size_t cursor = 0;  // where the items of the node at hand begin
+  const engine::Object* pressed = nullptr;  // the pressed button's object
+  size_t cursor = 0;                        // where the items of the node at hand begin
   std::uint64_t signature = 0;
 };
 
@@ -261,12 +278,15 @@ void RetainedDrawList::Walk(std::uint32_t index, const Drawn& outer, bool forced
   const engine::Appearance* appearance =
       node.appearance && node.appearance->enabled() ? node.appearance : nullptr;
   // Its place and look, and so those of everything under it.
-  const bool moved =
-      forced || !node.known || !Same(node.rect, object.rect) || !node.SameAppearance(appearance);
+  const bool pressed = &object == pass.pressed;
+  const bool moved = forced || !node.known || !Same(node.rect, object.rect) ||
+                     !node.SameAppearance(appearance) || pressed != node.pressed;
   if (moved) {
     node.rect = object.rect;
     node.KeepAppearance(appearance);
+    node.pressed = pressed;
     node.drawn = appearance ? Through(outer, object, *appearance) : outer;
+    if (pressed) node.drawn = Through(node.drawn, object, PressedLook());
   }
   if (!(node.drawn.opacity > 0)) return Hide(index, pass);
   node.hidden = false;
@@ -368,7 +388,8 @@ const DrawList& RetainedDrawList::Collect(const engine::World& world, const Canv
   Signature seed;
   seed.Int(view.outputWidth), seed.Int(view.outputHeight);
   seed.Int(look.highContrast);
-  Pass pass{view, look, latinDigits, 0, seed.h};
+  const engine::Button* pressed = world.pointer().pressed();
+  Pass pass{view, look, latinDigits, pressed ? &pressed->object() : nullptr, 0, seed.h};
   for (std::uint32_t root = 0; root < nodes_.size(); root = nodes_[root].end)
     Walk(root, Drawn{}, redoAll, pass);
   // Last frame's focus ring, if there was one, is all that follows.

@@ -1,5 +1,7 @@
 #include "scenes/level_scene.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/art.h"
@@ -27,6 +29,18 @@ using engine::Vec2;
 constexpr float kTile = 130;  // letter buttons, slots and placed letters
 constexpr float kTileGap = 14;
 constexpr float kRowWidth = 1000;
+constexpr float kLetterFont = 68;
+constexpr float kAnswerRowGap = 22;
+// From the top of the screen: the clue's card under the coin balance, and
+// the answer rows in the middle of the room between it and the hint and
+// clear buttons over the letters.
+constexpr float kClueCardTop = 190;
+constexpr float kClueCardHeight = 380;
+constexpr float kControlsTop = 1180;
+
+size_t WordCount(const std::string& answer) {
+  return static_cast<size_t>(std::count(answer.begin(), answer.end(), ' ')) + 1;
+}
 
 FlexLayout& AddFlex(Object& object, float horizontalGap, float verticalGap, bool wrap) {
   auto& flex = object.AddComponent<FlexLayout>();
@@ -40,7 +54,7 @@ FlexLayout& AddFlex(Object& object, float horizontalGap, float verticalGap, bool
 Object& AddLetterLabel(engine::World& world, Object& tile, engine::Color color) {
   Object& text = world.Create("Text", &tile);
   Stretch(text);
-  AddLabel(text, "", 68, color).bold = true;
+  AddLabel(text, "", kLetterFont, color).bold = true;
   return text;
 }
 
@@ -164,10 +178,15 @@ void BuildClue(engine::World& world, Object& screen, const LevelData& data) {
   headerLabel.wrap = false;
   if (data.number > 0) headerLabel.text = "مرحله " + std::to_string(data.number);
 
+  // The clue on a card of its own below the coin balance (which sits on its
+  // own layer at the top): the question is the first thing read.
+  Object& clueCard = world.Create("ClueCard", &screen);
+  Place(clueCard, kTop, kTop, {0, -kClueCardTop}, {kRowWidth, kClueCardHeight});
+  AddPicture(clueCard, art::kPanel).cornerRadius = 36;
+  clueCard.GetComponent<engine::Picture>()->raycastTarget = false;
   Object& clue = world.Create("Clue", &screen);
-  // Below the coin balance, which sits on its own layer at the top.
-  Place(clue, kTop, kTop, {0, -190}, {960, 220});
-  AddLabel(clue, data.clue, 50, art::kText);
+  Place(clue, kTop, kTop, {0, -kClueCardTop - 30}, {kRowWidth - 80, kClueCardHeight - 60});
+  AddLabel(clue, data.clue, 56, art::kText);
   // Across the top from the back button.
   AddSpeakButton(world, "ClueSpeaker", screen, kTopLeft, {110, -110}, 120, {&clue}).readOnOpen =
       true;
@@ -183,9 +202,14 @@ struct PlayParts {
 };
 
 PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& data) {
+  // One row per word, their block in the middle of the room under the card.
+  const auto words = static_cast<float>(WordCount(data.answer));
+  const float block = words * kTile + (words - 1) * kAnswerRowGap;
+  const float room = kControlsTop - (kClueCardTop + kClueCardHeight);
+  const float answerTop = kClueCardTop + kClueCardHeight + std::max(0.0f, (room - block) / 2);
   Object& answer = world.Create("Answer", &screen);
-  Place(answer, kTop, kTop, {0, -730}, {kRowWidth, 420});
-  AddFlex(answer, 0, 22, true);
+  Place(answer, kTop, kTop, {0, -answerTop}, {kRowWidth, std::max(block, room)});
+  AddFlex(answer, 0, kAnswerRowGap, true);
 
   Object& letters = world.Create("Letters", &screen);
   Place(letters, kBottom, kBottom, {0, 110}, {kRowWidth, 3 * kTile + 2 * kTileGap});
@@ -205,7 +229,7 @@ PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& d
 
   // Over the answer rows' top edge, under every panel.
   Object& toast = world.Create("Toast", &screen);
-  Place(toast, kTop, kTop, {0, -470}, {560, 120});
+  Place(toast, kTop, kTop, {0, -(answerTop - 130)}, {560, 120});
   AddPicture(toast, art::kButton).color = art::kHint;
   toast.GetComponent<engine::Picture>()->raycastTarget = false;
   Object& toastText = world.Create("Text", &toast);

@@ -1,5 +1,6 @@
 #include "scenes/levels_scene.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/art.h"
@@ -9,6 +10,7 @@
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
 #include "screens/levels.h"
+#include "screens/page_swipe.h"
 #include "screens/win_panel.h"
 
 namespace vajeh {
@@ -82,14 +84,30 @@ Levels& BuildLevelsScene(engine::World& world) {
   engine::Ref<Levels> levels(&controller);
   // Paging only shows and hides buttons, which the grid does not watch for.
   engine::Ref<FlexLayout> gridRef(&grid);
-  AddButton(next).AddListener([levels, gridRef] {
-    if (levels) levels->NextPage();
+  auto turnPage = [levels, gridRef](PageSwipe::Direction direction) {
+    if (!levels) return false;
+    const std::int32_t before = levels->currentPage;
+    if (direction == PageSwipe::kNext)
+      levels->NextPage();
+    else
+      levels->PrevPage();
     if (gridRef) gridRef->ScheduleRebuild();
-  });
-  AddButton(prev).AddListener([levels, gridRef] {
-    if (levels) levels->PrevPage();
-    if (gridRef) gridRef->ScheduleRebuild();
-  });
+    return levels->currentPage != before;
+  };
+  AddButton(next).AddListener([turnPage] { turnPage(PageSwipe::kNext); });
+  AddButton(prev).AddListener([turnPage] { turnPage(PageSwipe::kPrevious); });
+
+  // The whole screen turns pages under a sideways finger: the background
+  // takes the finger between the tiles too (it clicks nothing).
+  screen.FindChild("Background")->GetComponent<engine::Picture>()->raycastTarget = true;
+  auto& swipe = screen.AddComponent<PageSwipe>();
+  swipe.page = &levelsParent;
+  swipe.turn = turnPage;
+  swipe.canTurn = [levels](PageSwipe::Direction direction) {
+    if (!levels) return false;
+    return direction == PageSwipe::kNext ? levels->currentPage < levels->totalPages - 1
+                                         : levels->currentPage > 0;
+  };
   AddButton(back).AddListener([levels] {
     if (levels) levels->LoadMenuScene();
   });

@@ -67,6 +67,11 @@ TEST_F(ScriptRunnerTest, FirstFailureEndsTheRunNamingItsLine) {
       {"wait nan\n", "play.vjs:1: wait takes a number of seconds from 0 to 604800"},
       {"frames 99999999999\n", "play.vjs:1: frames takes a whole number from 0 to 36288000"},
       {"frames 36288001\n", "play.vjs:1: frames takes a whole number from 0 to 36288000"},
+      {"finger-up\n", "play.vjs:1: no finger is down (finger-down first)"},
+      {"finger-down Clue\nfinger-down Clue\n", "play.vjs:2: a finger is down already"},
+      {"finger-down Clue\nfinger-move 10\n", "play.vjs:2: finger-move takes dx, dy"},
+      {"drag-level 1 100 0\n", "play.vjs:1: no level select in this scene"},
+      {"drag WinPanel 100 0\n", "play.vjs:1: WinPanel is hidden"},
   };
   for (const Case& c : cases) {
     err.str("");

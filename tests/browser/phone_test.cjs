@@ -122,6 +122,17 @@ function driver(page) {
     const at = await where(tap);
     await page.touchscreen.tap(at.x, at.y);
   }
+  // A finger dragged sideways from an object's centre by `dx` CSS pixels,
+  // in eight moves a frame apart: a swipe.
+  async function swipe(at, dx) {
+    const from = await where(at);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= 8; ++i) {
+      await new Promise((r) => setTimeout(r, 16));
+      await page.touchscreen.touchMove(from.x + (dx * i) / 8, from.y);
+    }
+    await page.touchscreen.touchEnd();
+  }
   async function closeStarPanel() {
     if ((await query("expect active StarPanel true")) !== "") return;
     await touch("tap StarPanel/CloseButton");
@@ -136,11 +147,11 @@ function driver(page) {
       fail(`the canvas holds ${backing.join("x")} pixels, not the screen's ${want.join("x")}`);
     return page.evaluate(() => Module.vajehFirstFrame);
   }
-  return { errors, until, query, expect, where, touch, closeStarPanel, open };
+  return { errors, until, query, expect, where, touch, swipe, closeStarPanel, open };
 }
 
 async function play(page) {
-  const { errors, query, expect, where, touch, closeStarPanel, open, until } = driver(page);
+  const { errors, query, expect, where, touch, swipe, closeStarPanel, open, until } = driver(page);
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(speechStandIn, ["en-US", "fa-IR"]);
   await page.goto(url, { waitUntil: "load" });
@@ -178,6 +189,13 @@ async function play(page) {
   await expect("expect active CoinPanel false");
 
   await touch("tap PlayButton");
+  await expect("expect scene Levels");
+  // The pages read right to left: a finger moving right brings the next one,
+  // and one starting on a level's button opens no level.
+  await swipe("tap-level 1", 80);
+  await expect("expect page 1");
+  await swipe("centre levelsParent", -80);
+  await expect("expect page 0");
   await expect("expect scene Levels");
   await touch("tap-level 1");
   await expect("expect scene 1");
@@ -236,7 +254,7 @@ async function play(page) {
   await until("the placed letter sent back by a touch", () =>
     Module.ccall("vajeh_query", "string", ["string"], ["where tap-placed 0"]).startsWith("error"));
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
-  console.log("phone test: level 1 won by touch, 510 coins and level 2 after a reload, م typed");
+  console.log("phone test: pages swiped, level 1 won by touch, 510 coins and level 2 after a reload, م typed");
 }
 
 // The clue's speaker has the browser's Persian voice say the clue; a second

@@ -83,5 +83,21 @@ TEST_F(AppearanceTest, AnOriginPullsTheDrawnCentreAndAShownTextReplacesTheLabels
   EXPECT_EQ(Centre(ItemOf(Draw(), child)).y, view.ToPixels(child.WorldCenter()).y - 250);
 }
 
+TEST_F(AppearanceTest, AButtonUnderAFingerIsDrawnPressedInUntilItLifts) {
+  child.AddComponent<engine::Button>();
+  const DrawList plain = Draw();
+  world.QueuePointerDown(child.WorldCenter());
+  world.Step(1.0f / 60);
+  const DrawList pressed = Draw();
+  const DrawItem& tile = ItemOf(pressed, child);
+  EXPECT_LT(tile.width, ItemOf(plain, child).width);
+  EXPECT_EQ(Centre(tile), Centre(ItemOf(plain, child))) << "pressed in about its centre";
+  EXPECT_LT(tile.color.b, 1) << "and shaded";
+  EXPECT_EQ(ItemOf(pressed, parent).width, ItemOf(plain, parent).width) << "only the button";
+  world.QueuePointerUp(child.WorldCenter());
+  world.Step(1.0f / 60);
+  EXPECT_EQ(Draw().signature, plain.signature);
+}
+
 }  // namespace
 }  // namespace vajeh::render

@@ -65,3 +65,25 @@ TEST_F(LevelSceneTest, NextLevelClosesWithTheCurtainBeforeTheLoad) {
 }
 
 }  // namespace
+
+TEST_F(LevelSceneTest, EveryAnswerFitsOnScreenBetweenTheClueAndTheButtons) {
+  const float width = game.world().canvasSize().x;
+  for (int level = 1; level < game.world().sceneCount() - 1; ++level) {
+    const std::string scene = std::to_string(level);
+    game.world().LoadSceneNow(scene);
+    game.RunFor(0.1f);
+    const auto card = Named("ClueCard").WorldCorners();  // bl, tl, tr, br
+    const auto hint = Named("HintButton").WorldCorners();
+    engine::Object& answer = Named("Answer");
+    for (int r = 0; r < answer.childCount(); ++r) {
+      engine::Object& row = answer.child(r);
+      for (int i = 0; i < row.childCount(); ++i) {
+        const auto slot = row.child(i).WorldCorners();
+        EXPECT_GE(slot[0].x, 0) << "level " << scene;
+        EXPECT_LE(slot[2].x, width) << "level " << scene;
+        EXPECT_LE(slot[1].y, card[0].y) << "level " << scene << " under the clue";
+        EXPECT_GE(slot[0].y, hint[1].y) << "level " << scene << " over the buttons";
+      }
+    }
+  }
+}

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/art.h"
+#include "engine/appearance.h"
 #include "scenes/levels_scene.h"
 #include "scenes/menu_scene.h"
 #include "screen_fixture.h"
 #include "screens/levels.h"
+#include "screens/page_swipe.h"
 #include "vajeh_build_settings.h"
 
 namespace vajeh {
@@ -35,14 +40,19 @@ class AuthoredScenesTest : public testing::ScreenTest {
   }
   using ScreenTest::Tap;
   void Tap(const std::string& path) { Tap(Find(path)); }
+  // The menu by day (no rating panel) with the channel's invitation seen
+  // before, so nothing covers its settings.
+  void OpenPlainMenu() {
+    SetLocalTime(12, 0);
+    prefs.SetInt("ChannelPanelShown", 1);
+    RegisterAuthored(2);
+    world.LoadSceneNow("Menu");
+    Frame();
+  }
 };
 
 TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
-  SetLocalTime(12, 0);  // day time: no rating panel
-  prefs.SetInt("ChannelPanelShown", 1);
-  RegisterAuthored(2);
-  world.LoadSceneNow("Menu");
-  Frame();
+  OpenPlainMenu();
   const engine::Label& caption =
       *Find("MenuScreen/SettingsPanel/DigitsButton/Text").GetComponent<engine::Label>();
   EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
@@ -58,11 +68,7 @@ TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
 // The speakers on either side of the switch looked like buttons and a tap on
 // them did nothing: each now sets the sound to what it shows.
 TEST_F(AuthoredScenesTest, SoundIconsBesideTheSwitchSetTheSoundTheyShow) {
-  SetLocalTime(12, 0);  // day time: no rating panel
-  prefs.SetInt("ChannelPanelShown", 1);
-  RegisterAuthored(2);
-  world.LoadSceneNow("Menu");
-  Frame();
+  OpenPlainMenu();
   Tap("MenuScreen/SettingsButton");
   Tap("MenuScreen/SettingsPanel/SoundOffIcon");
   EXPECT_EQ(prefs.GetInt("SoundState", -1), 0);
@@ -166,6 +172,105 @@ TEST_F(AuthoredScenesTest, LevelSelectOpensOnTheRightPageAndPagesOnTheGrid) {
   Tap("LevelsScreen/BackButton");
   RunFor(0.7f);
   EXPECT_EQ(world.activeSceneName(), "Menu");
+}
+
+// A finger on the level select: down at `from`, then each leg moved evenly
+// over its frames, a step each frame, and lifted in the frame after.
+struct Leg {
+  engine::Vec2 by;
+  int frames;
+};
+void Swipe(engine::World& world, engine::Vec2 from, std::initializer_list<Leg> legs) {
+  world.QueuePointerDown(from);
+  world.Step(1.0f / 60);
+  engine::Vec2 at = from;
+  for (const Leg& leg : legs) {
+    const engine::Vec2 legStart = at;
+    for (int i = 1; i <= leg.frames; ++i) {
+      at = legStart + leg.by * (static_cast<float>(i) / leg.frames);
+      world.QueuePointerMove(at);
+      world.Step(1.0f / 60);
+    }
+  }
+  world.QueuePointerUp(at);
+  world.Step(1.0f / 60);
+}
+
+TEST_F(AuthoredScenesTest, LevelSelectTurnsPagesUnderASidewaysFingerReadingRightToLeft) {
+  prefs.SetInt("HighestUnlockedLevel", 13);
+  RegisterAuthored(40);  // four pages
+  world.LoadSceneNow("Levels");
+  for (int i = 0; i < 3; ++i) Frame();
+  Levels* levels = world.FindComponent<Levels>();
+  ASSERT_NE(levels, nullptr);
+  ASSERT_EQ(levels->currentPage, 1);
+  engine::Object& grid = Find("LevelsScreen/levelsParent");
+  const engine::Vec2 level13 = grid.child(12).WorldCenter();
+  const engine::Vec2 between = grid.WorldCenter();  // where no tile is
+  struct Case {
+    const char* what;
+    engine::Vec2 from;
+    std::initializer_list<Leg> legs;
+    int page;
+  };
+  const Case cases[] = {
+      {"a short flick to the right on a level brings the next page", level13, {{{150, 0}, 6}}, 2},
+      {"a slow drag to the left past a quarter brings the one before",
+       between,
+       {{{-300, 0}, 60}},
+       1},
+      {"slow and short, the page stays", between, {{{120, 0}, 60}}, 1},
+      {"dragged far, then flicked back: the page stays",
+       between,
+       {{{400, 0}, 60}, {{-150, 0}, 3}},
+       1},
+      {"a flick the other way at the end stays too", level13, {{{-300, 0}, 60}, {{80, 0}, 3}}, 1},
+  };
+  for (const Case& c : cases) {
+    Swipe(world, c.from, c.legs);
+    RunFor(0.7f);
+    EXPECT_EQ(levels->currentPage, c.page) << c.what;
+    EXPECT_EQ(world.activeSceneName(), "Levels") << c.what << ": a swipe opens no level";
+    EXPECT_FLOAT_EQ(grid.GetComponent<engine::Appearance>()->offset.x, 0) << c.what;
+  }
+  // Nothing before the first page: a flick there only gives.
+  Swipe(world, between, {{{-200, 0}, 6}});
+  Swipe(world, between, {{{-200, 0}, 6}});
+  EXPECT_EQ(levels->currentPage, 0);
+  // A slight upward slip on level 1 is still a tap: the level opens.
+  Swipe(world, grid.child(0).WorldCenter(), {{{6, 50}, 12}});
+  RunFor(0.7f);
+  EXPECT_EQ(world.activeSceneName(), "1");
+}
+
+TEST_F(AuthoredScenesTest, TheDraggedPageFollowsTheFingerAndEasesBack) {
+  RegisterAuthored(40);
+  world.LoadSceneNow("Levels");
+  for (int i = 0; i < 3; ++i) Frame();
+  engine::Object& grid = Find("LevelsScreen/levelsParent");
+  const engine::Vec2 from = grid.WorldCenter();
+  world.QueuePointerDown(from);
+  world.QueuePointerMove(from + engine::Vec2{150, 0});
+  Frame();
+  const engine::Appearance* look = grid.GetComponent<engine::Appearance>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_FLOAT_EQ(look->offset.x, 150) << "towards the next page it follows the finger";
+  world.QueuePointerMove(from + engine::Vec2{-150, 0});
+  Frame();
+  EXPECT_FLOAT_EQ(look->offset.x, -150 * PageSwipe::kRubberBand) << "before page 1, a give";
+  world.QueuePointerMove(from + engine::Vec2{100, 0});
+  Frame();
+  RunFor(0.5f);  // held still: no flick
+  world.QueuePointerUp(from + engine::Vec2{100, 0});
+  Frame();
+  Frame();
+  const float easing = look->offset.x;
+  EXPECT_GT(easing, 0);
+  EXPECT_LT(easing, 100);
+  RunFor(PageSwipe::kSettleSeconds);
+  EXPECT_FLOAT_EQ(look->offset.x, 0);
+  EXPECT_FLOAT_EQ(look->opacity, 1);
+  EXPECT_EQ(world.FindComponent<Levels>()->currentPage, 0);
 }
 
 TEST_F(AuthoredScenesTest, WinPanelNavigationBindsItsButtons) {

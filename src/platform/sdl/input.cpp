@@ -38,15 +38,33 @@ bool PointerMapping::TouchToCanvas(float x, float y, engine::Vec2& canvas) const
 bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
         return false;
       if (mapping.windowWidth <= 0 || mapping.windowHeight <= 0) return false;
-      out.kind = FrontendEvent::Kind::Press;
+      out.kind = event.type == SDL_MOUSEBUTTONDOWN ? FrontendEvent::Kind::PointerDown
+                                                   : FrontendEvent::Kind::PointerUp;
+      out.pointer = engine::kMousePointer;
       out.pixel = WindowToOutput(mapping, static_cast<float>(event.button.x),
                                  static_cast<float>(event.button.y));
       return true;
+    case SDL_MOUSEMOTION:
+      // Only a drag: a mouse passing over the window is no input.
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+        return false;
+      if (mapping.windowWidth <= 0 || mapping.windowHeight <= 0) return false;
+      out.kind = FrontendEvent::Kind::PointerMove;
+      out.pointer = engine::kMousePointer;
+      out.pixel = WindowToOutput(mapping, static_cast<float>(event.motion.x),
+                                 static_cast<float>(event.motion.y));
+      return true;
     case SDL_FINGERDOWN:
-      out.kind = FrontendEvent::Kind::Press;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      out.kind = event.type == SDL_FINGERDOWN     ? FrontendEvent::Kind::PointerDown
+                 : event.type == SDL_FINGERMOTION ? FrontendEvent::Kind::PointerMove
+                                                  : FrontendEvent::Kind::PointerUp;
+      out.pointer = static_cast<engine::PointerId>(event.tfinger.fingerId);
       out.pixel = TouchToOutput(mapping.view, event.tfinger.x, event.tfinger.y);
       return true;
     case SDL_TEXTINPUT:

@@ -24,10 +24,11 @@ struct PointerMapping {
   bool TouchToCanvas(float x, float y, engine::Vec2& canvas) const;
 };
 
-// The front-end event one SDL event stands for: a left click or a finger
-// press in drawable pixels (mouse events SDL makes up from touches are
-// skipped, so a tap presses once), SDL_TEXTINPUT text, Backspace (repeats
-// while held), Escape, Enter and the arrow keys. False for anything else.
+// The front-end event one SDL event stands for: the left mouse button or a
+// finger going down, dragging and lifting, in drawable pixels (mouse events
+// SDL makes up from touches are skipped, so a tap presses once),
+// SDL_TEXTINPUT text, Backspace (repeats while held), Escape, Enter and the
+// arrow keys. False for anything else.
 bool ToFrontendEvent(const SDL_Event& event, const PointerMapping& mapping, FrontendEvent& out);
 
 // The event, translated, queued as the world's input. True when it became

@@ -13,6 +13,8 @@ TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& im
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   static std::atomic<std::uintptr_t> made{0};
+  // The user data holds the serial itself; it is never followed as a pointer.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(++made));
   return texture;
 }

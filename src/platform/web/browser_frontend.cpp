@@ -191,7 +191,7 @@ std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
     // Browsers let a page make sound only after the player touched it; the
     // page wakes the sound at the touch's end (see index.html).
     if (!audio_ &&
-        (input.kind == FrontendEvent::Kind::Press || input.kind == FrontendEvent::Kind::Key))
+        (input.kind == FrontendEvent::Kind::PointerDown || input.kind == FrontendEvent::Kind::Key))
       audio_ = std::make_unique<sdl::SdlAudioOutput>(log_, contentRoot_);
     events.push_back(std::move(input));
   }

@@ -41,6 +41,27 @@ class SdlInputTest : public ::testing::Test {
     e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = button;
     return e;
   }
+  static SDL_Event Lift(SDL_Event down) {
+    down.type = down.type == SDL_FINGERDOWN ? SDL_FINGERUP : SDL_MOUSEBUTTONUP;
+    return down;
+  }
+  static SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.x = x, e.tfinger.y = y, e.tfinger.fingerId = id;
+    return e;
+  }
+  static SDL_Event MouseMotion(int x, int y, Uint32 buttons) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x, e.motion.y = y, e.motion.state = buttons;
+    return e;
+  }
+  // A button clicks when the mouse button or the finger lifts.
+  bool Tap(const SDL_Event& down) {
+    bool queued = Send(down);
+    return Send(Lift(down)) && queued;
+  }
   static SDL_Event Key(SDL_Keycode sym, int repeat = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -64,21 +85,35 @@ TEST_F(SdlInputTest, ClicksAndTouchesLandOnTheCanvasPointUnderThem) {
   ASSERT_TRUE(mapping.WindowToCanvas(135, 120 + 720, canvas));
   EXPECT_NEAR(canvas.x, 270, 0.01);
   EXPECT_NEAR(canvas.y, 480, 0.01);
-  EXPECT_TRUE(Send(Click(100, 1000)));  // lower left: on the button
+  EXPECT_TRUE(Tap(Click(100, 1000)));  // lower left: on the button
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(Send(Click(400, 300)));  // upper right: beside it
+  EXPECT_TRUE(Tap(Click(400, 300)));  // upper right: beside it
   EXPECT_EQ(clicks, 1);
-  SDL_Event finger{};
-  finger.type = SDL_FINGERDOWN;
-  finger.tfinger.x = 0.2f, finger.tfinger.y = 0.8f;
-  EXPECT_TRUE(Send(finger));
+  EXPECT_TRUE(Tap(Finger(SDL_FINGERDOWN, 0.2f, 0.8f)));
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(SdlInputTest, AMouseDragOrAFingerSlidOffTheButtonLetsItGo) {
+  EXPECT_TRUE(Send(Click(100, 1000)));
+  EXPECT_EQ(clicks, 0) << "a press acts when it lifts";
+  EXPECT_NE(world.pointer().pressed(), nullptr);
+  EXPECT_FALSE(Send(MouseMotion(400, 300, 0))) << "a mouse passing over is no input";
+  EXPECT_TRUE(Send(MouseMotion(400, 300, SDL_BUTTON_LMASK)));  // dragged off the button
+  EXPECT_EQ(world.pointer().pressed(), nullptr);
+  EXPECT_TRUE(Send(Lift(Click(400, 300))));
+  EXPECT_EQ(clicks, 0);
+  // A finger: down on the button, out onto the bar above the canvas, up there.
+  EXPECT_TRUE(Send(Finger(SDL_FINGERDOWN, 0.2f, 0.8f, 3)));
+  EXPECT_TRUE(Send(Finger(SDL_FINGERMOTION, 0.2f, 0.01f, 3)));
+  EXPECT_TRUE(Send(Finger(SDL_FINGERUP, 0.2f, 0.01f, 3))) << "a lift off the canvas still lifts";
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(world.pointer().held());
 }
 
 TEST_F(SdlInputTest, BarsRightClicksAndMouseEventsMadeFromTouchesArePassedOver) {
   EXPECT_FALSE(Send(Click(100, 60)));  // on the bar above the canvas
-  EXPECT_FALSE(Send(Click(100, 1000, SDL_TOUCH_MOUSEID)));
-  EXPECT_FALSE(Send(Click(100, 1000, 0, SDL_BUTTON_RIGHT)));
+  EXPECT_FALSE(Tap(Click(100, 1000, SDL_TOUCH_MOUSEID)));
+  EXPECT_FALSE(Tap(Click(100, 1000, 0, SDL_BUTTON_RIGHT)));
   EXPECT_EQ(clicks, 0);
 }
 

@@ -37,11 +37,14 @@ TEST_F(WindowAppTest, AClickIsRoutedAndOnlyChangesAreRedrawn) {
   engine::Vec2 centre = screen.tiles[0]->WorldCenter();
   options.onPresent = [&](const vajeh::sdl::WindowStats& s) {
     if (s.framesDrawn != 1) return;
+    // A click is a press and a lift; both come in before the next frame.
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
     click.button.button = SDL_BUTTON_LEFT;
     click.button.x = static_cast<int>(centre.x / 2);
     click.button.y = static_cast<int>((1920 - centre.y) / 2);
+    SDL_PushEvent(&click);
+    click.type = SDL_MOUSEBUTTONUP;
     SDL_PushEvent(&click);
   };
   ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0)
