@@ -40,14 +40,19 @@ class AuthoredScenesTest : public testing::ScreenTest {
   }
   using ScreenTest::Tap;
   void Tap(const std::string& path) { Tap(Find(path)); }
+  // The menu by day (no rating panel) with the channel's invitation seen
+  // before, so nothing covers its settings.
+  void OpenPlainMenu() {
+    SetLocalTime(12, 0);
+    prefs.SetInt("ChannelPanelShown", 1);
+    RegisterAuthored(2);
+    world.LoadSceneNow("Menu");
+    Frame();
+  }
 };
 
 TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
-  SetLocalTime(12, 0);  // day time: no rating panel
-  prefs.SetInt("ChannelPanelShown", 1);
-  RegisterAuthored(2);
-  world.LoadSceneNow("Menu");
-  Frame();
+  OpenPlainMenu();
   const engine::Label& caption =
       *Find("MenuScreen/SettingsPanel/DigitsButton/Text").GetComponent<engine::Label>();
   EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
@@ -63,11 +68,7 @@ TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
 // The speakers on either side of the switch looked like buttons and a tap on
 // them did nothing: each now sets the sound to what it shows.
 TEST_F(AuthoredScenesTest, SoundIconsBesideTheSwitchSetTheSoundTheyShow) {
-  SetLocalTime(12, 0);  // day time: no rating panel
-  prefs.SetInt("ChannelPanelShown", 1);
-  RegisterAuthored(2);
-  world.LoadSceneNow("Menu");
-  Frame();
+  OpenPlainMenu();
   Tap("MenuScreen/SettingsButton");
   Tap("MenuScreen/SettingsPanel/SoundOffIcon");
   EXPECT_EQ(prefs.GetInt("SoundState", -1), 0);

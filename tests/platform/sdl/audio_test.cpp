@@ -25,6 +25,24 @@ class ScopedEnv {
   bool had_ = false;
 };
 
+// Holds the mixing thread still while a test counts channels, so a 60 ms click
+// cannot finish on a busy machine between playing it and counting it. SDL's
+// device locks are recursive, so the mixer's own locking still works inside.
+class ScopedMixingHold {
+ public:
+  ScopedMixingHold() {
+    for (SDL_AudioDeviceID id = 1; id <= kDevices; ++id) SDL_LockAudioDevice(id);
+  }
+  ~ScopedMixingHold() {
+    for (SDL_AudioDeviceID id = kDevices; id >= 1; --id) SDL_UnlockAudioDevice(id);
+  }
+  ScopedMixingHold(const ScopedMixingHold&) = delete;
+  ScopedMixingHold& operator=(const ScopedMixingHold&) = delete;
+
+ private:
+  static constexpr SDL_AudioDeviceID kDevices = 8;
+};
+
 engine::AudioClip Clip(const std::string& name) { return {name, "sounds/" + name + ".wav"}; }
 
 TEST(SdlAudioOutputTest, WithoutADeviceTheGameRunsSilentWithOneWarning) {
@@ -43,6 +61,7 @@ TEST(SdlAudioOutputTest, ClipsLoadOnceAndOneShotsOverlapAtTheMasterVolume) {
   engine::Log log;
   vajeh::sdl::SdlAudioOutput audio(log, VAJEH_SOURCE_DIR "/content");
   ASSERT_TRUE(audio.open()) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+  ScopedMixingHold hold;
   audio.PlayOneShot(Clip("letter_click"), 1);
   audio.PlayOneShot(Clip("letter_click"), 0.5f);
   audio.PlayOneShot(Clip("win"), 0.25f);
@@ -73,6 +92,7 @@ TEST(SdlAudioOutputTest, AVoicePlaysOnItsOwnChannelOverTheClipsAndStops) {
   ASSERT_TRUE(audio.open());
   auto voice = std::make_shared<engine::PcmSound>();
   voice->samples.assign(22050 * 2, 1000);  // two seconds
+  ScopedMixingHold hold;
   audio.PlayOneShot(Clip("win"), 1);
   audio.PlayVoice(voice, 0.5f);
   EXPECT_TRUE(audio.voicePlaying());
