@@ -41,14 +41,19 @@ class AuthoredScenesTest : public testing::ScreenTest {
   }
   using ScreenTest::Tap;
   void Tap(const std::string& path) { Tap(Find(path)); }
+  // The menu by day (no rating panel) with the channel's invitation seen
+  // before, so nothing covers its settings.
+  void OpenPlainMenu() {
+    SetLocalTime(12, 0);
+    prefs.SetInt("ChannelPanelShown", 1);
+    RegisterAuthored(2);
+    world.LoadSceneNow("Menu");
+    Frame();
+  }
 };
 
 TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
-  SetLocalTime(12, 0);  // day time: no rating panel
-  prefs.SetInt("ChannelPanelShown", 1);
-  RegisterAuthored(2);
-  world.LoadSceneNow("Menu");
-  Frame();
+  OpenPlainMenu();
   const engine::Label& caption =
       *Find("MenuScreen/SettingsPanel/DigitsButton/Text").GetComponent<engine::Label>();
   EXPECT_EQ(caption.text, "اعداد: فارسی ۱۲۳");
@@ -64,11 +69,7 @@ TEST_F(AuthoredScenesTest, DigitsButtonSwitchesToLatinDigitsAndBack) {
 // The speakers on either side of the switch looked like buttons and a tap on
 // them did nothing: each now sets the sound to what it shows.
 TEST_F(AuthoredScenesTest, SoundIconsBesideTheSwitchSetTheSoundTheyShow) {
-  SetLocalTime(12, 0);  // day time: no rating panel
-  prefs.SetInt("ChannelPanelShown", 1);
-  RegisterAuthored(2);
-  world.LoadSceneNow("Menu");
-  Frame();
+  OpenPlainMenu();
   Tap("MenuScreen/SettingsButton");
   Tap("MenuScreen/SettingsPanel/SoundOffIcon");
   EXPECT_EQ(prefs.GetInt("SoundState", -1), 0);
@@ -277,6 +278,7 @@ TEST_F(AuthoredScenesTest, LevelSelectTurnsPagesUnderASidewaysFingerReadingRight
     EXPECT_EQ(levels->currentPage, c.page) << c.what;
     EXPECT_EQ(world.activeSceneName(), "Levels") << c.what << ": a swipe opens no level";
     EXPECT_FLOAT_EQ(grid.GetComponent<engine::Appearance>()->offset.x, 0) << c.what;
+    EXPECT_FALSE(Find("LevelsScreen/PageBeside").activeSelf()) << c.what;
   }
   // Nothing before the first page: a flick there only gives.
   Swipe(world, between, {{{-200, 0}, 6}});
@@ -300,9 +302,19 @@ TEST_F(AuthoredScenesTest, TheDraggedPageFollowsTheFingerAndEasesBack) {
   const engine::Appearance* look = grid.GetComponent<engine::Appearance>();
   ASSERT_NE(look, nullptr);
   EXPECT_FLOAT_EQ(look->offset.x, 150) << "towards the next page it follows the finger";
+  // The next page comes into view a screen's width to the left, its own
+  // buttons (levels 13 to 24), seen only.
+  engine::Object& beside = Find("LevelsScreen/PageBeside");
+  ASSERT_TRUE(beside.activeSelf());
+  EXPECT_EQ(beside.childCount(), 12);
+  EXPECT_FLOAT_EQ(beside.GetComponent<engine::Appearance>()->offset.x, 150 - 1080);
+  EXPECT_EQ(world.ButtonAt(beside.child(0).WorldCenter()),
+            grid.child(0).GetComponent<engine::Button>())
+      << "a finger on it still finds the page shown";
   world.QueuePointerMove(from + engine::Vec2{-150, 0});
   Frame();
   EXPECT_FLOAT_EQ(look->offset.x, -150 * PageSwipe::kRubberBand) << "before page 1, a give";
+  EXPECT_FALSE(beside.activeSelf()) << "no page before the first";
   world.QueuePointerMove(from + engine::Vec2{100, 0});
   Frame();
   RunFor(0.5f);  // held still: no flick
@@ -316,6 +328,7 @@ TEST_F(AuthoredScenesTest, TheDraggedPageFollowsTheFingerAndEasesBack) {
   EXPECT_FLOAT_EQ(look->offset.x, 0);
   EXPECT_FLOAT_EQ(look->opacity, 1);
   EXPECT_EQ(world.FindComponent<Levels>()->currentPage, 0);
+  EXPECT_FALSE(beside.activeSelf());
 }
 
 TEST_F(AuthoredScenesTest, WinPanelNavigationBindsItsButtons) {

@@ -75,7 +75,7 @@ BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path content
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (drawing != Drawing::CssPixels) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (drawing == Drawing::WebGl) {
-    // Drawing with the phone's GPU costs the main thread a few per cent of
+    // Drawing with the phone's GPU costs the main thread about a seventh of
     // what the software renderer needs at three device pixels a CSS pixel.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     windowFlags_ = flags | SDL_WINDOW_OPENGL;
