@@ -63,9 +63,10 @@ void Start() {
 
 // For the page's own checks (its browser test): "where <tap command>" gives
 // the CSS point on the canvas where a finger would press that object, as
-// "x y", or why it cannot be pressed now (covered, hidden); "centre <name or
-// path>" the same for any object, pressable or not; any other script line (an expect) gives "" when
-// it holds, else what went wrong. Reads the game, never changes it.
+// "x y", or why it cannot be pressed now (covered, hidden, a panel that has
+// just opened or closed); "centre <name or path>" the same for any object,
+// pressable or not; any other script line (an expect) gives "" when it holds,
+// else what went wrong. Reads the game, never changes it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
   if (!page || !page->runner) return "error: the game has not started";
   std::string text = line ? line : "";
@@ -82,7 +83,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
       page->answer = "error: " + error;
     } else {
       engine::Vec2 center = target->WorldCenter();
-      if (!vajeh::web::CanvasPointOnPage(center, x, y))
+      // A panel that has just opened or closed lets a finger there press
+      // nothing for a moment; a test finger waits for it as a player would.
+      if (where && page->game->world().PressHeldAt(center))
+        page->answer = "error: a panel there takes no taps yet";
+      else if (!vajeh::web::CanvasPointOnPage(center, x, y))
         page->answer = "error: nothing drawn yet";
       else
         page->answer = std::to_string(x) + " " + std::to_string(y);

@@ -1,5 +1,8 @@
 #include "engine/press_holds.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/object.h"
 
 namespace engine {
@@ -48,6 +51,13 @@ bool PressHolds::Held(Vec2 point, double now) const {
       return true;
   }
   return false;
+}
+
+double PressHolds::NextEnd(double now) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Hold& hold : holds_)
+    if (hold.until > now) next = std::min(next, hold.until);
+  return next;
 }
 
 }  // namespace engine

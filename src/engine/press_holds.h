@@ -23,6 +23,10 @@ class PressHolds {
   // it stays shown or not.
   void HoldOver(const Object& object, double until, double now);
   bool Held(Vec2 point, double now) const;
+  // When the next hold still running at `now` ends (infinity: none). The
+  // world wakes then, so an idle screen's clock reaches the end of a hold
+  // before the player's next press arrives.
+  double NextEnd(double now) const;
   void Clear() { holds_.clear(); }
 
  private:

@@ -492,7 +492,7 @@ double World::NextTimerDue() const {
   double next = std::numeric_limits<double>::infinity();
   for (auto& t : tasks_)
     if (!t->finished && t->wait == WaitKind::Seconds) next = std::min(next, t->due);
-  return next;
+  return std::min(next, pressHolds_.NextEnd(time_));
 }
 
 // ---- input ----

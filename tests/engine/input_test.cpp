@@ -93,8 +93,12 @@ TEST_F(InputTest, HeldPressesGoToNothingUntilTheHoldEnds) {
     Frame(0.1f);
   };
 
-  // Held on an object: nothing while it stays shown within the hold.
+  // Held on an object: nothing while it stays shown within the hold. The
+  // hold's end is a time the loop wakes for, so a screen that sits idle
+  // meanwhile (its clock stands still while nothing is due) has reached it
+  // when the player's next press comes.
   world.HoldPressesOn(button, 0.3);
+  EXPECT_NEAR(world.NextTimerDue(), world.time() + 0.3, 1e-9);
   panel.SetActive(false);
   world.QueuePress({500, 500});
   Frame(0.1f);
