@@ -30,6 +30,10 @@ void HeadlessGame::RunFor(float seconds) {
 void HeadlessGame::Tap(const engine::Object& object) { TapAt(object.WorldCenter()); }
 
 void HeadlessGame::TapAt(engine::Vec2 point) {
+  // A player looks before tapping: a dialog that has only just appeared, or
+  // just gone from under the finger, is let settle first.
+  const double giveUpAt = world().time() + 1;
+  while (world().PressHeldAt(point) && world().time() < giveUpAt) Step();
   world().QueuePress(point);
   Step();
 }

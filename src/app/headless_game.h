@@ -23,7 +23,8 @@ class HeadlessGame : public GameHost {
   void RunFor(float seconds);
   // Queues a press at the object's world centre, then runs one frame.
   void Tap(const engine::Object& object);
-  // Queues a press at a canvas point, then runs one frame.
+  // Queues a press at a canvas point, then runs one frame; first, while a
+  // dialog there has only just appeared or gone, frames until it settled.
   void TapAt(engine::Vec2 point);
   // The tree of the loaded scene and of every surviving object.
   std::string Dump();

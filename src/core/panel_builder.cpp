@@ -1,6 +1,7 @@
 #include "core/panel_builder.h"
 
 #include "core/art.h"
+#include "core/dialog_tap_guard.h"
 #include "core/ui_parts.h"
 #include "engine/world.h"
 
@@ -20,6 +21,7 @@ PanelParts BuildPanel(engine::World& world, engine::Object* parent, const PanelL
   PanelParts parts;
   engine::Object& root = world.Create(look.name, parent);
   Stretch(root);
+  root.AddComponent<DialogTapGuard>();
   parts.root = &root;
 
   // The overlay art carries its own colour and strength: drawn untinted.

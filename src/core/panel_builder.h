@@ -45,6 +45,8 @@ struct PanelParts {
 // Children of the root, drawn in this order: "Overlay", the card, "Title"
 // and "CloseButton". The title and the cross sit on the root, placed from the
 // card's centre, so content added later lies over the card.
+// The root carries a DialogTapGuard: a double tap that opens or closes the
+// panel does not act on it or on what it uncovers.
 PanelParts BuildPanel(engine::World& world, engine::Object* parent, const PanelLook& look);
 
 }  // namespace vajeh

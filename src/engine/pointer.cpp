@@ -44,6 +44,13 @@ void PointerRouting::Down(PointerId pointer, Vec2 point) {
   trail_.clear();
   Record(point);
   dragDecided_ = false;
+  // Too soon after the screen changed there (see World::HoldPressesOn):
+  // the finger presses nothing and drags nothing until it lifts.
+  if (world_.PressHeldAt(point)) {
+    downOn_.reset();
+    pressed_.reset();
+    return;
+  }
   downOn_ = world_.HitTest(point);
   Button* button = world_.ButtonAt(point);
   pressed_ = button && button->interactable ? button : nullptr;

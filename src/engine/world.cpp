@@ -437,6 +437,8 @@ void World::RunSceneLoad() {
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   while (!sceneRoot_->children_.empty()) RemoveNow(*sceneRoot_->children_.back());
+  // What the old screen held belongs to the old screen.
+  pressHolds_.Clear();
   BuildScene(name);
 }
 
@@ -522,6 +524,14 @@ void World::QueuePointerUp(Vec2 point, PointerId pointer) {
 void World::QueuePress(Vec2 point) {
   QueuePointerDown(point);
   QueuePointerUp(point);
+}
+
+void World::HoldPressesOn(const Object& object, double seconds) {
+  pressHolds_.HoldOn(object, time_ + seconds, time_);
+}
+
+void World::HoldPressesOver(const Object& object, double seconds) {
+  pressHolds_.HoldOver(object, time_ + seconds, time_);
 }
 
 void World::QueueText(const std::string& text) {

@@ -30,6 +30,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/pointer.h"
+#include "engine/press_holds.h"
 
 namespace engine {
 
@@ -178,6 +179,14 @@ class World {
   // A whole tap at `point`: down and up, clicking in the next frame.
   void QueuePress(Vec2 point);
   const PointerRouting& pointer() const { return pointer_; }
+  // Presses that go down over `object` in the next `seconds` go to nothing,
+  // while it stays shown: what has just appeared takes no tap before the
+  // player can have seen it.
+  void HoldPressesOn(const Object& object, double seconds);
+  // The same over the area `object` covers now, shown or not: what has just
+  // gone keeps the rest of a double tap off what it uncovered.
+  void HoldPressesOver(const Object& object, double seconds);
+  bool PressHeldAt(Vec2 point) const { return pressHolds_.Held(point, time_); }
   // The topmost shown picture or label that takes presses, at `point`.
   Object* HitTest(Vec2 point) const;
   // The button a press at `point` would click, if any.
@@ -272,6 +281,7 @@ class World {
   KeyListener keyListener_;
   Focus focus_{*this};
   PointerRouting pointer_{*this};
+  PressHolds pressHolds_;
 };
 
 }  // namespace engine

@@ -62,6 +62,14 @@ Levels& BuildLevelsScene(engine::World& world) {
   // The first of them, level 1 at the top right, takes a keyboard's focus.
   buttonTemplate.AddComponent<engine::Button>().startsFocus = true;
 
+  // The page beside the one shown, drawn while a finger drags between them.
+  Object& besidePage = world.Create("PageBeside", &screen);
+  besidePage.rect = levelsParent.rect;
+  auto& besideGrid = besidePage.AddComponent<FlexLayout>();
+  besideGrid.horizontalGap = kGridGap;
+  besideGrid.verticalGap = kGridGap;
+  besidePage.SetActive(false);
+
   Object& dotsParent = world.Create("dotsParent", &screen);
   Place(dotsParent, {0.5f, 0}, kCenter, {0, kArrowY}, {600, 40});
   auto& dotRow = dotsParent.AddComponent<FlexLayout>();
@@ -102,6 +110,26 @@ Levels& BuildLevelsScene(engine::World& world) {
   screen.FindChild("Background")->GetComponent<engine::Picture>()->raycastTarget = true;
   auto& swipe = screen.AddComponent<PageSwipe>();
   swipe.page = &levelsParent;
+  swipe.beside = &besidePage;
+  swipe.dressBeside = [levels](PageSwipe::Direction side, Object& beside) {
+    if (!levels) return;
+    engine::World& world = beside.world();
+    while (beside.childCount() > 0) world.RemoveNow(beside.child(beside.childCount() - 1));
+    // Copies of that page's buttons, only to be seen: nothing on them reacts.
+    const std::int32_t page = levels->currentPage + side;
+    for (std::int32_t i = page * levels->itemsPerPage;
+         i < (page + 1) * levels->itemsPerPage &&
+         i < static_cast<std::int32_t>(levels->levels.size());
+         ++i) {
+      const Object* button = levels->levels[static_cast<size_t>(i)].get();
+      if (!button) continue;
+      Object& copy = world.Instantiate(*button, beside);
+      copy.SetActive(true);
+      if (auto* picture = copy.GetComponent<engine::Picture>()) picture->raycastTarget = false;
+      if (auto* tap = copy.GetComponent<engine::Button>()) tap->SetEnabled(false);
+    }
+    if (auto* layout = beside.GetComponent<FlexLayout>()) layout->DoRebuild();
+  };
   swipe.turn = turnPage;
   swipe.canTurn = [levels](PageSwipe::Direction direction) {
     if (!levels) return false;

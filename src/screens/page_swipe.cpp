@@ -29,7 +29,7 @@ void PageSwipe::OnDragBegin(const engine::PointerDrag& drag) {
 void PageSwipe::OnDrag(const engine::PointerDrag& drag) {
   const float dx = drag.moved().x;
   const Direction towards = dx > 0 ? kNext : kPrevious;
-  Follow(CanTurn(towards) ? dx : dx * kRubberBand);
+  Follow(CanTurn(towards) ? dx : dx * kRubberBand, towards);
 }
 
 void PageSwipe::OnDragEnd(const engine::PointerDrag& drag) {
@@ -43,30 +43,55 @@ void PageSwipe::OnDragEnd(const engine::PointerDrag& drag) {
   if ((flickedOn || (far && !flickedBack)) && CanTurn(towards) && turn && turn(towards)) {
     // The new page comes in beside where the old one was drawn, from the
     // side the finger pulled it.
-    Settle(shownOffset_ - static_cast<float>(towards) * world().canvasSize().x, true);
+    // The page left behind now lies the other way.
+    Settle(shownOffset_ - static_cast<float>(towards) * world().canvasSize().x, true, -towards);
     return;
   }
-  Settle(shownOffset_, false);
+  Settle(shownOffset_, false, besideSide_);
 }
 
-void PageSwipe::OnDragCancel() { Settle(shownOffset_, false); }
+void PageSwipe::OnDragCancel() { Settle(shownOffset_, false, besideSide_); }
 
 void PageSwipe::RemapReferences(const engine::InstantiateMap& map) { map.Remap(page); }
 
-void PageSwipe::Follow(float offset) {
+void PageSwipe::Follow(float offset, Direction towards) {
   if (!page) return;
   // Calm motion: the page stays put and only dims while the finger drags.
-  if (ReduceMotion(world())) offset = 0;
+  const bool calm = ReduceMotion(world());
+  if (calm) offset = 0;
   shownOffset_ = offset;
   engine::Appearance& look = motion::AppearanceOf(*page);
   look.offset.x = offset;
-  float away = ReduceMotion(world()) ? 0.5f : std::min(1.0f, std::abs(offset) / Width());
+  float away = calm ? 0.5f : std::min(1.0f, std::abs(offset) / Width());
   look.opacity = 1 - kDraggedFade * away;
+  PlaceBeside(!calm && offset != 0 && CanTurn(towards) ? towards : 0, offset);
 }
 
-void PageSwipe::Settle(float from, bool turned) {
+void PageSwipe::PlaceBeside(int side, float pageOffset) {
+  if (!beside) return;
+  if (side == 0 || !dressBeside) {
+    beside->SetActive(false);
+    return;
+  }
+  // Dressed anew each time it comes into view: the page may have changed.
+  const bool shown = beside->activeSelf();
+  beside->SetActive(true);
+  if (!shown || side != besideSide_) {
+    besideSide_ = side;
+    dressBeside(static_cast<Direction>(side), *beside);
+  }
+  // The next page lies on the left, a screen's width over.
+  motion::AppearanceOf(*beside).offset.x =
+      pageOffset - static_cast<float>(side) * world().canvasSize().x;
+}
+
+void PageSwipe::Settle(float from, bool turned, int side) {
   if (!page) return;
   shownOffset_ = 0;
+  if (side != 0 && !ReduceMotion(world()))
+    PlaceBeside(side, from);
+  else
+    PlaceBeside(0, 0);
   if (ReduceMotion(world())) {
     if (turned) {
       motion::Play(*page, "PageSettle", motion::FadeIn(kSettleSeconds));
@@ -77,12 +102,17 @@ void PageSwipe::Settle(float from, bool turned) {
     return;
   }
   const float width = Width();
+  const float across = static_cast<float>(side) * world().canvasSize().x;
+  engine::Ref<engine::Object> besidePage = side != 0 ? beside : nullptr;
   motion::Play(*page, "PageSettle",
-               {kSettleSeconds, [from, width](engine::Object& object, float t) {
+               {kSettleSeconds, [from, width, across, besidePage](engine::Object& object, float t) {
                   engine::Appearance& look = motion::AppearanceOf(object);
                   const float left = t >= 1 ? 0 : 1 - motion::EaseOutCubic(t);
                   look.offset.x = from * left;
                   look.opacity = 1 - kDraggedFade * std::min(1.0f, std::abs(from) / width) * left;
+                  if (!besidePage) return;
+                  motion::AppearanceOf(*besidePage).offset.x = look.offset.x - across;
+                  if (t >= 1) besidePage->SetActive(false);
                 }});
 }
 

@@ -11,7 +11,10 @@
 //
 // What the page is and how it turns is the owner's: `page` is only drawn
 // moving (its Appearance), never moved in the layout, so a tap in the
-// middle of a swipe lands where it would without one.
+// middle of a swipe lands where it would without one. The page beside it
+// comes into view with it: `beside`, a container the owner dresses as the
+// page that way, drawn a screen's width over; after a turn it shows the
+// page left behind, sliding out as the new one slides in.
 
 #include <functional>
 
@@ -29,6 +32,10 @@ class PageSwipe : public engine::Cloneable<PageSwipe, engine::Behaviour>,
 
   // Drawn following the finger.
   engine::Ref<engine::Object> page;
+  // Shown only while it is drawn beside the page; may be absent.
+  engine::Ref<engine::Object> beside;
+  // Dresses `beside` as the page that way from the page shown now.
+  std::function<void(Direction, engine::Object& beside)> dressBeside;
   // Whether there is a page that way, and turning to it (true when it
   // turned). Without them the page only gives and comes back.
   std::function<bool(Direction)> canTurn;
@@ -50,15 +57,20 @@ class PageSwipe : public engine::Cloneable<PageSwipe, engine::Behaviour>,
   void RemapReferences(const engine::InstantiateMap& map) override;
 
  private:
-  // The page drawn `offset` canvas units to the right.
-  void Follow(float offset);
-  // Eases the page from `from` canvas units to the right to its place; a
-  // page just `turned` to comes in (with calm motion: fades in).
-  void Settle(float from, bool turned);
+  // The page drawn `offset` canvas units to the right, towards `towards`.
+  void Follow(float offset, Direction towards);
+  // `beside` as the page on `side` of the page drawn at `pageOffset` (none:
+  // hidden).
+  void PlaceBeside(int side, float pageOffset);
+  // Eases the page from `from` canvas units to the right to its place, and
+  // the page beside on `side` with it; a page just `turned` to comes in
+  // (with calm motion: fades in).
+  void Settle(float from, bool turned, int side);
   bool CanTurn(Direction direction) const;
   float Width() const;
 
   float shownOffset_ = 0;
+  int besideSide_ = 0;  // which page `beside` is dressed as (0: none)
 };
 
 }  // namespace vajeh

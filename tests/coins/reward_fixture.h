@@ -18,6 +18,7 @@
 #include "engine/preferences.h"
 #include "engine/ui.h"
 #include "platform/headless/reachability.h"
+#include "support/presses.h"
 #include "support/service_world.h"
 
 namespace vajeh::testing {
@@ -61,6 +62,7 @@ class RewardTest : public ServiceWorldTest {
   engine::ManualClock& clock() { return game().clock; }
   std::vector<std::pair<std::string, std::string>> Alerts() const { return alerts_->Shown(); }
   void TapFreeCoin(float dt = 1.0f / 60) {
+    vajeh::testing::WaitUntilTappable(world(), Button()->WorldCenter());
     world().QueuePress(Button()->WorldCenter());
     Frame(dt);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_tap_guard.h"
 #include "engine/ui.h"
 #include "support/service_world.h"
 
@@ -83,6 +84,8 @@ TEST_F(ModalAlertsTest, PressesBehindAnOpenDialogDoNothing) {
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(alerts.Shown().size(), 1u) << "a press on the panel is not its button";
   ASSERT_TRUE(alerts.CloseTop());
+  // The player sees the dialog gone before tapping what it uncovered.
+  Frame(static_cast<float>(vajeh::kDialogSettleSeconds));
   world().QueuePress({40, 40});
   Frame();
   EXPECT_EQ(clicks, 1);

@@ -77,3 +77,48 @@ TEST_F(InputTest, SurvivorWithHigherSortOrderIsOnTopOfLaterOnes) {
   EXPECT_EQ(dialogClicks, 1);
   EXPECT_EQ(adClicks, 0);
 }
+
+// A quick double tap: the second press comes a few frames after the first.
+TEST_F(InputTest, HeldPressesGoToNothingUntilTheHoldEnds) {
+  Object& button = Box("button", {500, 500}, {200, 100});
+  button.AddComponent<engine::Picture>();
+  int clicks = 0;
+  button.AddComponent<engine::Button>().AddListener([&] { ++clicks; });
+  Object& panel = Box("panel", {540, 960}, {1080, 1920});
+  panel.AddComponent<engine::Picture>();
+  auto pressTwice = [&] {
+    world.QueuePress({500, 500});
+    Frame(0.1f);
+    world.QueuePress({500, 500});
+    Frame(0.1f);
+  };
+
+  // Held on an object: nothing while it stays shown within the hold.
+  world.HoldPressesOn(button, 0.3);
+  panel.SetActive(false);
+  world.QueuePress({500, 500});
+  Frame(0.1f);
+  EXPECT_EQ(clicks, 0) << "a button that has just appeared";
+  Frame(0.25f);
+  world.QueuePress({500, 500});
+  Frame();
+  EXPECT_EQ(clicks, 1) << "the hold is over";
+
+  // Held over an area: the area stays held once its object is hidden.
+  panel.SetActive(true);
+  world.HoldPressesOver(panel, 0.3);
+  panel.SetActive(false);
+  pressTwice();
+  EXPECT_EQ(clicks, 1) << "what a panel that has just gone uncovered";
+  Frame(0.2f);
+  pressTwice();
+  EXPECT_EQ(clicks, 3);
+
+  // A hold on an object ends with it hiding: what lies behind takes presses.
+  panel.SetActive(true);
+  world.HoldPressesOn(panel, 0.3);
+  panel.SetActive(false);
+  world.QueuePress({500, 500});
+  Frame();
+  EXPECT_EQ(clicks, 4);
+}

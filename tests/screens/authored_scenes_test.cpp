@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/art.h"
+#include "core/pref_keys.h"
 #include "engine/appearance.h"
 #include "scenes/levels_scene.h"
 #include "scenes/menu_scene.h"
@@ -141,6 +142,51 @@ TEST_F(AuthoredScenesTest, RatingPanelAtNightFillsTheStarYouTap) {
   EXPECT_FALSE(Find("MenuScreen/StarPanel").activeSelf());
 }
 
+// A quick double click on the channel panel's close button: the first click
+// closes it, and the second, a tenth of a second later at the same spot, must
+// not act on the rating panel's "later" button or the menu's own button that
+// the closing uncovered there; nor may a tap on a panel the player has not
+// had time to see act.
+TEST_F(AuthoredScenesTest, ADoubleTapThatClosesAPanelActsOnNothingBehindIt) {
+  struct Case {
+    int hour;
+    bool ratingBehind;
+  };
+  RegisterAuthored(1);
+  for (Case c : {Case{22, true}, Case{12, false}}) {
+    SCOPED_TRACE(c.hour);
+    SetLocalTime(c.hour, 0);
+    prefs.DeleteKey(std::string(kStarPanelShown));
+    prefs.DeleteKey(std::string(kChannelPanelShown));
+    world.LoadSceneNow("Menu");
+    Frame();
+    const engine::Vec2 close = Find("MenuScreen/ChannelPanel/CloseButton").WorldCenter();
+    world.QueuePress(close);
+    Frame();
+    EXPECT_TRUE(Find("MenuScreen/ChannelPanel").activeSelf()) << "a panel not yet seen";
+
+    RunFor(0.5f);
+    world.QueuePress(close);
+    Frame(0.1f);
+    ASSERT_FALSE(Find("MenuScreen/ChannelPanel").activeSelf());
+    engine::Button* behind = world.ButtonAt(close);
+    ASSERT_NE(behind, nullptr) << "a button lies where the close button was";
+    int behindClicks = 0;
+    behind->AddListener([&] { ++behindClicks; });
+    world.QueuePress(close);
+    Frame(0.1f);
+    EXPECT_EQ(behindClicks, 0);
+    EXPECT_EQ(Find("MenuScreen/StarPanel").activeSelf(), c.ratingBehind);
+
+    RunFor(0.5f);
+    ASSERT_EQ(world.ButtonAt(close), behind);
+    world.QueuePress(close);
+    Frame();
+    EXPECT_EQ(behindClicks, 1) << "once the player has seen what is there";
+    RunFor(1);
+  }
+}
+
 TEST_F(AuthoredScenesTest, LevelSelectOpensOnTheRightPageAndPagesOnTheGrid) {
   prefs.SetInt("HighestUnlockedLevel", 13);
   RegisterAuthored(30);
@@ -232,6 +278,7 @@ TEST_F(AuthoredScenesTest, LevelSelectTurnsPagesUnderASidewaysFingerReadingRight
     EXPECT_EQ(levels->currentPage, c.page) << c.what;
     EXPECT_EQ(world.activeSceneName(), "Levels") << c.what << ": a swipe opens no level";
     EXPECT_FLOAT_EQ(grid.GetComponent<engine::Appearance>()->offset.x, 0) << c.what;
+    EXPECT_FALSE(Find("LevelsScreen/PageBeside").activeSelf()) << c.what;
   }
   // Nothing before the first page: a flick there only gives.
   Swipe(world, between, {{{-200, 0}, 6}});
@@ -255,9 +302,19 @@ TEST_F(AuthoredScenesTest, TheDraggedPageFollowsTheFingerAndEasesBack) {
   const engine::Appearance* look = grid.GetComponent<engine::Appearance>();
   ASSERT_NE(look, nullptr);
   EXPECT_FLOAT_EQ(look->offset.x, 150) << "towards the next page it follows the finger";
+  // The next page comes into view a screen's width to the left, its own
+  // buttons (levels 13 to 24), seen only.
+  engine::Object& beside = Find("LevelsScreen/PageBeside");
+  ASSERT_TRUE(beside.activeSelf());
+  EXPECT_EQ(beside.childCount(), 12);
+  EXPECT_FLOAT_EQ(beside.GetComponent<engine::Appearance>()->offset.x, 150 - 1080);
+  EXPECT_EQ(world.ButtonAt(beside.child(0).WorldCenter()),
+            grid.child(0).GetComponent<engine::Button>())
+      << "a finger on it still finds the page shown";
   world.QueuePointerMove(from + engine::Vec2{-150, 0});
   Frame();
   EXPECT_FLOAT_EQ(look->offset.x, -150 * PageSwipe::kRubberBand) << "before page 1, a give";
+  EXPECT_FALSE(beside.activeSelf()) << "no page before the first";
   world.QueuePointerMove(from + engine::Vec2{100, 0});
   Frame();
   RunFor(0.5f);  // held still: no flick
@@ -271,6 +328,7 @@ TEST_F(AuthoredScenesTest, TheDraggedPageFollowsTheFingerAndEasesBack) {
   EXPECT_FLOAT_EQ(look->offset.x, 0);
   EXPECT_FLOAT_EQ(look->opacity, 1);
   EXPECT_EQ(world.FindComponent<Levels>()->currentPage, 0);
+  EXPECT_FALSE(beside.activeSelf());
 }
 
 TEST_F(AuthoredScenesTest, WinPanelNavigationBindsItsButtons) {
