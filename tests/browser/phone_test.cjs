@@ -201,7 +201,7 @@ async function play(page) {
   await expect("expect scene 1");
   if ((await query("expect active StartHint true")) === "") await touch("tap StartHint/CloseButton");
   await expect("expect active StartHint false");
-  await readAloud(page, expect, touch);
+  await readAloud(page, expect, touch, until);
   await touch("tap-letter آ");
   await expect("expect active WinPanel false");
   await touch("tap-letter ب");
@@ -259,8 +259,9 @@ async function play(page) {
 
 // The clue's speaker has the browser's Persian voice say the clue; a second
 // press stops it.
-async function readAloud(page, expect, touch) {
+async function readAloud(page, expect, touch, until) {
   await touch("tap ClueSpeaker");
+  await until("the clue said", () => window.vajehSaid.length > 0);
   const said = await page.evaluate(() => window.vajehSaid);
   if (said.length !== 1) fail(`the speaker had ${said.length} texts said, not the clue`);
   const [line] = said;
@@ -270,6 +271,7 @@ async function readAloud(page, expect, touch) {
   await expect(`expect label Clue "${line.text}"`);
   const cancels = await page.evaluate(() => window.vajehSpeechCancels);
   await touch("tap ClueSpeaker");
+  await until("the voice stopped by a second press", (n) => window.vajehSpeechCancels > n, cancels);
   const after = await page.evaluate(() => [window.vajehSaid.length, window.vajehSpeechCancels]);
   if (after[0] !== 1 || after[1] <= cancels) fail("a second press on the speaker did not stop the voice");
 }
