@@ -31,6 +31,7 @@
 #include "platform/sdl/window_app.h"
 #include "render/draw_list.h"
 #include "screens/scene_transition.h"
+#include "sdl_video.h"
 
 namespace {
 
@@ -116,15 +117,8 @@ void Report(benchmark::State& state, const bench::Pairs& pairs) {
   state.counters["pairs"] = static_cast<double>(pairs.game.size());
 }
 
-struct Video {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  ~Video() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
 void BM_IdleCpu(benchmark::State& state) {
-  Video video;
+  bench::Video video;
   const double seconds = static_cast<double>(state.range(1));
   for (auto _ : state) {
     bench::Pairs pairs = bench::Alternate(
@@ -136,7 +130,7 @@ void BM_IdleCpu(benchmark::State& state) {
 BENCHMARK(BM_IdleCpu)->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_AdCountdownCpu(benchmark::State& state) {
-  Video video;
+  bench::Video video;
   const double seconds = 3;  // of the five the countdown runs
   auto countdown = [&] {
     auto game = Game("Menu");
@@ -157,7 +151,7 @@ void BM_AdCountdownCpu(benchmark::State& state) {
 BENCHMARK(BM_AdCountdownCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_FadeCpu(benchmark::State& state) {
-  Video video;
+  bench::Video video;
   const double seconds = 3;
   auto fading = [&] {
     auto game = Game("1");

@@ -34,6 +34,7 @@
 #include "render/canvas_view.h"
 #include "screens/levels.h"
 #include "screens/scene_transition.h"
+#include "sdl_video.h"
 
 namespace {
 
@@ -166,15 +167,8 @@ Answer BareTap(double hold) {
   return answer;
 }
 
-struct Video {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  ~Video() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
 void BM_TapToFrame(benchmark::State& state) {
-  Video video;
+  bench::Video video;
   bench::Pairs pairs;
   for (auto _ : state)
     pairs = bench::Alternate(
@@ -191,7 +185,7 @@ void BM_TapToFrame(benchmark::State& state) {
 BENCHMARK(BM_TapToFrame)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_TapToNewScene(benchmark::State& state) {
-  Video video;
+  bench::Video video;
   bench::Pairs frame, scene;
   for (auto _ : state)
     for (int i = 0; i < state.range(0); ++i) {
