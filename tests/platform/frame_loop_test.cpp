@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_fixture.h"
@@ -25,7 +27,7 @@ class RecordingFrontend : public vajeh::Frontend {
                std::to_string(item.corners[0].y) + " ";
     frames.push_back(shown);
   }
-  std::vector<vajeh::FrontendEvent> PollEvents(double) override { return {}; }
+  std::vector<vajeh::FrontendEvent> PollEvents(double) override { return std::move(events); }
   void PlaySound(const engine::AudioClip&, float) override {}
   void StopSounds() override {}
   void PlayVoice(std::shared_ptr<const engine::PcmSound>, float) override {}
@@ -33,6 +35,7 @@ class RecordingFrontend : public vajeh::Frontend {
   bool voicePlaying() const override { return false; }
   void OpenLink(const std::string&) override {}
   std::vector<std::string> frames;
+  std::vector<vajeh::FrontendEvent> events;  // handed over at the next poll
 };
 
 // Fills its row when it starts, as a level fills its rows of letters; the
@@ -71,6 +74,32 @@ TEST_F(FrameLoopTest, ASceneLoadedInAFrameIsFirstShownStartedAndLaidOut) {
   const std::string& first = frontend.frames[before];
   EXPECT_NE(first.find("third"), std::string::npos) << "drawn before its controller started";
   EXPECT_EQ(first, frontend.frames.back()) << "its layout settled after it was first shown";
+}
+
+// A panel that has just opened takes no taps for a moment. While the screen
+// sits idle the world's clock stands still, so the player's tap a while later
+// must still find that moment over.
+TEST_F(FrameLoopTest, ATapAfterAnIdleWhileReachesAPanelThatJustOpened) {
+  engine::Object& panel = world.Create("panel");
+  panel.rect.anchorMin = {0, 0};
+  panel.rect.anchorMax = {1, 1};
+  panel.AddComponent<engine::Picture>();
+  int clicks = 0;
+  panel.AddComponent<engine::Button>().AddListener([&] { ++clicks; });
+  RecordingFrontend frontend;
+  vajeh::FrameLoop loop(world, frontend, {});
+  world.HoldPressesOn(panel, 0.3);
+  for (int i = 0; i < 5; ++i) loop.Turn(false);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the player looks
+  vajeh::FrontendEvent down;
+  down.kind = vajeh::FrontendEvent::Kind::PointerDown;
+  down.pixel = {270, 480};
+  vajeh::FrontendEvent up = down;
+  up.kind = vajeh::FrontendEvent::Kind::PointerUp;
+  frontend.events = {down, up};
+  for (int i = 0; i < 3; ++i) loop.Turn(false);
+  EXPECT_EQ(clicks, 1) << "the tap was swallowed by a guard that should have ended";
 }
 
 }  // namespace
