@@ -106,29 +106,29 @@ int RunWindowed(const AppOptions& options) {
            "vajeh --screenshot out.png --scene 1\n";
     return 1;
   }
-  // SDL_mixer and the codecs it links are some thirty libraries: read in on
-  // a thread of their own now, they are there when sound opens with the
-  // first frame, and neither slow that frame nor hold up a quick exit.
-  std::future<void> mixer;
-  try {
-    mixer = std::async(std::launch::async, [] {
-      std::string ignored;
-      sdl::LoadMixer(ignored);
-    });
-  } catch (const std::system_error&) {
-    // The sound's own thread reads it in.
-  }
-  const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
   // Opening the window is mostly waiting on the display and SDL's own
   // set-up, and opening the game is reading its files and painting: each
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
-  std::future<OpenedGame> opening;
+  const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
+  std::promise<OpenedGame> openedAhead;
+  std::future<OpenedGame> opening = openedAhead.get_future();
+  std::future<void> worker;
   try {
-    opening = std::async(std::launch::async,
-                         [&options, software] { return OpenAndPaint(options, software); });
+    worker = std::async(std::launch::async, [&options, software, &openedAhead] {
+      try {
+        openedAhead.set_value(OpenAndPaint(options, software));
+      } catch (...) {
+        openedAhead.set_exception(std::current_exception());
+      }
+      // Then SDL_mixer and the codecs it links, some thirty libraries: read
+      // in here while the window still opens, they are there when sound opens
+      // with the first frame, and a quick exit need not wait for them.
+      std::string ignored;
+      sdl::LoadMixer(ignored);
+    });
   } catch (const std::system_error&) {
-    // No thread to be had: the game opens after the window.
+    opening = {};  // no thread to be had: the game opens after the window
   }
   // Declared in this order so the window goes before the game whose log it
   // writes to.
