@@ -1,9 +1,22 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
-# The Persian voice that reads clues aloud.
+# The Persian voice that reads clues aloud: the header when building, the
+# library loaded when the voice first speaks.
 if(VAJEH_VOICE)
   pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
+  set(VAJEH_ESPEAK_LIBRARY "libespeak-ng.so.1" CACHE STRING
+    "The eSpeak NG library the voice loads (its soname)")
+  # Where the installed eSpeak keeps its voices (Debian: beside the library).
+  find_path(VAJEH_ESPEAK_DATA_DIR phontab
+    PATHS ${ESPEAK_LIBDIR}/espeak-ng-data ${ESPEAK_PREFIX}/share/espeak-ng-data NO_DEFAULT_PATH
+    DOC "eSpeak NG's own data folder, the voice's default")
+  if(NOT VAJEH_ESPEAK_DATA_DIR)
+    # Not installed here: the game says so when it starts.
+    set(vajeh_espeak_data_dir ${ESPEAK_LIBDIR}/espeak-ng-data)
+  else()
+    set(vajeh_espeak_data_dir ${VAJEH_ESPEAK_DATA_DIR})
+  endif()
 endif()
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json 3 REQUIRED)

@@ -40,8 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL_mixer is loaded at run time, so the library scan does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, libsdl2-mixer-2.0-0")
 # The game's own emoji are pictures (content/emoji); the emoji font only draws
-# emoji a level pack brings without a picture.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
+# emoji a level pack brings without a picture. eSpeak NG (with its voices) is
+# loaded when the game first reads aloud; without it the speakers hide.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, libespeak-ng1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Each level shows a clue and a picture; tap the letters of the answer in\n order. Coins pay for three kinds of hint. All texts are Persian.")
 include(CPack)

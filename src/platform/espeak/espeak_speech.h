@@ -1,10 +1,10 @@
 #pragma once
 // The Persian voice of eSpeak NG, speaking into memory. eSpeak keeps one
 // voice for the whole process, so every EspeakSpeech shares it: the first
-// one to speak starts it, from its data folder, later ones speak with that
-// voice. Without the data it is not available and logs one warning; when
-// the "fa" voice cannot be started it logs one at its first word and goes
-// silent.
+// one to speak loads the library and starts it, from its data folder, later
+// ones speak with that voice. Without the data it is not available and logs
+// one warning; when the library cannot be loaded or the "fa" voice cannot be
+// started it logs one at its first word and goes silent.
 
 #include <filesystem>
 #include <optional>
@@ -22,9 +22,12 @@ namespace vajeh {
 class EspeakSpeech : public Speech {
  public:
   static constexpr const char* kVoice = "fa";
+  // The system's eSpeak NG library.
+  static const char* const kLibrary;
   // `dataDir`: eSpeak's data folder (the one holding "phontab"); the
-  // system's when not given.
-  EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir = std::nullopt);
+  // system's when not given. `library`: the eSpeak NG library to load.
+  EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path> dataDir = std::nullopt,
+               std::string library = kLibrary);
 
   // Whether there is voice data to read with (the voice itself starts at
   // the first word).
@@ -40,7 +43,8 @@ class EspeakSpeech : public Speech {
   bool Started();
 
   engine::Log& log_;
-  std::string dataDir_;  // empty: eSpeak's own
+  std::string dataDir_;
+  std::string library_;
   bool available_ = false;
 };
 
