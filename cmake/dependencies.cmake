@@ -1,6 +1,9 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+if(VAJEH_STATIC_ARCHIVES)
+  vajeh_use_archive(PkgConfig::UTF8PROC utf8proc ${UTF8PROC_LIBRARY_DIRS})
+endif()
 # The Persian voice that reads clues aloud: the header when building, the
 # library loaded when the voice first speaks.
 if(VAJEH_VOICE)
@@ -24,6 +27,9 @@ find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # The text stack draws for every front end, the headless one too.
 pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
+if(VAJEH_STATIC_ARCHIVES)
+  vajeh_use_archive(PkgConfig::SHAPING fribidi ${SHAPING_LIBRARY_DIRS})
+endif()
 # Pictures are read and screenshots written with libpng, by every front end.
 find_package(PNG REQUIRED)
 if(VAJEH_BUILD_SDL)

@@ -17,3 +17,38 @@ if(VAJEH_STATIC_RUNTIME)
   # and C++ never crosses into them.
   add_link_options(-static-libstdc++ -static-libgcc)
 endif()
+
+# libcrypto, libutf8proc and libfribidi come from their static archives: no
+# other shared library of the process loads them (libpng and zlib, which
+# freetype loads itself, stay shared, and harfbuzz has no archive). Each
+# spares the loader a file and its relocations at every start.
+option(VAJEH_STATIC_ARCHIVES
+  "Link libcrypto, libutf8proc and libfribidi from their static archives (off with the sanitizers)"
+  ${vajeh_static_default})
+
+# Swaps lib<name>.so in the imported pkg-config `target` for lib<name>.a.
+function(vajeh_use_archive target name)
+  find_library(VAJEH_ARCHIVE_${name} NAMES lib${name}.a HINTS ${ARGN}
+    DOC "The static archive of lib${name}")
+  if(NOT VAJEH_ARCHIVE_${name})
+    message(FATAL_ERROR "lib${name}.a not found (its -dev package holds it); "
+                        "or configure with -DVAJEH_STATIC_ARCHIVES=OFF")
+  endif()
+  get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
+  list(TRANSFORM libraries REPLACE "^.*/lib${name}\\.so$" "${VAJEH_ARCHIVE_${name}}")
+  set_property(TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES "${libraries}")
+endfunction()
+
+# FindOpenSSL takes the archive and adds what it needs (-ldl, -pthread); a
+# build folder first configured the other way still holds the other library.
+if(VAJEH_STATIC_ARCHIVES)
+  set(OPENSSL_USE_STATIC_LIBS TRUE)
+endif()
+foreach(cached OPENSSL_CRYPTO_LIBRARY OPENSSL_SSL_LIBRARY)
+  if(DEFINED CACHE{${cached}})
+    string(REGEX MATCH "\\.a$" archive "${${cached}}")
+    if((archive AND NOT VAJEH_STATIC_ARCHIVES) OR (NOT archive AND VAJEH_STATIC_ARCHIVES))
+      unset(${cached} CACHE)
+    endif()
+  endif()
+endforeach()
