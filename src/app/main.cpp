@@ -1,4 +1,6 @@
 // The vajeh program: the game in a window, or headless for scripts.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,5 +26,11 @@ int main(int argc, char** argv) {
     std::cerr << "vajeh: --script plays with --headless or --screenshot\n";
     return 2;
   }
-  return vajeh::RunWindowed(parsed.options);
+  const int code = vajeh::RunWindowed(parsed.options);
+  // The game is saved and closed by now. What exit() would still do is the
+  // libraries' own tidying, which first waits for any library still being
+  // read in (the sound's, just after the first frame): a player who closes
+  // the window at once should not wait for that.
+  std::fflush(nullptr);
+  std::_Exit(code);
 }

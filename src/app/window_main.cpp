@@ -19,7 +19,6 @@
 #include "render/pixel_renderer.h"
 
 #if VAJEH_HAVE_SDL
-#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/window_app.h"
 #endif
@@ -111,24 +110,12 @@ int RunWindowed(const AppOptions& options) {
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
   const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
-  std::promise<OpenedGame> openedAhead;
-  std::future<OpenedGame> opening = openedAhead.get_future();
-  std::future<void> worker;
+  std::future<OpenedGame> opening;
   try {
-    worker = std::async(std::launch::async, [&options, software, &openedAhead] {
-      try {
-        openedAhead.set_value(OpenAndPaint(options, software));
-      } catch (...) {
-        openedAhead.set_exception(std::current_exception());
-      }
-      // Then SDL_mixer and the codecs it links, some thirty libraries: read
-      // in here while the window still opens, they are there when sound opens
-      // with the first frame, and a quick exit need not wait for them.
-      std::string ignored;
-      sdl::LoadMixer(ignored);
-    });
+    opening = std::async(std::launch::async,
+                         [&options, software] { return OpenAndPaint(options, software); });
   } catch (const std::system_error&) {
-    opening = {};  // no thread to be had: the game opens after the window
+    // No thread to be had: the game opens after the window.
   }
   // Declared in this order so the window goes before the game whose log it
   // writes to.

@@ -88,17 +88,18 @@ DrawableSize SdlFrontend::drawableSize() const {
 
 void SdlFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
-  // Sound opens on a thread of its own while the first frame is painted:
-  // loading the mixer takes about as long, and the process cannot end
-  // while a library is being loaded, so opening it only after the present
-  // made a start that ends at once wait for it.
-  if (!presented_ && audio_) audio_->BeginOpening();
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());
   presented_ = true;
 }
 
 std::vector<FrontendEvent> SdlFrontend::PollEvents(double seconds) {
+  // Sound opens on a thread of its own once the first frame is on screen and
+  // the game has time to wait: the mixer's thirty libraries then load while
+  // the player takes the screen in, not beside the first frame or a close
+  // that follows it at once. (The program ends without waiting for them; see
+  // main().)
+  if (presented_ && seconds > 0 && audio_) audio_->BeginOpening();
   std::vector<FrontendEvent> events;
   SDL_Event event;
   bool have;
