@@ -24,12 +24,16 @@ std::filesystem::path DefaultDataDir() {
   return ".vajeh";
 }
 
+std::filesystem::path ContentDirFrom(const AppOptions& options) {
+  return options.contentDir.empty() ? ThisGameFiles().content
+                                    : std::filesystem::path(options.contentDir);
+}
+
 GameOptions GameOptionsFrom(const AppOptions& options) {
   GameOptions game;
   game.dataDir =
       options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
-  game.contentDir = options.contentDir.empty() ? ThisGameFiles().content
-                                               : std::filesystem::path(options.contentDir);
+  game.contentDir = ContentDirFrom(options);
   game.seed = options.seed;
   game.fixedClock = options.clock;
   game.offline = options.offline;

@@ -15,6 +15,9 @@ namespace vajeh {
 std::filesystem::path DefaultDataDir();
 
 GameOptions GameOptionsFrom(const AppOptions& options);
+// The level pack's folder: --content-dir, or the one installed beside the
+// program.
+std::filesystem::path ContentDirFrom(const AppOptions& options);
 
 // The game with its first scene loaded (the Menu unless --scene names
 // another); null, after saying why on standard error (and in `failure` when

@@ -1,8 +1,11 @@
 #include "app/window_main.h"
 
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/game_files.h"
@@ -13,8 +16,11 @@
 #include "platform/label_fonts.h"
 #include "render/draw_list.h"
 #include "render/painted_art.h"
+#include "render/pixel_renderer.h"
 
 #if VAJEH_HAVE_SDL
+#include "platform/sdl/mixer_library.h"
+#include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/window_app.h"
 #endif
 
@@ -29,6 +35,69 @@ std::unique_ptr<render::LabelPainter> MakeGameLabelPainter(engine::Log& log) {
 
 }  // namespace
 
+#if VAJEH_HAVE_SDL
+namespace {
+
+// The game opened, and the art and labels of its first frame painted, on a
+// thread of its own while the window opens.
+struct OpenedGame {
+  std::unique_ptr<HeadlessGame> game;  // null when it could not open
+  int exitCode = 0;
+  std::string failure;
+  std::unique_ptr<render::LabelPainter> labels;
+  std::optional<render::PaintedArt> firstFrame;
+};
+
+// The first scene's Starts, and the layouts they set off, run before it is
+// first drawn, so its first frame shows it complete.
+void SettleFirstScene(engine::World& world) {
+  constexpr int kMostSteps = 4;
+  for (int i = 0; i < kMostSteps && world.HasWorkForAnyFrame(); ++i) world.Step(0);
+}
+
+// `composeFrame`: also draw the whole first frame, for a window that draws in
+// software.
+OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
+  OpenedGame opened;
+  opened.game = OpenGame(options, opened.exitCode, &opened.failure);
+  if (!opened.game) return opened;
+  HeadlessGame& game = *opened.game;
+  // The player's console hears of trouble only; the whole story goes to a
+  // file beside the saves.
+  game.log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  KeepLogInFile(game.log(), game.options().dataDir / kLogFileName);
+  opened.labels = MakeGameLabelPainter(game.log());
+  SettleFirstScene(game.world());
+  try {
+    const engine::World& world = game.world();
+    auto view = render::CanvasView::Fit(world.canvasSize(), options.width, options.height);
+    render::DrawList list = render::CollectDrawList(world, view);
+    if (composeFrame) {
+      // The whole frame, and the art and labels it took, for the frames after.
+      render::PixelRenderer drawing(game.log(), {game.options().contentDir, opened.labels.get()});
+      render::PaintedFrame frame{list.signature, view, {}};
+      drawing.Draw(list, view, frame.pixels);
+      opened.firstFrame = drawing.TakePainted();
+      opened.firstFrame->frame = std::move(frame);
+    } else {
+      opened.firstFrame = render::PaintArtOf(list, view, opened.labels.get());
+    }
+  } catch (const std::exception&) {
+    // Painted ahead or not, the first frame is drawn all the same.
+  }
+  return opened;
+}
+
+// What the window said before the game and its log were there goes into the
+// game's log, and everything it says later too.
+void JoinLogs(engine::Log& window, engine::Log& game) {
+  for (const engine::LogLine& line : window.Lines()) game.Write(line.level, line.text);
+  window.AddSink([&game](const engine::LogLine& line) { game.Write(line.level, line.text); });
+}
+
+}  // namespace
+#endif
+
 int RunWindowed(const AppOptions& options) {
 #if VAJEH_HAVE_SDL
   if (!sdl::DisplayAvailable()) {
@@ -37,54 +106,63 @@ int RunWindowed(const AppOptions& options) {
            "vajeh --screenshot out.png --scene 1\n";
     return 1;
   }
-  int exitCode = 0;
-  std::string failure;
-  auto game = OpenGame(options, exitCode, &failure);
-  if (!game) {
-    if (!failure.empty()) sdl::ShowStartFailure(failure);
-    return exitCode;
+  // Opening the window is mostly waiting on the display and SDL's own
+  // set-up, and opening the game is reading its files and painting: each
+  // goes on its own thread, and they meet before the first frame. Nothing of
+  // the game is touched here until then.
+  const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
+  std::promise<OpenedGame> openedAhead;
+  std::future<OpenedGame> opening = openedAhead.get_future();
+  std::future<void> worker;
+  try {
+    worker = std::async(std::launch::async, [&options, software, &openedAhead] {
+      try {
+        openedAhead.set_value(OpenAndPaint(options, software));
+      } catch (...) {
+        openedAhead.set_exception(std::current_exception());
+      }
+      // Then SDL_mixer and the codecs it links, some thirty libraries: read
+      // in here while the window still opens, they are there when sound opens
+      // with the first frame, and a quick exit need not wait for them.
+      std::string ignored;
+      sdl::LoadMixer(ignored);
+    });
+  } catch (const std::system_error&) {
+    opening = {};  // no thread to be had: the game opens after the window
   }
-  // The player's console hears of trouble only; the whole story goes to a
-  // file beside the saves.
-  game->log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
-  KeepLogInFile(game->log(), game->options().dataDir / kLogFileName);
-  auto labels = MakeGameLabelPainter(game->log());
+  // Declared in this order so the window goes before the game whose log it
+  // writes to.
+  engine::Log windowLog;
+  OpenedGame opened;
   sdl::SdlFrontendOptions window;
   window.width = options.width;
   window.height = options.height;
   window.fitDisplay = !options.sizeGiven;
-  window.contentRoot = game->options().contentDir;
-  window.labels = labels.get();
-  // Opening the window is mostly waiting on the display and SDL's own set-up;
-  // meanwhile another thread paints the art and labels the first frame will
-  // show (it only reads the world, which nothing else touches until then).
-  std::future<render::PaintedArt> firstFrame;
-  try {
-    firstFrame = std::async(std::launch::async, [&game, &labels, &options] {
-      const engine::World& world = game->world();
-      auto view = render::CanvasView::Fit(world.canvasSize(), options.width, options.height);
-      return render::PaintArtOf(render::CollectDrawList(world, view), view, labels.get());
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the first frame paints its own.
+  window.contentRoot = ContentDirFrom(options);
+  auto frontend = std::make_unique<sdl::SdlFrontend>(windowLog, window);
+  opened = opening.valid() ? opening.get() : OpenAndPaint(options, false);
+  if (!opened.game) {
+    for (const engine::LogLine& line : windowLog.Lines())
+      if (line.level != engine::LogLevel::Info)
+        std::cerr << "[" << engine::LogLevelName(line.level) << "] " << line.text << "\n";
+    frontend.reset();
+    if (!opened.failure.empty()) sdl::ShowStartFailure(opened.failure);
+    return opened.exitCode;
   }
-  sdl::SdlFrontend frontend(game->log(), window);
-  if (firstFrame.valid()) {
-    try {
-      frontend.Offer(firstFrame.get());
-    } catch (const std::exception&) {
-      // Painted ahead or not, the first frame is drawn all the same.
-    }
-  }
-  if (!frontend.ok()) return 1;
-  FrontendLinks links(frontend);
-  game->UseLinkOpener(links);
-  FrontendAudio audio(frontend);
-  game->world().audio().SetOutput(&audio);
+  HeadlessGame& game = *opened.game;
+  JoinLogs(windowLog, game.log());
+  if (!frontend->ok()) return 1;
+  frontend->UseLabels(opened.labels.get());
+  if (opened.firstFrame) frontend->Offer(std::move(*opened.firstFrame));
+  FrontendLinks links(*frontend);
+  game.UseLinkOpener(links);
+  FrontendAudio audio(*frontend);
+  game.world().audio().SetOutput(&audio);
+  game.audioOutput().HandOverVoiceTo(audio);
   FrameLoopOptions loop;
   loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
-  RunFrameLoop(game->world(), frontend, loop);
-  game->world().audio().SetOutput(nullptr);
+  RunFrameLoop(game.world(), *frontend, loop);
+  game.world().audio().SetOutput(nullptr);
   return 0;
 #else
   (void)options;

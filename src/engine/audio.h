@@ -52,6 +52,12 @@ class SilentAudioOutput : public AudioOutput {
     voice.reset();
   }
   bool voicePlaying() const override { return voice != nullptr; }
+  // Starts the voice playing here on `output`, at the volume it was given:
+  // a voice begun before the real output came (a clue read out as its level
+  // opens while the window is still opening) is then heard all the same.
+  void HandOverVoiceTo(AudioOutput& output) const {
+    if (voice) output.PlayVoice(voice, voiceVolumes.empty() ? 1.0f : voiceVolumes.back());
+  }
 
   std::vector<std::string> played;
   std::vector<float> volumes;

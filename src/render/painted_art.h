@@ -3,6 +3,8 @@
 // another thread while the window opens, for the renderer to take instead of
 // painting them itself. What it does not take it paints as always, so a
 // guess that misses only costs the time it took.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +20,15 @@ struct Label;
 
 namespace vajeh::render {
 
+// A whole frame drawn ahead by the pixel drawing, which gives the pixels a
+// window drawing in software gives (render/pixel_renderer.h): such a window
+// shows it as it stands when its first frame has this signature and view.
+struct PaintedFrame {
+  std::uint64_t signature = 0;
+  CanvasView view;
+  PixelImage pixels;
+};
+
 struct PaintedArt {
   std::unordered_map<std::string, PixelImage> art;  // by CachedArtId, any tint painted in
   struct Label {
@@ -26,6 +37,7 @@ struct PaintedArt {
     LabelImage image;
   };
   std::vector<Label> labels;
+  std::optional<PaintedFrame> frame;
 };
 
 // Paints what `list` draws in `view` with built-in art, and its labels with

@@ -313,6 +313,16 @@ const ArtCache<PixelImage>::Entry* PixelRenderer::Art(const std::string& key, Ar
   return &art_.Add(id, std::move(image), bytes, opaque);
 }
 
+PaintedArt PixelRenderer::TakePainted() {
+  PaintedArt painted;
+  art_.TakeAll(
+      [&](const std::string& id, PixelImage art) { painted.art.emplace(id, std::move(art)); });
+  labels_.TakeAll([&](const engine::Label& label, LabelCache<>::Entry entry) {
+    painted.labels.push_back({&label, std::move(entry.look), std::move(entry.painted)});
+  });
+  return painted;
+}
+
 const PixelImage* PixelRenderer::File(const std::string& path) {
   auto found = files_.find(path);
   if (found != files_.end()) return &found->second;

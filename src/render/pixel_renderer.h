@@ -16,6 +16,7 @@
 #include "render/frame_plan.h"
 #include "render/label_cache.h"
 #include "render/label_painter.h"
+#include "render/painted_art.h"
 #include "render/pixel_image.h"
 #include "render/renderer_options.h"
 
@@ -36,6 +37,10 @@ class PixelRenderer {
   // background colour, the canvas in the background colour) and draws the
   // list over it.
   void Draw(const DrawList& list, const CanvasView& view, PixelImage& target);
+
+  // The art and labels painted so far, for a window to take instead of
+  // painting them again (see PaintedArt); this drawing forgets them.
+  PaintedArt TakePainted();
 
   int labelPaints() const { return labels_.paints(); }  // label images made so far
   size_t artCount() const { return art_.count(); }

@@ -83,6 +83,22 @@ TEST_F(ReadAloudTest, TheSettingReadsEachClueAsTheLevelOpens) {
   EXPECT_LT(out().voices[0]->seconds(), out().voices[1]->seconds() + 5);
 }
 
+TEST_F(ReadAloudTest, AClueReadBeforeTheWindowsSoundCameIsHandedOverToIt) {
+  vajeh::SetReadClueAloud(game.prefs(), true);
+  game.world().audio().SetMasterVolume(0.5f);
+  OpenLevel("1");  // read into the silent output, as while the window opens
+  engine::SilentAudioOutput window;
+  out().HandOverVoiceTo(window);
+  ASSERT_EQ(window.voices.size(), 1u);
+  EXPECT_EQ(window.voices[0], out().voice);
+  EXPECT_FLOAT_EQ(window.voiceVolumes[0], 0.5f);
+
+  game.Tap(Named("ClueSpeaker"));  // stops the reading
+  engine::SilentAudioOutput later;
+  out().HandOverVoiceTo(later);
+  EXPECT_TRUE(later.voices.empty()) << "a voice that ended is not started again";
+}
+
 class ReadAloudWithoutVoiceTest : public ::testing::Test {
  protected:
   TempDir dir;

@@ -1,8 +1,8 @@
 #pragma once
 // The SDL_mixer functions the sound output uses, reached through one table.
 // On the desktop the table is filled at run time: SDL_mixer and the codecs it
-// links (some thirty libraries) are then read in by the thread that opens the
-// sound after the first frame, not by the program's start. Builds that link
+// links (some thirty libraries) are then read in while the window opens, by
+// the thread that opens the game, not by the program's start. Builds that link
 // SDL_mixer statically (the web) fill it from the linked functions.
 #include <SDL_mixer.h>
 

@@ -58,6 +58,8 @@ render::CanvasView Renderer::View(const engine::World& world) const {
 }
 
 void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view) {
+  shownFrame_.reset();
+  if (ShowPaintedFrame(list, view)) return;
   textures_.BeginFrame();
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
@@ -121,6 +123,23 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
 void Renderer::Offer(render::PaintedArt painted) {
   textures_.Offer(std::move(painted.art));
   offeredLabels_ = std::move(painted.labels);
+  offeredFrame_ = std::move(painted.frame);
+}
+
+bool Renderer::ShowPaintedFrame(const render::DrawList& list, const render::CanvasView& view) {
+  if (!offeredFrame_) return false;
+  render::PaintedFrame frame = std::move(*offeredFrame_);
+  offeredFrame_.reset();
+  if (!software_ || frame.signature != list.signature || !(frame.view == view)) return false;
+  shownFrame_ = TextureFromImage(renderer_, frame.pixels);
+  if (!shownFrame_) return false;
+  SDL_SetTextureBlendMode(shownFrame_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, shownFrame_.get(), nullptr, nullptr);
+  // The next frame is drawn in full: nothing of this one is known as commands.
+  lastCommands_.clear();
+  lastBase_ = Base{};
+  return true;
 }
 
 void Renderer::DrawBase(const Base& base) {

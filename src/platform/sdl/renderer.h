@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,14 @@ class Renderer {
   void Draw(const render::DrawList& list, const render::CanvasView& view);
 
   // Art and labels painted ahead for the next frame (see PaintArtOf): what it
-  // draws of them is taken rather than painted again, the rest let go.
+  // draws of them is taken rather than painted again, the rest let go. A
+  // whole frame painted ahead is shown as it stands when it is the next
+  // frame and this renderer draws in software; the art and labels then wait
+  // for the frame after.
   void Offer(render::PaintedArt painted);
+  // The painter of labels from now on (none: placeholder bars), for a window
+  // that opened before its fonts were loaded.
+  void UseLabels(render::LabelPainter* labels) { options_.labels = labels; }
 
   size_t labelTextureCount() const { return labels_.size(); }
   // Frames whose backdrop was copied from the kept one rather than drawn.
@@ -97,6 +104,9 @@ class Renderer {
   bool SamePrefix(const std::vector<Command>& kept, int end) const;
   // Reads the output back into the kept backdrop; false when it cannot.
   bool KeepBackdrop(const Base& base);
+  // Copies the frame painted ahead to the output when it shows this list in
+  // this view; false when it does not or cannot.
+  bool ShowPaintedFrame(const render::DrawList& list, const render::CanvasView& view);
 
   SDL_Renderer* renderer_;
   render::RendererOptions options_;
@@ -107,6 +117,8 @@ class Renderer {
   // The painted labels' sizes and origins; their pixels live in the textures.
   render::LabelCache<TexturePtr> labels_;
   std::vector<render::PaintedArt::Label> offeredLabels_;
+  std::optional<render::PaintedFrame> offeredFrame_;
+  TexturePtr shownFrame_;  // the frame painted ahead, until the next frame is drawn
 
   bool software_ = false;  // a backdrop is kept only where pixels are costly
   std::vector<Command> commands_, lastCommands_;

@@ -45,6 +45,10 @@ class SdlFrontend : public SoundAndLinks {
 
   bool ok() const { return renderer_ != nullptr; }
   SDL_Window* window() const { return window_.get(); }  // for resizing it in measurements
+  // The painter of labels from now on (none: placeholder bars).
+  void UseLabels(render::LabelPainter* labels) {
+    if (renderer_) renderer_->UseLabels(labels);
+  }
   // Art and labels of the first frame painted ahead (see Renderer::Offer).
   void Offer(render::PaintedArt painted) {
     if (renderer_) renderer_->Offer(std::move(painted));

@@ -13,6 +13,7 @@
 #include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/screenshot.h"
+#include "render/pixel_renderer.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
 
@@ -281,6 +282,67 @@ TEST_F(RendererTest, ArtPaintedAheadIsTakenByTheFrameItWasPaintedFor) {
   painter.paints = 0;
   EXPECT_TRUE(frame(other) == expected);
   EXPECT_EQ(painter.paints, labels);
+}
+
+TEST_F(RendererTest, AWholeFramePaintedAheadShowsOnceAndTheNextFrameDrawsWithItsArt) {
+  sample_screen::Build(world);
+  world.Step(1.0f / 60);
+  struct Counting : vajeh::render::PlaceholderLabelPainter {
+    int paints = 0;
+    vajeh::render::LabelImage Paint(const vajeh::render::LabelLook& look) override {
+      ++paints;
+      return PlaceholderLabelPainter::Paint(look);
+    }
+  } painter;
+  vajeh::render::RendererOptions options{{}, &painter};
+  const int w = 540, h = 960;
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(software);
+  auto frame = [&](vajeh::sdl::Renderer& renderer) {
+    auto view = renderer.View(world);
+    renderer.Draw(vajeh::render::CollectDrawList(world, view), view);
+    SDL_RenderPresent(software.get());
+    auto* p = static_cast<const uint8_t*>(surface->pixels);
+    return std::vector<uint8_t>(p, p + static_cast<size_t>(surface->pitch) * h);
+  };
+  vajeh::sdl::Renderer plain(software.get(), log, options);
+  const std::vector<uint8_t> expected = frame(plain);
+  // The pixel drawing's frame, marked so it shows where it is shown, with
+  // the art and labels it painted; `signature` as it was drawn or not.
+  auto ahead = [&](bool sameSignature) {
+    auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), w, h);
+    vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
+    vajeh::render::PixelRenderer drawing(log, options);
+    vajeh::render::PaintedFrame painted{list.signature + (sameSignature ? 0 : 1), view, {}};
+    drawing.Draw(list, view, painted.pixels);
+    EXPECT_EQ(painted.pixels.width, w);
+    for (size_t i = 0; i < painted.pixels.pixels.size(); i += 4)
+      painted.pixels.pixels[i] = 255, painted.pixels.pixels[i + 1] = 0,
+      painted.pixels.pixels[i + 2] = 255;
+    vajeh::render::PaintedArt art = drawing.TakePainted();
+    EXPECT_FALSE(art.art.empty());
+    EXPECT_FALSE(art.labels.empty());
+    art.frame = std::move(painted);
+    return art;
+  };
+
+  vajeh::sdl::Renderer taking(software.get(), log, options);
+  taking.Offer(ahead(true));
+  painter.paints = 0;
+  std::vector<uint8_t> first = frame(taking);
+  int magenta = 0;
+  for (size_t i = 0; i < first.size(); i += 4)
+    magenta += first[i] == 255 && first[i + 1] == 0 && first[i + 2] == 255;
+  EXPECT_EQ(magenta, w * h) << "the frame painted ahead is shown as it stands";
+  EXPECT_TRUE(frame(taking) == expected) << "the next frame draws itself";
+  EXPECT_EQ(painter.paints, 0) << "with the labels painted ahead";
+
+  // A frame painted ahead for another list is not shown.
+  vajeh::sdl::Renderer other(software.get(), log, options);
+  other.Offer(ahead(false));
+  EXPECT_TRUE(frame(other) == expected);
 }
 
 TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
