@@ -3,7 +3,7 @@
 // (bench/bare/bare_sdl.c) opening the same window: fresh processes, timed
 // from fork to exit, alternating. `vajeh --exit-after-first-frame` leaves
 // right after its first present, so its figure includes the whole shutdown.
-// Needs a display (bench/run-all starts Xvfb).
+// Needs a display (bench/run-all starts Xvfb), except BM_LoaderToExit.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +75,24 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1, "1")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// What the loader costs before main(): the game printing its options and
+// leaving beside an empty program that links SDL2 alone (bare/empty_sdl.c),
+// the part the bare window program pays too.
+void BM_LoaderToExit(benchmark::State& state) {
+  std::vector<std::string> game{VAJEH_GAME, "--help"};
+  std::vector<std::string> empty{VAJEH_EMPTY_SDL};
+  for (auto _ : state) {
+    bench::Pairs pairs = bench::Alternate(
+        static_cast<int>(state.range(0)), [&] { return RunMs(game); },
+        [&] { return RunMs(empty); });
+    for (std::size_t i = 0; i < pairs.game.size(); ++i)
+      if (pairs.game[i] < 0 || pairs.bare[i] < 0) state.SkipWithError("a program failed");
+    pairs.Report(state);
+    state.SetIterationTime(bench::Median(pairs.game) / 1000);
+  }
+}
+BENCHMARK(BM_LoaderToExit)->Arg(41)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
