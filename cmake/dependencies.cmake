@@ -26,10 +26,9 @@ find_package(nlohmann_json 3 REQUIRED)
 # The pack checker decodes the level pictures.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # The text stack draws for every front end, the headless one too.
+# FriBiDi stays a shared library even where others are linked in: it is
+# LGPL, and a player must be able to swap it for their own build.
 pkg_check_modules(SHAPING REQUIRED IMPORTED_TARGET harfbuzz fribidi freetype2)
-if(VAJEH_STATIC_ARCHIVES)
-  vajeh_use_archive(PkgConfig::SHAPING fribidi ${SHAPING_LIBRARY_DIRS})
-endif()
 # Pictures are read and screenshots written with libpng, by every front end.
 find_package(PNG REQUIRED)
 if(VAJEH_BUILD_SDL)

@@ -18,12 +18,12 @@ if(VAJEH_STATIC_RUNTIME)
   add_link_options(-static-libstdc++ -static-libgcc)
 endif()
 
-# libcrypto, libutf8proc and libfribidi come from their static archives: no
+# libcrypto and libutf8proc come from their static archives: no
 # other shared library of the process loads them (libpng and zlib, which
 # freetype loads itself, stay shared, and harfbuzz has no archive). Each
 # spares the loader a file and its relocations at every start.
 option(VAJEH_STATIC_ARCHIVES
-  "Link libcrypto, libutf8proc and libfribidi from their static archives (off with the sanitizers)"
+  "Link libcrypto and libutf8proc from their static archives (off with the sanitizers)"
   ${vajeh_static_default})
 
 # Swaps lib<name>.so in the imported pkg-config `target` for lib<name>.a.
