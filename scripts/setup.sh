@@ -5,6 +5,7 @@
 #   scripts/setup.sh          what ./play and ./test need
 #   scripts/setup.sh web      also Emscripten and the tools that fetch Debian sources
 #   scripts/setup.sh browser  also Chromium, for the browser test
+#   scripts/setup.sh bench    also Xvfb, for the window benchmarks
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -25,7 +26,8 @@ for group in "$@"; do
     web) packages+=(emscripten dpkg-dev xz-utils) ;;
     browser) packages+=(chromium) ;;
     deb) packages+=(dpkg-dev) ;;
-    *) echo "setup: unknown group $group (web, browser, deb)" >&2 && exit 2 ;;
+    bench) packages+=(xvfb) ;;
+    *) echo "setup: unknown group $group (web, browser, deb, bench)" >&2 && exit 2 ;;
   esac
 done
 # The font comes through npm; a machine whose Node.js is not Debian's already
