@@ -31,9 +31,9 @@ bool Renderer::Command::operator==(const Command& o) const {
   };
   return kind == o.kind && texture == o.texture && serial == o.serial && colour.r == o.colour.r &&
          colour.g == o.colour.g && colour.b == o.colour.b && colour.a == o.colour.a &&
-         blend == o.blend && same(rect, o.rect) && turned.x == o.turned.x &&
-         turned.y == o.turned.y && turned.w == o.turned.w && turned.h == o.turned.h &&
-         angle == o.angle && flip == o.flip;
+         blend == o.blend && same(rect, o.rect) && same(source, o.source) &&
+         turned.x == o.turned.x && turned.y == o.turned.y && turned.w == o.turned.w &&
+         turned.h == o.turned.h && angle == o.angle && flip == o.flip;
 }
 
 bool Renderer::Command::Covers(const SDL_Rect& area) const {
@@ -189,7 +189,7 @@ bool Renderer::KeepBackdrop(const Base& base) {
   int w = 0, h = 0;
   if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &w, &h);
   if (!backdrop_ || w != base.width || h != base.height) {
-    backdrop_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+    backdrop_.reset(SDL_CreateTexture(renderer_, TextureFormatsFor(renderer_).opaque,
                                       SDL_TEXTUREACCESS_STREAMING, base.width, base.height));
     if (!backdrop_) return false;
     SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
@@ -198,8 +198,8 @@ bool Renderer::KeepBackdrop(const Base& base) {
   int pitch = 0;
   backdropCommands_.clear();
   if (SDL_LockTexture(backdrop_.get(), nullptr, &pixels, &pitch) != 0) return false;
-  bool read =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, TextureFormatsFor(renderer_).opaque, pixels,
+                                   pitch) == 0;
   SDL_UnlockTexture(backdrop_.get());
   if (!read) return false;
   backdropBase_ = base;
@@ -219,7 +219,7 @@ void Renderer::Run(const Command& c) {
       SDL_SetTextureAlphaMod(c.texture, c.colour.a);
       SDL_SetTextureBlendMode(c.texture, c.blend);
       if (c.kind == Command::Kind::Copy)
-        SDL_RenderCopy(renderer_, c.texture, nullptr, &c.rect);
+        SDL_RenderCopy(renderer_, c.texture, c.source.w > 0 ? &c.source : nullptr, &c.rect);
       else
         SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.turned, c.angle, nullptr, c.flip);
       return;
@@ -259,6 +259,36 @@ void Renderer::AddPicture(const render::DrawItem& item, const render::CanvasView
   bool opaque = textures_.IsOpaque(texture) && item.color.a >= 1;
   AddCopy(texture, mod, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, item, 0, 0, item.width,
           item.height);
+  // A picture over the whole canvas stays one copy: the kept backdrop ends at such covers.
+  if (opaque || item.color.a < 1 || render::CoversCanvas(item, view)) return;
+  render::PixelRect inside = textures_.OpaqueInside(texture);
+  Command& copy = commands_.back();
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  // Worth it only when most of the picture is its opaque middle.
+  if (copy.kind != Command::Kind::Copy || copy.rect.w != w || copy.rect.h != h ||
+      2 * inside.w * inside.h < w * h)
+    return;
+  Command whole = copy;
+  commands_.pop_back();
+  SplitOpaqueMiddle(whole, inside);
+}
+
+void Renderer::SplitOpaqueMiddle(Command copy, const render::PixelRect& inside) {
+  const int w = copy.rect.w, h = copy.rect.h;
+  auto part = [&](int x, int y, int pw, int ph, SDL_BlendMode blend) {
+    if (pw <= 0 || ph <= 0) return;
+    Command piece = copy;
+    piece.blend = blend;
+    piece.source = {x, y, pw, ph};
+    piece.rect = {copy.rect.x + x, copy.rect.y + y, pw, ph};
+    commands_.push_back(piece);
+  };
+  part(0, 0, w, inside.y, SDL_BLENDMODE_BLEND);
+  part(0, inside.y, inside.x, inside.h, SDL_BLENDMODE_BLEND);
+  part(inside.x, inside.y, inside.w, inside.h, SDL_BLENDMODE_NONE);
+  part(inside.x + inside.w, inside.y, w - inside.x - inside.w, inside.h, SDL_BLENDMODE_BLEND);
+  part(0, inside.y + inside.h, w, h - inside.y - inside.h, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::AddLabel(const render::DrawItem& item, const render::CanvasView& view) {

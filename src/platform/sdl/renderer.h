@@ -71,7 +71,8 @@ class Renderer {
     uintptr_t serial = 0;
     SDL_Color colour{255, 255, 255, 255};  // a fill's colour, or the copy's colour and alpha mod
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_Rect rect{};  // a fill, or an upright copy in whole pixels
+    SDL_Rect rect{};    // a fill, or an upright copy in whole pixels
+    SDL_Rect source{};  // the part of the texture an upright copy takes; w 0: all of it
     SDL_FRect turned{};
     double angle = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -87,6 +88,10 @@ class Renderer {
   };
   void AddPicture(const render::DrawItem& item, const render::CanvasView& view);
   SDL_Texture* PictureTexture(const render::DrawItem& item, const render::CanvasView& view);
+  // An upright, unscaled, opaquely tinted copy of a texture with an opaque
+  // middle, as the same pixels drawn in parts: the middle unblended, the
+  // edges around it blended.
+  void SplitOpaqueMiddle(Command copy, const render::PixelRect& inside);
   void AddLabel(const render::DrawItem& item, const render::CanvasView& view);
   // A copy of `texture` over the part (x, y, w, h) of the item's rectangle, in
   // the rectangle's own pixels from its top-left corner.

@@ -1,15 +1,39 @@
 #include "platform/sdl/sdl_handles.h"
 
 #include <atomic>
+#include <vector>
 
 namespace vajeh::sdl {
 
+TextureFormats TextureFormatsFor(SDL_Renderer* renderer) {
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  // Drawing into a surface of ours, which is in the images' own order and keeps alpha.
+  if (!window) return {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA32};
+  Uint32 output = SDL_GetWindowPixelFormat(window);
+  if (output == SDL_PIXELFORMAT_BGR888 || output == SDL_PIXELFORMAT_ABGR8888)
+    return {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888};
+  // X11's usual window, and native to every SDL renderer.
+  return {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888};
+}
+
 TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image) {
   if (image.Empty()) return nullptr;
-  TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       image.width, image.height));
+  bool opaque = true;
+  for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
+  TextureFormats formats = TextureFormatsFor(renderer);
+  Uint32 format = opaque ? formats.opaque : formats.translucent;
+  TexturePtr texture(
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   if (!texture) return nullptr;
-  SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
+  const int pitch = image.width * 4;
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), pitch);
+  } else {
+    std::vector<Uint32> ordered(image.pixels.size() / 4);
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch,
+                      format, ordered.data(), pitch);
+    SDL_UpdateTexture(texture.get(), nullptr, ordered.data(), pitch);
+  }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   static std::atomic<std::uintptr_t> made{0};

@@ -20,6 +20,16 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
+// The pixel layouts textures take: the output's own colour order, so that a
+// software renderer copies an opaque texture row by row (a texture in
+// another order costs it a conversion of every pixel, every frame) and
+// blends a translucent one with the same formula whatever it draws into,
+// the one the shared software drawing follows to the pixel.
+struct TextureFormats {
+  Uint32 opaque, translucent;
+};
+TextureFormats TextureFormatsFor(SDL_Renderer* renderer);
+
 // A blending, smoothly scaled texture with the image's pixels; null (with
 // SDL_GetError set) when the renderer refuses it.
 TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image);

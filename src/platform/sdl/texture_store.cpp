@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "render/frame_plan.h"
+#include "render/opaque_inside.h"
 #include "render/png_file.h"
 
 namespace vajeh::sdl {
@@ -28,25 +29,43 @@ SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
   }
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
-  bool opaque = !image.Empty();
-  for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
-  opaque = opaque && texture;
-  return KeepArt(id, std::move(texture), image.pixels.size(), opaque);
+  return KeepArt(id, std::move(texture), image);
 }
 
 void TextureStore::Offer(std::unordered_map<std::string, render::PixelImage> painted) {
   offered_ = std::move(painted);
 }
 
-SDL_Texture* TextureStore::KeepArt(const std::string& id, TexturePtr texture, size_t bytes,
-                                   bool opaque) {
-  if (opaque) opaque_.insert(texture.get());
+void TextureStore::NoteOpacity(SDL_Texture* texture, const render::PixelImage& image) {
+  if (!texture) return;
+  render::PixelRect inside = render::OpaqueInside(image);
+  if (inside.w * inside.h > 0) opaqueInside_[texture] = inside;
+}
+
+SDL_Texture* TextureStore::KeepArt(const std::string& id, TexturePtr texture,
+                                   const render::PixelImage& image) {
+  NoteOpacity(texture.get(), image);
+  bool opaque = IsOpaque(texture.get());
   return art_
-      .Add(id, std::move(texture), bytes, opaque,
+      .Add(id, std::move(texture), image.pixels.size(), opaque,
            [this](const render::ArtCache<TexturePtr>::Entry& dropped) {
-             opaque_.erase(dropped.art.get());
+             opaqueInside_.erase(dropped.art.get());
            })
       .art.get();
+}
+
+bool TextureStore::IsOpaque(SDL_Texture* texture) const {
+  auto found = opaqueInside_.find(texture);
+  if (found == opaqueInside_.end()) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return found->second.x == 0 && found->second.y == 0 && found->second.w == w &&
+         found->second.h == h;
+}
+
+render::PixelRect TextureStore::OpaqueInside(SDL_Texture* texture) const {
+  auto found = opaqueInside_.find(texture);
+  return found == opaqueInside_.end() ? render::PixelRect{} : found->second;
 }
 
 const render::PixelImage* TextureStore::FileImage(const std::string& path) {
@@ -69,6 +88,7 @@ SDL_Texture* TextureStore::File(const std::string& path) {
   const render::PixelImage* image = FileImage(path);
   TexturePtr texture = image ? TextureFromImage(renderer_, *image) : nullptr;
   if (image && !texture) log_.Warning("Renderer: no texture for " + path + ": " + SDL_GetError());
+  if (image) NoteOpacity(texture.get(), *image);
   return files_.emplace(path, std::move(texture)).first->second.get();
 }
 
@@ -90,7 +110,7 @@ SDL_Texture* TextureStore::File(const std::string& path, int width, int height) 
                                                    width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
     return File(path);
-  return KeepArt(id, TextureFromImage(renderer_, stretched), stretched.pixels.size(), false);
+  return KeepArt(id, TextureFromImage(renderer_, stretched), stretched);
 }
 
 }  // namespace vajeh::sdl

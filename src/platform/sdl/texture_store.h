@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 
 #include "platform/sdl/sdl_handles.h"
 #include "render/art_cache.h"
 #include "render/art_painter.h"
+#include "render/frame_plan.h"
 
 namespace engine {
 class Log;
@@ -49,7 +49,10 @@ class TextureStore {
 
   // True for art with no translucent pixel: drawn without blending when its
   // tint is opaque, which is what keeps software-rendered frames cheap.
-  bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+  bool IsOpaque(SDL_Texture* texture) const;
+  // The texture's opaque middle (render::OpaqueInside), in its pixels; empty
+  // when it has none or is not one of these.
+  render::PixelRect OpaqueInside(SDL_Texture* texture) const;
 
   size_t artCount() const { return art_.count(); }
   size_t artBytes() const { return art_.bytes(); }
@@ -63,14 +66,15 @@ class TextureStore {
   engine::Log& log_;
   std::filesystem::path contentRoot_;
   // Keeps `texture` under `id` with the art, letting older art go past the budget.
-  SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, size_t bytes, bool opaque);
+  SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, const render::PixelImage& image);
+  void NoteOpacity(SDL_Texture* texture, const render::PixelImage& image);
 
   render::ArtCache<TexturePtr> art_;
   std::unordered_map<std::string, render::PixelImage> offered_;
   const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
   std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
-  std::set<SDL_Texture*> opaque_;
+  std::unordered_map<SDL_Texture*, render::PixelRect> opaqueInside_;
 };
 
 }  // namespace vajeh::sdl

@@ -7,7 +7,9 @@
 #include "app/headless_game.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/label_fonts.h"
+#include "platform/sdl/renderer.h"
 #include "platform/sdl/screenshot.h"
+#include "render/draw_list.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -47,6 +49,41 @@ TEST(DrawingMatchTest, HeadlessFramesMatchTheSoftwareRenderersPixelForPixel) {
       EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     }
   }
+}
+
+// A window draws with textures in its own colour order, where a surface of
+// ours keeps the images' order: the pixels are the same.
+TEST(DrawingMatchTest, AWindowsFramesMatchTheSharedDrawing) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+  for (const char* scene : {"Levels", "1"}) {
+    SCOPED_TRACE(scene);
+    TempDir dir;
+    vajeh::HeadlessGame game(
+        vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+    game.world().LoadSceneNow(scene);
+    game.RunFor(1.0f);
+    auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+    vajeh::render::RendererOptions options{VAJEH_SOURCE_DIR "/content", labels.get()};
+    const int w = 540, h = 960;
+    vajeh::sdl::WindowPtr window(SDL_CreateWindow("match", 0, 0, w, h, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window) << SDL_GetError();
+    vajeh::sdl::RendererPtr software(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    ASSERT_TRUE(software) << SDL_GetError();
+    vajeh::sdl::Renderer renderer(software.get(), game.log(), options);
+    vajeh::render::PixelImage drawn(w, h);
+    for (int frame = 0; frame < 3; ++frame) {  // the later frames from kept textures
+      game.world().Step(1.0f / 60);
+      auto view = renderer.View(game.world());
+      renderer.Draw(vajeh::render::CollectDrawList(game.world(), view), view);
+      ASSERT_EQ(SDL_RenderReadPixels(software.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                     drawn.pixels.data(), w * 4),
+                0);
+      SDL_RenderPresent(software.get());
+    }
+    Difference d = Compare(drawn, vajeh::DrawWorldImage(game.world(), w, h, options));
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
