@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "core/palette.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "platform/sdl/dimming.h"
 #include "render/frame_plan.h"
 
 namespace vajeh::sdl {
@@ -94,11 +97,15 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
   if (end - 1 > shown && !kept(end) && !steady(end)) --end;
   size_t from = static_cast<size_t>(shown);
   if (kept(end)) {
-    // The backdrop as kept: the bars and every pixel of the canvas, unblended.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
     ++keptFrames_;
     from = static_cast<size_t>(end) + 1;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (from < commands_.size() && ShowDimmedBackdrop(commands_[from], base)) {
+      ++from;  // a fading curtain, worked out over the backdrop in one pass
+    } else {
+      // The backdrop as kept: the bars and every pixel of the canvas, unblended.
+      SDL_RenderCopy(renderer_, backdrop_.get(), nullptr, nullptr);
+    }
   } else {
     DrawBase(base);
     if (steady(end)) {
@@ -194,15 +201,60 @@ bool Renderer::KeepBackdrop(const Base& base) {
     if (!backdrop_) return false;
     SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
   }
+  backdropCommands_.clear();
+  const size_t row = static_cast<size_t>(base.width);
+  backdropPixels_.resize(row * static_cast<size_t>(base.height));
+  if (SDL_RenderReadPixels(renderer_, nullptr, TextureFormatsFor(renderer_).opaque,
+                           backdropPixels_.data(), base.width * 4) != 0)
+    return false;
   void* pixels = nullptr;
   int pitch = 0;
-  backdropCommands_.clear();
   if (SDL_LockTexture(backdrop_.get(), nullptr, &pixels, &pitch) != 0) return false;
-  bool read = SDL_RenderReadPixels(renderer_, nullptr, TextureFormatsFor(renderer_).opaque, pixels,
-                                   pitch) == 0;
+  for (int y = 0; y < base.height; ++y)
+    std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                &backdropPixels_[row * static_cast<size_t>(y)], row * 4);
   SDL_UnlockTexture(backdrop_.get());
-  if (!read) return false;
   backdropBase_ = base;
+  return true;
+}
+
+bool Renderer::ShowDimmedBackdrop(const Command& fill, const Base& base) {
+  const SDL_Rect canvas{base.plan.clip.x, base.plan.clip.y, base.plan.clip.w, base.plan.clip.h};
+  if (fill.kind != Command::Kind::Fill || fill.blend != SDL_BLENDMODE_BLEND ||
+      !fill.Covers(canvas) ||
+      backdropPixels_.size() != static_cast<size_t>(base.width) * base.height)
+    return false;
+  const Uint32 format = TextureFormatsFor(renderer_).opaque;
+  int w = 0, h = 0;
+  if (dimmed_) SDL_QueryTexture(dimmed_.get(), nullptr, nullptr, &w, &h);
+  if (!dimmed_ || w != base.width || h != base.height) {
+    dimmed_.reset(
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, base.width, base.height));
+    if (!dimmed_) return false;
+    SDL_SetTextureBlendMode(dimmed_.get(), SDL_BLENDMODE_NONE);
+  }
+  std::unique_ptr<SDL_PixelFormat, decltype(&SDL_FreeFormat)> layout(SDL_AllocFormat(format),
+                                                                     SDL_FreeFormat);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!layout || SDL_LockTexture(dimmed_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const Dimming dimming(*layout, fill.colour);
+  const size_t row = static_cast<size_t>(base.width);
+  for (int y = 0; y < base.height; ++y) {
+    const Uint32* in = &backdropPixels_[row * static_cast<size_t>(y)];
+    auto* out =
+        reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+    if (y < canvas.y || y >= canvas.y + canvas.h) {
+      std::memcpy(out, in, row * 4);  // a bar: the fill stops at the canvas
+      continue;
+    }
+    std::memcpy(out, in, static_cast<size_t>(canvas.x) * 4);
+    dimming.Apply(in + canvas.x, out + canvas.x, static_cast<size_t>(canvas.w));
+    const size_t right = static_cast<size_t>(canvas.x + canvas.w);
+    std::memcpy(out + right, in + right, (row - right) * 4);
+  }
+  SDL_UnlockTexture(dimmed_.get());
+  SDL_RenderCopy(renderer_, dimmed_.get(), nullptr, nullptr);
   return true;
 }
 

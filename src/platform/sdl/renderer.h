@@ -107,6 +107,10 @@ class Renderer {
   int BackdropEnd(const Base& base, int shown) const;
   // Whether `kept` begins with this frame's commands up to `end`.
   bool SamePrefix(const std::vector<Command>& kept, int end) const;
+  // Shows the kept backdrop under `fill`, a translucent fill over the whole
+  // canvas, blended by the renderer itself; false when it cannot (the fill
+  // is then drawn over a copy of the backdrop).
+  bool ShowDimmedBackdrop(const Command& fill, const Base& base);
   // Reads the output back into the kept backdrop; false when it cannot.
   bool KeepBackdrop(const Base& base);
   // Copies the frame painted ahead to the output when it shows this list in
@@ -129,6 +133,8 @@ class Renderer {
   std::vector<Command> commands_, lastCommands_;
   Base lastBase_;
   TexturePtr backdrop_;
+  std::vector<Uint32> backdropPixels_;  // the kept backdrop's pixels, rows without padding
+  TexturePtr dimmed_;                   // the backdrop under this frame's curtain
   Base backdropBase_;
   std::vector<Command> backdropCommands_;  // what the kept backdrop shows
   int keptFrames_ = 0;

@@ -202,6 +202,28 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
                 [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.4f; }, true},
            Step{"and on", [&] { dialog.GetComponent<engine::Picture>()->color.a = 0.3f; }, true},
            Step{"the dialog closes", [&] { dialog.SetActive(false); }, false},
+           Step{"a curtain starts to fade in over it",
+                [&] {
+                  engine::Object& curtain = FullScreen("Curtain", art::kFill);
+                  curtain.GetComponent<engine::Picture>()->color = {0.1f, 0.2f, 0.3f, 0.25f};
+                  // what stays shown over the curtain, as the coins do
+                  engine::Object& coins = world.Create("Coins", &world.sceneRoot());
+                  coins.rect.sizeDelta = {200, 80};
+                  coins.AddComponent<engine::Picture>().sprite = art::Builtin(art::kPanel);
+                },
+                true},
+           Step{"the curtain darkens over the kept screen",
+                [&] {
+                  world.sceneRoot().FindChild("Curtain")->GetComponent<engine::Picture>()->color.a =
+                      0.7f;
+                },
+                true},
+           Step{"the curtain goes",
+                [&] {
+                  world.sceneRoot().FindChild("Curtain")->SetActive(false);
+                  world.sceneRoot().FindChild("Coins")->SetActive(false);
+                },
+                false},
            Step{"a plain screen over everything, hiding it",
                 [&] {
                   FullScreen("Advertisement", art::kFill).GetComponent<engine::Picture>()->color =
