@@ -76,6 +76,8 @@ OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
       render::PixelRenderer drawing(game.log(), {game.options().contentDir, opened.labels.get()});
       render::PaintedFrame frame{list.signature, view, {}};
       drawing.Draw(list, view, frame.pixels);
+      render::SwapRedAndBlue(frame.pixels);
+      frame.blueFirst = true;
       opened.firstFrame = drawing.TakePainted();
       opened.firstFrame->frame = std::move(frame);
     } else {

@@ -1,12 +1,18 @@
 #include "render/painted_art.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/ui.h"
 #include "render/art_painter.h"
 #include "render/frame_plan.h"
 
 namespace vajeh::render {
+
+void SwapRedAndBlue(PixelImage& image) {
+  uint8_t* p = image.pixels.data();
+  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) std::swap(p[i], p[i + 2]);
+}
 
 PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels) {
   PaintedArt painted;

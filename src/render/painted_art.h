@@ -27,7 +27,15 @@ struct PaintedFrame {
   std::uint64_t signature = 0;
   CanvasView view;
   PixelImage pixels;
+  // The pixels' bytes are B, G, R, A rather than R, G, B, A: the order of
+  // most windows (X11's), put so ahead that the window need not reorder
+  // them while the player waits.
+  bool blueFirst = false;
 };
+
+// Swaps each pixel's red and blue bytes, turning R, G, B, A into B, G, R, A
+// and back.
+void SwapRedAndBlue(PixelImage& image);
 
 struct PaintedArt {
   std::unordered_map<std::string, PixelImage> art;  // by CachedArtId, any tint painted in

@@ -138,7 +138,18 @@ bool Renderer::ShowPaintedFrame(const render::DrawList& list, const render::Canv
   render::PaintedFrame frame = std::move(*offeredFrame_);
   offeredFrame_.reset();
   if (!software_ || frame.signature != list.signature || !(frame.view == view)) return false;
-  shownFrame_ = TextureFromImage(renderer_, frame.pixels);
+  const render::PixelImage& pixels = frame.pixels;
+  if (frame.blueFirst && TextureFormatsFor(renderer_).opaque == SDL_PIXELFORMAT_RGB888) {
+    // Already in the window's order: copied as it is.
+    shownFrame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                        pixels.width, pixels.height));
+    if (shownFrame_ &&
+        SDL_UpdateTexture(shownFrame_.get(), nullptr, pixels.pixels.data(), pixels.width * 4) != 0)
+      shownFrame_.reset();
+  } else {
+    if (frame.blueFirst) render::SwapRedAndBlue(frame.pixels);
+    shownFrame_ = TextureFromImage(renderer_, frame.pixels);
+  }
   if (!shownFrame_) return false;
   SDL_SetTextureBlendMode(shownFrame_.get(), SDL_BLENDMODE_NONE);
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -367,6 +367,47 @@ TEST_F(RendererTest, AWholeFramePaintedAheadShowsOnceAndTheNextFrameDrawsWithIts
   EXPECT_TRUE(frame(other) == expected);
 }
 
+// A frame painted ahead in the window's byte order shows its colours in a
+// window, and in a surface of ours, which takes the usual order.
+TEST_F(RendererTest, AFramePaintedAheadBlueFirstShowsItsColours) {
+  sample_screen::Build(world);
+  world.Step(1.0f / 60);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+  const int w = 540, h = 960;
+  vajeh::sdl::WindowPtr window(SDL_CreateWindow("ahead", 0, 0, w, h, SDL_WINDOW_HIDDEN));
+  ASSERT_TRUE(window) << SDL_GetError();
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  for (auto [what, output] :
+       {std::pair{"window", SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)},
+        {"surface", SDL_CreateSoftwareRenderer(surface.get())}}) {
+    SCOPED_TRACE(what);
+    vajeh::sdl::RendererPtr software(output);
+    ASSERT_TRUE(software);
+    vajeh::sdl::Renderer renderer(software.get(), log, {});
+    auto view = renderer.View(world);
+    vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
+    vajeh::render::PaintedFrame painted{list.signature, view, vajeh::render::PixelImage(w, h)};
+    for (size_t i = 0; i < painted.pixels.pixels.size(); i += 4)
+      painted.pixels.pixels[i] = 50, painted.pixels.pixels[i + 1] = 100,
+      painted.pixels.pixels[i + 2] = 200, painted.pixels.pixels[i + 3] = 255;
+    painted.blueFirst = true;
+    vajeh::render::PaintedArt art;
+    art.frame = std::move(painted);
+    renderer.Offer(std::move(art));
+    renderer.Draw(list, view);
+    std::vector<uint8_t> shown(static_cast<size_t>(w) * h * 4);
+    ASSERT_EQ(
+        SDL_RenderReadPixels(software.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), w * 4),
+        0);
+    int right = 0;
+    for (size_t i = 0; i < shown.size(); i += 4)
+      right += shown[i] == 200 && shown[i + 1] == 100 && shown[i + 2] == 50;
+    EXPECT_EQ(right, w * h);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
   vajeh::sdl::SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
