@@ -30,15 +30,25 @@ Difference Compare(const vajeh::render::PixelImage& a, const vajeh::render::Pixe
   return d;
 }
 
-TEST(DrawingMatchTest, HeadlessFramesMatchTheSoftwareRenderersPixelForPixel) {
-  for (const char* scene : {"Menu", "Levels", "1", "3"}) {
-    TempDir dir;
-    vajeh::HeadlessGame game(
-        vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
+// The game a second into `scene`, with the fonts to draw it.
+struct Shown {
+  explicit Shown(const char* scene)
+      : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt}) {
     game.world().LoadSceneNow(scene);
     game.RunFor(1.0f);
-    auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
-    vajeh::render::RendererOptions options{VAJEH_SOURCE_DIR "/content", labels.get()};
+  }
+  TempDir dir;
+  vajeh::HeadlessGame game;
+  std::unique_ptr<vajeh::render::LabelPainter> labels =
+      vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
+  vajeh::render::RendererOptions options{VAJEH_SOURCE_DIR "/content", labels.get()};
+};
+
+TEST(DrawingMatchTest, HeadlessFramesMatchTheSoftwareRenderersPixelForPixel) {
+  for (const char* scene : {"Menu", "Levels", "1", "3"}) {
+    Shown shown(scene);
+    vajeh::HeadlessGame& game = shown.game;
+    const vajeh::render::RendererOptions& options = shown.options;
     for (auto [w, h] : {std::pair{540, 960}, {720, 1000}}) {
       SCOPED_TRACE(std::string(scene) + " " + std::to_string(w) + "x" + std::to_string(h));
       auto window = vajeh::sdl::RenderWorldImage(game.world(), w, h, options);
@@ -57,13 +67,9 @@ TEST(DrawingMatchTest, AWindowsFramesMatchTheSharedDrawing) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
   for (const char* scene : {"Levels", "1"}) {
     SCOPED_TRACE(scene);
-    TempDir dir;
-    vajeh::HeadlessGame game(
-        vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
-    game.world().LoadSceneNow(scene);
-    game.RunFor(1.0f);
-    auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
-    vajeh::render::RendererOptions options{VAJEH_SOURCE_DIR "/content", labels.get()};
+    Shown shown(scene);
+    vajeh::HeadlessGame& game = shown.game;
+    const vajeh::render::RendererOptions& options = shown.options;
     const int w = 540, h = 960;
     vajeh::sdl::WindowPtr window(SDL_CreateWindow("match", 0, 0, w, h, SDL_WINDOW_HIDDEN));
     ASSERT_TRUE(window) << SDL_GetError();
