@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "platform/sdl/dimming.h"
 #include "render/frame_plan.h"
+#include "render/ink_crop.h"
 
 namespace vajeh::sdl {
 namespace {
@@ -366,6 +367,7 @@ void Renderer::AddLabel(const render::DrawItem& item, const render::CanvasView& 
     return painter.Paint(look);
   };
   auto keep = [this](render::LabelImage& painted) {
+    render::CropToInk(painted);
     TexturePtr texture = TextureFromImage(renderer_, painted.image);
     painted.image = render::PixelImage();  // the texture holds the pixels now
     return texture;
