@@ -52,3 +52,14 @@ foreach(cached OPENSSL_CRYPTO_LIBRARY OPENSSL_SSL_LIBRARY)
     endif()
   endif()
 endforeach()
+
+# The program's own relocations packed (DT_RELR, glibc 2.36 and later): its
+# twenty thousand pointers to itself are a few kilobytes of bitmaps to read
+# at every start instead of half a megabyte of entries.
+if(NOT EMSCRIPTEN AND NOT VAJEH_SANITIZE AND NOT VAJEH_FUZZ)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VAJEH_LINKER_PACKS_RELOCS)
+  if(VAJEH_LINKER_PACKS_RELOCS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
+endif()
