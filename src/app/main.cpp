@@ -1,10 +1,9 @@
 // The vajeh program: the game in a window, or headless for scripts.
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/end_program.h"
 #include "app/headless_main.h"
 #include "app/options.h"
 #include "app/window_main.h"
@@ -26,11 +25,5 @@ int main(int argc, char** argv) {
     std::cerr << "vajeh: --script plays with --headless or --screenshot\n";
     return 2;
   }
-  const int code = vajeh::RunWindowed(parsed.options);
-  // The game is saved and closed by now. What exit() would still do is the
-  // libraries' own tidying, which first waits for any library still being
-  // read in (the sound's, just after the first frame): a player who closes
-  // the window at once should not wait for that.
-  std::fflush(nullptr);
-  std::_Exit(code);
+  vajeh::EndProgram(vajeh::RunWindowed(parsed.options));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/end_program.h"
 #include "app/game_files.h"
 #include "app/game_session.h"
 #include "app/log_file.h"
@@ -152,7 +153,10 @@ int RunWindowed(const AppOptions& options) {
   loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
   RunFrameLoop(game.world(), *frontend, loop);
   game.world().audio().SetOutput(nullptr);
-  return 0;
+  // The game closes, saving what it still holds; the window is left to the
+  // end of the process, which takes it off the screen at once.
+  opened.game.reset();
+  EndProgram(0);
 #else
   (void)options;
   std::cerr << "vajeh: built without the SDL front end; use --headless\n";

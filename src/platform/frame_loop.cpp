@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/frame_pacer.h"
 
@@ -44,7 +45,13 @@ bool FrameLoop::Turn(bool mayWait) {
     wait = std::min(wait, std::max(0.0, options_.closeAfterSeconds - Since(opened_)));
   bool running = true;
   bool activity = false;
-  for (const FrontendEvent& event : frontend_.PollEvents(wait)) {
+  // The first frame goes up before anything that came while the window
+  // opened is read (the window's own news of being mapped and focused,
+  // mostly, which takes a while to go through): none of it changes what the
+  // first frame shows, and the next turn reads it all.
+  const bool first = stats_.framesStepped == 0;
+  for (const FrontendEvent& event :
+       first ? std::vector<FrontendEvent>{} : frontend_.PollEvents(wait)) {
     if (event.kind == FrontendEvent::Kind::Quit) running = false;
     if (event.kind == FrontendEvent::Kind::Redraw) redraw_ = true;
     if (QueueInput(event, world_, ViewOf(frontend_, world_))) activity = true;

@@ -52,7 +52,6 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
     log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
     return;
   }
-  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   if (accelerated)
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -90,6 +89,10 @@ void SdlFrontend::Present(const render::DrawList& list, const render::CanvasView
   if (!renderer_) return;
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());
+  // What the first frame does not need waits until it is up: the smallest
+  // size is told to the window manager with a round trip to the display.
+  if (!presented_ && window_)
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   presented_ = true;
 }
 

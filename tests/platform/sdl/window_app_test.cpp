@@ -9,6 +9,8 @@
 #include <cstdlib>
 
 #include "core/art.h"
+#include "platform/sdl/sdl_frontend.h"
+#include "render/draw_list.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
 
@@ -73,7 +75,9 @@ TEST_F(WindowAppTest, ATimerWakesTheSleepingLoopAndItsChangeIsDrawn) {
   options.stats = &stats;
   ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0);
   EXPECT_EQ(box.GetComponent<engine::Picture>()->color, (engine::Color{1, 0, 0, 1}));
-  EXPECT_EQ(stats.framesDrawn, 2);
+  // The first frame; again for the window's news of being shown, read once
+  // the first frame is up; and the timer's change.
+  EXPECT_EQ(stats.framesDrawn, 3);
   EXPECT_GE(world.time(), 0.3);
 }
 
@@ -86,6 +90,22 @@ TEST_F(WindowAppTest, ExitAfterTheFirstFrameLeavesOnceItIsPresented) {
   ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0);
   EXPECT_EQ(stats.framesDrawn, 1);
   EXPECT_EQ(stats.framesStepped, 1);
+}
+
+// The smallest size the window may be dragged to is set, with the first
+// frame (the round trip to the display it takes waits until that is up).
+TEST_F(WindowAppTest, TheWindowGetsItsSmallestSizeWithTheFirstFrame) {
+  sample_screen::Build(world);
+  vajeh::sdl::SdlFrontendOptions options;
+  options.sound = false;
+  vajeh::sdl::SdlFrontend window(log, options);
+  ASSERT_TRUE(window.ok());
+  auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
+  window.Present(vajeh::render::CollectDrawList(world, view), view);
+  int w = -1, h = -1;
+  SDL_GetWindowMinimumSize(window.window(), &w, &h);
+  EXPECT_EQ(w, 180);
+  EXPECT_EQ(h, 320);
 }
 
 TEST(WantsAccelerationTest, OnlyARendererOtherThanSoftwareAsksForTheGpu) {
