@@ -17,6 +17,9 @@
 namespace vajeh::sdl {
 namespace {
 
+// Rows of the frame painted ahead copied at a time (see ShowPaintedFrame).
+constexpr int kFrameBandRows = 64;
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
@@ -140,21 +143,34 @@ bool Renderer::ShowPaintedFrame(const render::DrawList& list, const render::Canv
   offeredFrame_.reset();
   if (!software_ || frame.signature != list.signature || !(frame.view == view)) return false;
   const render::PixelImage& pixels = frame.pixels;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame.blueFirst && TextureFormatsFor(renderer_).opaque == SDL_PIXELFORMAT_RGB888) {
-    // Already in the window's order: copied as it is.
+    // Already in the window's order: copied as it is, a band of rows at a
+    // time through one small texture. SDL clears every texture it makes,
+    // and a whole screen's is two megabytes touched for the first time at
+    // the start; SDL draws what was queued from the band before it is
+    // filled again.
+    const int rows = std::min(kFrameBandRows, pixels.height);
     shownFrame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                        pixels.width, pixels.height));
-    if (shownFrame_ &&
-        SDL_UpdateTexture(shownFrame_.get(), nullptr, pixels.pixels.data(), pixels.width * 4) != 0)
-      shownFrame_.reset();
+                                        pixels.width, rows));
+    if (!shownFrame_) return false;
+    SDL_SetTextureBlendMode(shownFrame_.get(), SDL_BLENDMODE_NONE);
+    const int pitch = pixels.width * 4;
+    for (int y = 0; y < pixels.height; y += rows) {
+      SDL_Rect band{0, 0, pixels.width, std::min(rows, pixels.height - y)};
+      SDL_Rect onScreen{0, y, band.w, band.h};
+      if (SDL_UpdateTexture(shownFrame_.get(), &band,
+                            &pixels.pixels[static_cast<size_t>(y) * pitch], pitch) != 0 ||
+          SDL_RenderCopy(renderer_, shownFrame_.get(), &band, &onScreen) != 0)
+        return false;  // drawn in full instead, over what was copied
+    }
   } else {
     if (frame.blueFirst) render::SwapRedAndBlue(frame.pixels);
     shownFrame_ = TextureFromImage(renderer_, frame.pixels);
+    if (!shownFrame_) return false;
+    SDL_SetTextureBlendMode(shownFrame_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, shownFrame_.get(), nullptr, nullptr);
   }
-  if (!shownFrame_) return false;
-  SDL_SetTextureBlendMode(shownFrame_.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, shownFrame_.get(), nullptr, nullptr);
   // The next frame is drawn in full: nothing of this one is known as commands.
   lastCommands_.clear();
   lastBase_ = Base{};

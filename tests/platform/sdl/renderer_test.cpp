@@ -388,9 +388,11 @@ TEST_F(RendererTest, AFramePaintedAheadBlueFirstShowsItsColours) {
     auto view = renderer.View(world);
     vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
     vajeh::render::PaintedFrame painted{list.signature, view, vajeh::render::PixelImage(w, h)};
+    // Each row its own shade, so a row shown in another's place shows.
     for (size_t i = 0; i < painted.pixels.pixels.size(); i += 4)
-      painted.pixels.pixels[i] = 50, painted.pixels.pixels[i + 1] = 100,
-      painted.pixels.pixels[i + 2] = 200, painted.pixels.pixels[i + 3] = 255;
+      painted.pixels.pixels[i] = static_cast<uint8_t>(i / 4 / w % 251),
+      painted.pixels.pixels[i + 1] = 100, painted.pixels.pixels[i + 2] = 200,
+      painted.pixels.pixels[i + 3] = 255;
     painted.blueFirst = true;
     vajeh::render::PaintedArt art;
     art.frame = std::move(painted);
@@ -402,7 +404,7 @@ TEST_F(RendererTest, AFramePaintedAheadBlueFirstShowsItsColours) {
         0);
     int right = 0;
     for (size_t i = 0; i < shown.size(); i += 4)
-      right += shown[i] == 200 && shown[i + 1] == 100 && shown[i + 2] == 50;
+      right += shown[i] == 200 && shown[i + 1] == 100 && shown[i + 2] == i / 4 / w % 251;
     EXPECT_EQ(right, w * h);
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
