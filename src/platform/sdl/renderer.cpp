@@ -66,6 +66,7 @@ render::CanvasView Renderer::View(const engine::World& world) const {
 
 void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view) {
   shownFrame_.reset();
+  shownPixels_ = render::PixelImage();
   if (ShowPaintedFrame(list, view)) return;
   textures_.BeginFrame();
   const ArtPalette& colours = list.look.palette();
@@ -174,6 +175,9 @@ bool Renderer::ShowPaintedFrame(const render::DrawList& list, const render::Canv
   // The next frame is drawn in full: nothing of this one is known as commands.
   lastCommands_.clear();
   lastBase_ = Base{};
+  // Its pixels go with the next frame: handing two megabytes back to the
+  // system is no part of showing the first.
+  shownPixels_ = std::move(frame.pixels);
   return true;
 }
 

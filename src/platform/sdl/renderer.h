@@ -127,7 +127,8 @@ class Renderer {
   render::LabelCache<TexturePtr> labels_;
   std::vector<render::PaintedArt::Label> offeredLabels_;
   std::optional<render::PaintedFrame> offeredFrame_;
-  TexturePtr shownFrame_;  // the frame painted ahead, until the next frame is drawn
+  TexturePtr shownFrame_;           // the frame painted ahead, until the next frame is drawn
+  render::PixelImage shownPixels_;  // and its pixels
 
   bool software_ = false;  // a backdrop is kept only where pixels are costly
   std::vector<Command> commands_, lastCommands_;

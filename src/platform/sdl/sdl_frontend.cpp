@@ -89,20 +89,22 @@ void SdlFrontend::Present(const render::DrawList& list, const render::CanvasView
   if (!renderer_) return;
   renderer_->Draw(list, view);
   SDL_RenderPresent(sdlRenderer_.get());
-  // What the first frame does not need waits until it is up: the smallest
-  // size is told to the window manager with a round trip to the display.
-  if (!presented_ && window_)
-    SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   presented_ = true;
 }
 
 std::vector<FrontendEvent> SdlFrontend::PollEvents(double seconds) {
-  // Sound opens on a thread of its own once the first frame is on screen and
-  // the game has time to wait: the mixer's thirty libraries then load while
-  // the player takes the screen in, not beside the first frame or a close
-  // that follows it at once. (The program ends without waiting for them; see
-  // main().)
-  if (presented_ && seconds > 0 && audio_) audio_->BeginOpening();
+  // What the first frame does not need waits until it is on screen and the
+  // game has time to wait. Sound opens on a thread of its own: the mixer's
+  // thirty libraries then load while the player takes the screen in, not
+  // beside the first frame or a close that follows it at once (the program
+  // ends without waiting for them; see EndProgram). The window's smallest
+  // size is told to the window manager, a round trip to the display.
+  if (presented_ && seconds > 0) {
+    if (audio_) audio_->BeginOpening();
+    if (!smallestSizeSet_ && window_)
+      SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+    smallestSizeSet_ = true;
+  }
   std::vector<FrontendEvent> events;
   SDL_Event event;
   bool have;

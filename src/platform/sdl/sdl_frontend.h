@@ -65,6 +65,7 @@ class SdlFrontend : public SoundAndLinks {
   RendererPtr sdlRenderer_;
   std::unique_ptr<Renderer> renderer_;
   bool presented_ = false;  // sound opens once the first frame is on screen
+  bool smallestSizeSet_ = false;
 };
 
 }  // namespace vajeh::sdl

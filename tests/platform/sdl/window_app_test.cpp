@@ -92,9 +92,10 @@ TEST_F(WindowAppTest, ExitAfterTheFirstFrameLeavesOnceItIsPresented) {
   EXPECT_EQ(stats.framesStepped, 1);
 }
 
-// The smallest size the window may be dragged to is set, with the first
-// frame (the round trip to the display it takes waits until that is up).
-TEST_F(WindowAppTest, TheWindowGetsItsSmallestSizeWithTheFirstFrame) {
+// The smallest size the window may be dragged to is set once the first
+// frame is up and the loop waits (the round trip to the display it takes
+// is no part of the start).
+TEST_F(WindowAppTest, TheWindowGetsItsSmallestSizeAfterTheFirstFrame) {
   sample_screen::Build(world);
   vajeh::sdl::SdlFrontendOptions options;
   options.sound = false;
@@ -102,6 +103,7 @@ TEST_F(WindowAppTest, TheWindowGetsItsSmallestSizeWithTheFirstFrame) {
   ASSERT_TRUE(window.ok());
   auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
   window.Present(vajeh::render::CollectDrawList(world, view), view);
+  window.PollEvents(0.001);
   int w = -1, h = -1;
   SDL_GetWindowMinimumSize(window.window(), &w, &h);
   EXPECT_EQ(w, 180);
