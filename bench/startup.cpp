@@ -61,17 +61,17 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
   if (std::system(rm.c_str()) != 0) state.SkipWithError("cannot remove the data folder");
 }
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, Menu, "Menu")
-    ->Arg(41)
+    ->Arg(101)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, Levels, "Levels")
-    ->Arg(41)
+    ->Arg(101)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1, "1")
-    ->Arg(41)
+    ->Arg(101)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
