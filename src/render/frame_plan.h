@@ -14,6 +14,7 @@ namespace vajeh::render {
 
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 struct FramePlan {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "render/render_test_support.h"
+
 namespace {
 
 using vajeh::render::CropToInk;
@@ -37,10 +39,7 @@ TEST(InkCropTest, FindsTheInkWithAClearMargin) {
        }) {
     SCOPED_TRACE(c.what);
     PixelRect r = InkBounds(c.image, 1);
-    EXPECT_EQ(r.x, c.expected.x);
-    EXPECT_EQ(r.y, c.expected.y);
-    EXPECT_EQ(r.w, c.expected.w);
-    EXPECT_EQ(r.h, c.expected.h);
+    EXPECT_EQ(r, c.expected);
   }
 }
 

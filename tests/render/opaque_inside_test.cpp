@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "render/render_test_support.h"
+
 namespace {
 
 using vajeh::render::OpaqueInside;
@@ -40,10 +42,7 @@ TEST(OpaqueInsideTest, FindsTheOpaqueMiddleOfAPicture) {
        }) {
     SCOPED_TRACE(c.what);
     PixelRect r = OpaqueInside(c.image);
-    EXPECT_EQ(r.x, c.expected.x);
-    EXPECT_EQ(r.y, c.expected.y);
-    EXPECT_EQ(r.w, c.expected.w);
-    EXPECT_EQ(r.h, c.expected.h);
+    EXPECT_EQ(r, c.expected);
     for (int y = r.y; y < r.y + r.h; ++y)
       for (int x = r.x; x < r.x + r.w; ++x) ASSERT_EQ(c.image.At(x, y).a, 255);
   }

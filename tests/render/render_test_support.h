@@ -12,12 +12,18 @@
 #include "engine/object.h"
 #include "engine/world.h"
 #include "render/canvas_view.h"
+#include "render/frame_plan.h"
 #include "render/pixel_image.h"
 
 namespace vajeh {
 inline std::ostream& operator<<(std::ostream& os, Rgba c) {
   return os << "rgb(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
+namespace render {
+inline std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
+  return os << r.w << "x" << r.h << " at (" << r.x << "," << r.y << ")";
+}
+}  // namespace render
 }  // namespace vajeh
 
 namespace render_probe {

@@ -59,8 +59,7 @@ bool TextureStore::IsOpaque(SDL_Texture* texture) const {
   if (found == opaqueInside_.end()) return false;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  return found->second.x == 0 && found->second.y == 0 && found->second.w == w &&
-         found->second.h == h;
+  return found->second == render::PixelRect{0, 0, w, h};
 }
 
 render::PixelRect TextureStore::OpaqueInside(SDL_Texture* texture) const {
