@@ -180,15 +180,16 @@ Object& BuildLetterPicker(engine::World& world, Object& sceneRoot, Level& level)
 // to tap while it shows; on the first level only.
 StartHint& BuildStartHint(engine::World& world, Object& sceneRoot) {
   Object& start = world.Create("StartHint", &sceneRoot);
-  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -420}, {860, 280});
+  // Below the clue card (its foot at 570), above level 1's answer row.
+  Place(start, {0.5f, 1}, {0.5f, 1}, {0, -580}, {860, 220});
   AddPicture(start, art::kPanel).cornerRadius = 40;
   Object& startText = world.Create("Text", &start);
-  Place(startText, kCenter, kCenter, {-40, 0}, {680, 240});
+  Place(startText, kCenter, kCenter, {-40, 0}, {680, 190});
   AddLabel(startText,
            "هر جا گیر کردی، دکمه‌ی راهنما کمکت می‌کند.", 50,
            art::kText);
   auto& startHint = start.AddComponent<StartHint>();
-  AddCloseButton(world, start, {360, 80})
+  AddCloseButton(world, start, {360, 50})
       .AddListener([startRef = engine::Ref<StartHint>(&startHint)] {
         if (startRef) startRef->Close();
       });

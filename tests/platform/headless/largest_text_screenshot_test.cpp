@@ -4,6 +4,7 @@
 // larger than at the normal size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,21 +123,40 @@ TEST_F(LargestTextTest, AThreeDigitLevelHeaderStaysInItsBox) {
   ExpectTextInsideBoxes(Named("LevelHeader"), "level 120's header");
 }
 
-// Level 1 opens with the start card under the clue; at the largest text size
-// the card covered the clue's second line.
+// Level 1 opens with the start card under the clue; it covered the clue's
+// second line, at the largest text size and at the normal one too. (Its own
+// text is the clue's colour, so the clue's ink is looked for, with the card
+// closed, where the card was.)
 TEST_F(LargestTextTest, TheStartCardLeavesTheWholeClueInSight) {
-  game.world().LoadSceneNow("1");
-  game.RunFor(0.3f);
-  vajeh::SetTextSize(game.prefs(), vajeh::TextSize::Largest);
-  engine::Object& clue = Named("Clue");
-  const Rgba ink = InkOf(*clue.GetComponent<engine::Label>());
-  const int withCard = Ink(Render(), view, clue, ink);
-  game.Tap(Named("StartHint").child(1));  // its close cross
-  game.RunFor(0.3f);
-  ASSERT_FALSE(Named("StartHint").activeSelf());
-  const int withoutCard = Ink(Render(), view, clue, ink);
-  EXPECT_GE(withCard, withoutCard * 0.99)
-      << withCard << " of the clue's " << withoutCard << " ink pixels show beside the start card";
+  for (vajeh::TextSize size : {vajeh::TextSize::Normal, vajeh::TextSize::Largest}) {
+    SCOPED_TRACE(size == vajeh::TextSize::Normal ? "normal text" : "largest text");
+    game.world().LoadSceneNow("1");
+    game.RunFor(0.3f);
+    vajeh::SetTextSize(game.prefs(), size);
+    game.RunFor(0.1f);
+    engine::Object& card = Named("StartHint");
+    ASSERT_TRUE(card.activeSelf());
+    Render();
+    const auto corners = card.WorldCorners();
+    const engine::Vec2 cardFrom = view.ToPixels(corners[1]), cardTo = view.ToPixels(corners[3]);
+    game.Tap(card.child(1));  // its close cross
+    game.RunFor(0.3f);
+    ASSERT_FALSE(card.activeSelf());
+    engine::Object& clue = Named("Clue");
+    const Rgba ink = InkOf(*clue.GetComponent<engine::Label>());
+    const PixelImage shown = Render();
+    const auto clueCorners = clue.WorldCorners();
+    const engine::Vec2 clueFrom = view.ToPixels(clueCorners[1]),
+                       clueTo = view.ToPixels(clueCorners[3]);
+    int hidden = 0;
+    for (int y = static_cast<int>(std::max(cardFrom.y, clueFrom.y));
+         y < static_cast<int>(std::min(cardTo.y, clueTo.y)); ++y)
+      for (int x = static_cast<int>(std::max(cardFrom.x, clueFrom.x));
+           x < static_cast<int>(std::min(cardTo.x, clueTo.x)); ++x)
+        hidden += render_probe::Near(shown.At(x, y), ink, 40);
+    EXPECT_EQ(hidden, 0) << "the clue's ink pixels under the start card";
+    EXPECT_GT(Ink(shown, view, clue, ink), 0);
+  }
 }
 
 // Caption-coloured pixels in the outer `edge` pixels of the button's left and
