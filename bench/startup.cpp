@@ -1,15 +1,30 @@
 // Process start to the first presented frame, the way a player starts the
-// game (sound on, saves from an earlier start), beside the bare SDL program
-// (bench/bare/bare_sdl.c) opening the same window: fresh processes, timed
-// from fork to exit, alternating. `vajeh --exit-after-first-frame` leaves
-// right after its first present, so its figure includes the whole shutdown.
-// Needs a display (bench/run-all starts Xvfb), except BM_LoaderToExit.
+// game (sound on, saves from an earlier start, as an ordinary user), beside
+// the bare SDL program (bench/bare/bare_sdl.c) opening the same window:
+// fresh processes, timed from fork to exit, alternating.
+// `vajeh --exit-after-first-frame` leaves right after its first present, so
+// its figure includes the whole shutdown. Needs a display (bench/run-all
+// starts Xvfb), except BM_LoaderToExit.
+//
+// Two things a player's desktop has and a test display may lack:
+// - Another client. An X server with none left resets itself, and a program
+//   started then waits some 12 ms for it: the same wait in both programs of
+//   a pair, which hides the difference between them. This program stays
+//   connected while it measures, as a desktop's window manager does.
+// - An ordinary user. Xlib keeps no compose cache for root, so when run as
+//   root the programs run as "nobody", with a home folder of their own.
+#include <X11/Xlib.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +32,43 @@
 
 namespace {
 
+// Whom the measured programs run as, and their folders.
+struct Player {
+  std::filesystem::path folder;  // everything below goes when the benchmark ends
+  std::optional<uid_t> user;     // set when run as root
+  gid_t group = 0;
+  std::filesystem::path home, cache, data;
+
+  Player() {
+    char pattern[] = "/tmp/vajeh-bench-start-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    folder = pattern;
+    home = folder / "home";
+    cache = folder / "cache";
+    data = folder / "data";
+    for (const auto& f : {home, cache, data}) std::filesystem::create_directory(f);
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (!nobody) std::abort();
+      user = nobody->pw_uid;
+      group = nobody->pw_gid;
+      for (const auto& f : {folder, home, cache, data})
+        if (chown(f.c_str(), *user, group) != 0) std::abort();
+    }
+  }
+  ~Player() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  // The game's compiled compose table, as a day's first start lacks it.
+  void ForgetComposeCache() const {
+    std::error_code ignored;
+    std::filesystem::remove_all(cache / "vajeh", ignored);
+  }
+};
+
 // Milliseconds from fork to exit of `argv`; negative when it failed.
-double RunMs(const std::vector<std::string>& argv) {
+double RunMs(const std::vector<std::string>& argv, const Player* player = nullptr) {
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -28,6 +78,14 @@ double RunMs(const std::vector<std::string>& argv) {
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
+    if (player) {
+      setenv("XDG_CACHE_HOME", player->cache.c_str(), 1);
+      if (player->user) {
+        setenv("HOME", player->home.c_str(), 1);
+        if (setgroups(0, nullptr) != 0 || setgid(player->group) != 0 || setuid(*player->user) != 0)
+          std::_Exit(126);
+      }
+    }
     execv(args[0], args.data());
     std::_Exit(127);
   }
@@ -38,28 +96,50 @@ double RunMs(const std::vector<std::string>& argv) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
-  char folder[] = "/tmp/vajeh-bench-start-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  std::vector<std::string> game{
-      VAJEH_GAME, "--exit-after-first-frame", "--scene", scene, "--data-dir", folder};
-  std::vector<std::string> bare{VAJEH_BARE_SDL};
-  // The first start makes the save files; a player's later starts find them.
-  if (RunMs(game) < 0 || RunMs(bare) < 0) {
-    state.SkipWithError("a program did not start (no display?)");
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+// `warm`: the game's compose cache from the start before, as on every start
+// of a day after the first; else it is removed before each of the game's
+// starts.
+void StartToFirstFrame(benchmark::State& state, const char* scene, bool warm) {
+  std::unique_ptr<Display, DisplayCloser> desktop(XOpenDisplay(nullptr));
+  if (!desktop) {
+    state.SkipWithError("no display");
     return;
   }
+  Player player;
+  std::vector<std::string> game{VAJEH_GAME,   "--exit-after-first-frame", "--scene", scene,
+                                "--data-dir", player.data.string()};
+  std::vector<std::string> bare{VAJEH_BARE_SDL};
+  // The first start makes the save files; a player's later starts find them.
+  if (RunMs(game, &player) < 0 || RunMs(bare, &player) < 0) {
+    state.SkipWithError("a program did not start");
+    return;
+  }
+  auto startGame = [&] {
+    if (!warm) player.ForgetComposeCache();
+    return RunMs(game, &player);
+  };
   for (auto _ : state) {
-    bench::Pairs pairs = bench::Alternate(
-        static_cast<int>(state.range(0)), [&] { return RunMs(game); }, [&] { return RunMs(bare); });
+    bench::Pairs pairs = bench::Alternate(static_cast<int>(state.range(0)), startGame,
+                                          [&] { return RunMs(bare, &player); });
     for (double g : pairs.game)
       if (g < 0) state.SkipWithError("the game failed to start");
     pairs.Report(state);
     state.SetIterationTime(bench::Median(pairs.game) / 1000);
   }
-  std::string rm = std::string("rm -rf ") + folder;
-  if (std::system(rm.c_str()) != 0) state.SkipWithError("cannot remove the data folder");
 }
+
+void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
+  StartToFirstFrame(state, scene, true);
+}
+
+void BM_FirstStartOfTheDay(benchmark::State& state, const char* scene) {
+  StartToFirstFrame(state, scene, false);
+}
+
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, Menu, "Menu")
     ->Arg(101)
     ->Iterations(1)
@@ -72,6 +152,12 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, Levels, "Levels")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1, "1")
     ->Arg(101)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_FirstStartOfTheDay, Level1, "1")
+    ->Arg(41)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 #include "render/pixel_renderer.h"
 
 #if VAJEH_HAVE_SDL
+#include "platform/sdl/compose_cache.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/window_app.h"
 #endif
@@ -113,6 +114,10 @@ int RunWindowed(const AppOptions& options) {
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
   const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
+  // Before the thread: the setting lives in the environment.
+  std::optional<sdl::ComposeCacheSetting> composeCache;
+  if (std::getenv("DISPLAY"))
+    if (auto folder = sdl::ComposeCacheFolder()) composeCache.emplace(*folder);
   std::future<OpenedGame> opening;
   try {
     opening = std::async(std::launch::async,
@@ -131,6 +136,9 @@ int RunWindowed(const AppOptions& options) {
   window.contentRoot = ContentDirFrom(options);
   auto frontend = std::make_unique<sdl::SdlFrontend>(windowLog, window);
   opened = opening.valid() ? opening.get() : OpenAndPaint(options, false);
+  // Xlib has read its compose table; a browser the game opens later keeps
+  // its own cache.
+  composeCache.reset();
   if (!opened.game) {
     for (const engine::LogLine& line : windowLog.Lines())
       if (line.level != engine::LogLevel::Info)
