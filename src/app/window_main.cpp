@@ -59,15 +59,26 @@ void SettleFirstScene(engine::World& world) {
 // `composeFrame`: also draw the whole first frame, for a window that draws in
 // software.
 OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
+  // The fonts and emoji pictures are read beside the game's own files, and
+  // what that has to say goes into the game's log once it is open.
+  engine::Log labelsLog;
+  std::future<std::unique_ptr<render::LabelPainter>> labelsOpening;
+  try {
+    labelsOpening =
+        std::async(std::launch::async, [&labelsLog] { return MakeGameLabelPainter(labelsLog); });
+  } catch (const std::system_error&) {
+    // No thread to be had: they are read after the game's files.
+  }
   OpenedGame opened;
   opened.game = OpenGame(options, opened.exitCode, &opened.failure);
+  opened.labels = labelsOpening.valid() ? labelsOpening.get() : MakeGameLabelPainter(labelsLog);
   if (!opened.game) return opened;
   HeadlessGame& game = *opened.game;
   // The player's console hears of trouble only; the whole story goes to a
   // file beside the saves.
   game.log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   KeepLogInFile(game.log(), game.options().dataDir / kLogFileName);
-  opened.labels = MakeGameLabelPainter(game.log());
+  for (const engine::LogLine& line : labelsLog.Lines()) game.log().Write(line.level, line.text);
   SettleFirstScene(game.world());
   try {
     const engine::World& world = game.world();

@@ -1,6 +1,8 @@
 #include "render/painted_art.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/ui.h"
@@ -11,7 +13,19 @@ namespace vajeh::render {
 
 void SwapRedAndBlue(PixelImage& image) {
   uint8_t* p = image.pixels.data();
-  for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) std::swap(p[i], p[i + 2]);
+  const size_t size = image.pixels.size() / 4 * 4;
+  if constexpr (std::endian::native == std::endian::little) {
+    // A word at a time, which the compiler turns into vector shuffles: a
+    // whole screen's worth is on the way to the first frame.
+    for (size_t i = 0; i < size; i += 4) {
+      uint32_t v;
+      std::memcpy(&v, p + i, 4);
+      v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+      std::memcpy(p + i, &v, 4);
+    }
+  } else {
+    for (size_t i = 0; i < size; i += 4) std::swap(p[i], p[i + 2]);
+  }
 }
 
 PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels) {

@@ -127,7 +127,10 @@ struct Circle {
   static constexpr bool kConvex = true;
   float cx, cy, radius;
   Circle(float x, float y, float r) : cx(x), cy(y), radius(r) {}
-  float operator()(float x, float y) const { return std::hypot(x - cx, y - cy) - radius; }
+  float operator()(float x, float y) const {
+    float dx = x - cx, dy = y - cy;
+    return std::sqrt(dx * dx + dy * dy) - radius;
+  }
 };
 
 // A line from (ax, ay) to (bx, by) with round caps, `width` thick.
@@ -140,7 +143,8 @@ struct Segment {
     float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
     float len2 = dx * dx + dy * dy;
     float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
-    return std::hypot(px - dx * t, py - dy * t) - width / 2;
+    float ox = px - dx * t, oy = py - dy * t;
+    return std::sqrt(ox * ox + oy * oy) - width / 2;
   }
 };
 
@@ -150,19 +154,21 @@ struct Polygon {
   std::vector<float> xs, ys;
   float operator()(float x, float y) const {
     size_t n = xs.size();
-    float best = 1e30f;
+    float best = 1e30f;  // squared: one root for the nearest edge
     bool inside = false;
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
       float ex = xs[j] - xs[i], ey = ys[j] - ys[i];
       float wx = x - xs[i], wy = y - ys[i];
       float len2 = ex * ex + ey * ey;
       float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
-      best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
+      float ox = wx - ex * t, oy = wy - ey * t;
+      best = std::min(best, ox * ox + oy * oy);
       if (((ys[i] > y) != (ys[j] > y)) &&
           (x < (xs[j] - xs[i]) * (y - ys[i]) / (ys[j] - ys[i]) + xs[i]))
         inside = !inside;
     }
-    return inside ? -best : best;
+    float distance = std::sqrt(best);
+    return inside ? -distance : distance;
   }
 };
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/palette.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "render/art_painter.h"
+#include "render/blended_fill.h"
 #include "render/frame_plan.h"
 #include "render/png_file.h"
 
@@ -23,6 +25,11 @@ uint8_t Channel(float v) {
 struct Copy {
   Rgba tint{255, 255, 255, 255};
   bool blend = true;
+
+  // Copied as it is: no blending, tint or fading.
+  bool Plain() const {
+    return !blend && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  }
 
   void Apply(const uint8_t* s, uint8_t* d) const {
     bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
@@ -130,6 +137,15 @@ void Blit(const PixelImage& src, int x, int y, const Copy& copy, PixelImage& tar
           const ClipT& clip) {
   int x0 = std::max(x, clip.x0), y0 = std::max(y, clip.y0);
   int x1 = std::min(x + src.width, clip.x1), y1 = std::min(y + src.height, clip.y1);
+  if (x0 >= x1) return;
+  if (copy.Plain()) {
+    // Opaque art as it was painted, the screen's backdrop among it: rows.
+    const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int ty = y0; ty < y1; ++ty)
+      std::memcpy(&target.pixels[(static_cast<size_t>(ty) * target.width + x0) * 4],
+                  &src.pixels[(static_cast<size_t>(ty - y) * src.width + (x0 - x)) * 4], bytes);
+    return;
+  }
   for (int ty = y0; ty < y1; ++ty)
     for (int tx = x0; tx < x1; ++tx)
       copy.Apply(&src.pixels[(static_cast<size_t>(ty - y) * src.width + (tx - x)) * 4],
@@ -168,22 +184,13 @@ void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImag
 void PixelRenderer::Fill(PixelImage& target, const PixelRect& rect, Rgba c, const Clip& clip) {
   int x0 = std::max(rect.x, clip.x0), y0 = std::max(rect.y, clip.y0);
   int x1 = std::min(rect.x + rect.w, clip.x1), y1 = std::min(rect.y + rect.h, clip.y1);
-  // A software renderer's blended fill: the colour premultiplied, the target
-  // kept by the rest, both divided by 255 and cut.
-  unsigned a = c.a, keep = 255 - a;
-  unsigned r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
+  if (x0 >= x1) return;
+  if (c.a == 255) {
+    for (int y = y0; y < y1; ++y) target.FillRow(y, x0, x1, c);
+    return;
+  }
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      uint8_t* p = &target.pixels[(static_cast<size_t>(y) * target.width + x) * 4];
-      if (a == 255) {
-        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
-        continue;
-      }
-      p[0] = static_cast<uint8_t>(keep * p[0] / 255 + r);
-      p[1] = static_cast<uint8_t>(keep * p[1] / 255 + g);
-      p[2] = static_cast<uint8_t>(keep * p[2] / 255 + b);
-      p[3] = static_cast<uint8_t>(keep * p[3] / 255 + a);
-    }
+    FillBlendedRow(&target.pixels[(static_cast<size_t>(y) * target.width + x0) * 4], x1 - x0, c);
 }
 
 namespace {
