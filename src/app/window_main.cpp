@@ -21,6 +21,7 @@
 
 #if VAJEH_HAVE_SDL
 #include "platform/sdl/compose_cache.h"
+#include "platform/sdl/compose_cache_filler.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/window_app.h"
 #endif
@@ -125,10 +126,15 @@ int RunWindowed(const AppOptions& options) {
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
   const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
-  // Before the thread: the setting lives in the environment.
+  // Before the thread: the setting lives in the environment, and the filler
+  // is a copy of this process.
   std::optional<sdl::ComposeCacheSetting> composeCache;
-  if (std::getenv("DISPLAY"))
-    if (auto folder = sdl::ComposeCacheFolder()) composeCache.emplace(*folder);
+  std::optional<sdl::ComposeCacheFiller> composeFiller;
+  if (sdl::OpensOnX11())
+    if (auto folder = sdl::ComposeCacheFolder()) {
+      composeCache.emplace(*folder);
+      if (composeCache->active()) composeFiller.emplace(*folder);
+    }
   std::future<OpenedGame> opening;
   try {
     opening = std::async(std::launch::async,
@@ -145,10 +151,14 @@ int RunWindowed(const AppOptions& options) {
   window.height = options.height;
   window.fitDisplay = !options.sizeGiven;
   window.contentRoot = ContentDirFrom(options);
+  window.beforeDisplayOpens = [&composeFiller] {
+    if (composeFiller) composeFiller->Wait();
+  };
   auto frontend = std::make_unique<sdl::SdlFrontend>(windowLog, window);
   opened = opening.valid() ? opening.get() : OpenAndPaint(options, false);
-  // Xlib has read its compose table; a browser the game opens later keeps
-  // its own cache.
+  // Xlib has its compose table; a browser the game opens later keeps its
+  // own cache.
+  composeFiller.reset();
   composeCache.reset();
   if (!opened.game) {
     for (const engine::LogLine& line : windowLog.Lines())

@@ -36,7 +36,11 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
   bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
   if (!accelerated)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  // SDL's own start (its events, its session bus) comes first, so the hook
+  // waits no longer than it must.
+  events_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+  if (options.beforeDisplayOpens) options.beforeDisplayOpens();
+  video_ = events_ && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!video_) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
     return;
@@ -76,7 +80,8 @@ SdlFrontend::~SdlFrontend() {
   renderer_.reset();
   sdlRenderer_.reset();
   window_.reset();
-  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (events_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 DrawableSize SdlFrontend::drawableSize() const {

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_app.h"
 
+#include <strings.h>
+
 #include <cstdlib>
 
 #include "engine/world.h"
@@ -9,6 +11,12 @@ namespace vajeh::sdl {
 void ShowStartFailure(const std::string& message) {
   const std::string text = "بازی نمی‌تواند شروع شود.\n" + message;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "واژه", text.c_str(), nullptr);
+}
+
+bool OpensOnX11() {
+  const char* display = std::getenv("DISPLAY");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return display && *display && (!driver || !*driver || strcasecmp(driver, "x11") == 0);
 }
 
 bool DisplayAvailable() {

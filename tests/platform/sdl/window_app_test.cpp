@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "core/art.h"
 #include "platform/sdl/sdl_frontend.h"
@@ -108,6 +109,56 @@ TEST_F(WindowAppTest, TheWindowGetsItsSmallestSizeAfterTheFirstFrame) {
   SDL_GetWindowMinimumSize(window.window(), &w, &h);
   EXPECT_EQ(w, 180);
   EXPECT_EQ(h, 320);
+}
+
+// The hook comes after SDL's own start and before the display is opened (the
+// compose cache waits there), once.
+TEST_F(WindowAppTest, TheHookRunsBetweenSdlsStartAndTheDisplay) {
+  vajeh::sdl::SdlFrontendOptions options;
+  options.sound = false;
+  int calls = 0;
+  options.beforeDisplayOpens = [&calls] {
+    ++calls;
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_EVENTS));
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+  };
+  {
+    vajeh::sdl::SdlFrontend window(log, options);
+    ASSERT_TRUE(window.ok());
+    EXPECT_EQ(calls, 1);
+  }
+  // Both are stopped again with the window.
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVENTS | SDL_INIT_VIDEO), 0u);
+}
+
+// The compose cache is only prepared for a window SDL opens on an X display.
+TEST(OpensOnX11Test, ADisplayAndNoOtherDriverAskedFor) {
+  struct Case {
+    const char* display;  // null: unset
+    const char* driver;
+    bool x11;
+  };
+  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  const bool hadDisplay = std::getenv("DISPLAY") != nullptr;
+  for (Case c : {Case{nullptr, nullptr, false}, Case{"", nullptr, false}, Case{":0", nullptr, true},
+                 Case{":0", "", true}, Case{":0", "x11", true}, Case{":0", "X11", true},
+                 Case{":0", "wayland", false}, Case{":0", "dummy", false}}) {
+    if (c.display)
+      setenv("DISPLAY", c.display, 1);
+    else
+      unsetenv("DISPLAY");
+    if (c.driver)
+      setenv("SDL_VIDEODRIVER", c.driver, 1);
+    else
+      unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(vajeh::sdl::OpensOnX11(), c.x11)
+        << (c.display ? c.display : "(unset)") << " " << (c.driver ? c.driver : "(unset)");
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  if (hadDisplay)
+    setenv("DISPLAY", display.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 TEST(WantsAccelerationTest, OnlyARendererOtherThanSoftwareAsksForTheGpu) {
