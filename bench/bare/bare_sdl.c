@@ -1,11 +1,13 @@
 /* The yardstick for the window benchmarks: the least an SDL2 program does to
  * show the game's window. It opens a 540x960 window with the software
- * renderer, clears it once in the background colour, presents, and leaves.
+ * renderer, clears it once in the background colour, presents, and leaves at
+ * once.
  * Nothing but SDL2 is linked. With a number argument it instead times that
  * many clear-and-present frames and prints the median in milliseconds. */
 #include <SDL.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 static int CompareDoubles(const void* a, const void* b) {
   double x = *(const double*)a, y = *(const double*)b;
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 245, 238, 220, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  /* The figure is start to first frame: leave at once, as the game does
+   * after its first frame, rather than time SDL taking itself down. */
+  if (frames == 0) _exit(0);
   if (frames > 0) {
     double* ms = malloc(sizeof(double) * (size_t)frames);
     for (int i = 0; i < frames; ++i) {
