@@ -57,6 +57,26 @@ void SettleFirstScene(engine::World& world) {
   for (int i = 0; i < kMostSteps && world.HasWorkForAnyFrame(); ++i) world.Step(0);
 }
 
+// The art and labels of the first frame: the labels on a thread of their
+// own, the art on this one, as neither waits for the other.
+render::PaintedArt PaintAhead(const render::DrawList& list, const render::CanvasView& view,
+                              render::LabelPainter* labels) {
+  std::future<std::vector<render::PaintedArt::Label>> labelsPainting;
+  if (labels) try {
+      labelsPainting = std::async(std::launch::async,
+                                  [&] { return render::PaintLabelsOf(list, view, *labels); });
+    } catch (const std::system_error&) {
+      // No thread to be had: they are painted after the art.
+    }
+  render::PaintedArt painted;
+  painted.art = render::PaintBuiltinArtOf(list, view);
+  if (labelsPainting.valid())
+    painted.labels = labelsPainting.get();
+  else if (labels)
+    painted.labels = render::PaintLabelsOf(list, view, *labels);
+  return painted;
+}
+
 // `composeFrame`: also draw the whole first frame, for a window that draws in
 // software.
 OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
@@ -85,9 +105,11 @@ OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
     const engine::World& world = game.world();
     auto view = render::CanvasView::Fit(world.canvasSize(), options.width, options.height);
     render::DrawList list = render::CollectDrawList(world, view);
+    render::PaintedArt ahead = PaintAhead(list, view, opened.labels.get());
     if (composeFrame) {
       // The whole frame, and the art and labels it took, for the frames after.
       render::PixelRenderer drawing(game.log(), {game.options().contentDir, opened.labels.get()});
+      drawing.Offer(std::move(ahead));
       render::PaintedFrame frame{list.signature, view, {}};
       drawing.Draw(list, view, frame.pixels);
       render::SwapRedAndBlue(frame.pixels);
@@ -95,7 +117,7 @@ OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
       opened.firstFrame = drawing.TakePainted();
       opened.firstFrame->frame = std::move(frame);
     } else {
-      opened.firstFrame = render::PaintArtOf(list, view, opened.labels.get());
+      opened.firstFrame = std::move(ahead);
     }
   } catch (const std::exception&) {
     // Painted ahead or not, the first frame is drawn all the same.

@@ -28,31 +28,45 @@ void SwapRedAndBlue(PixelImage& image) {
   }
 }
 
-PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels) {
-  PaintedArt painted;
+std::unordered_map<std::string, PixelImage> PaintBuiltinArtOf(const DrawList& list,
+                                                              const CanvasView& view) {
+  std::unordered_map<std::string, PixelImage> art;
   const ArtPalette& palette = list.look.palette();
   for (const DrawItem& item : list.items) {
-    if (item.picture) {
-      const engine::Picture& picture = *item.picture;
-      const std::string& key = picture.sprite.path;
-      if (!IsBuiltinArt(key) || FlatFillOf(item, palette)) continue;
-      ArtSize size = CachedArtSize(key, {static_cast<int>(std::lround(item.width)),
-                                         static_cast<int>(std::lround(item.height)), view.scale,
-                                         picture.cornerRadius * view.scale});
-      std::optional<Rgba> tint = BakedTint(item, view);
-      std::string id = CachedArtId(key, size, palette, tint);
-      if (painted.art.count(id)) continue;
-      PixelImage image = PaintArt(key, size, palette);
-      if (tint) TintImage(image, *tint);
-      painted.art.emplace(std::move(id), std::move(image));
-    }
-    if (item.label && labels) {
-      LabelLook look = LookOf(*item.label, item.text, item.fontSize, item.color, view.scale,
-                              item.width, item.height);
-      LabelImage image = labels->Paint(look);
-      painted.labels.push_back({item.label, std::move(look), std::move(image)});
-    }
+    if (!item.picture) continue;
+    const engine::Picture& picture = *item.picture;
+    const std::string& key = picture.sprite.path;
+    if (!IsBuiltinArt(key) || FlatFillOf(item, palette)) continue;
+    ArtSize size = CachedArtSize(
+        key, {static_cast<int>(std::lround(item.width)), static_cast<int>(std::lround(item.height)),
+              view.scale, picture.cornerRadius * view.scale});
+    std::optional<Rgba> tint = BakedTint(item, view);
+    std::string id = CachedArtId(key, size, palette, tint);
+    if (art.count(id)) continue;
+    PixelImage image = PaintArt(key, size, palette);
+    if (tint) TintImage(image, *tint);
+    art.emplace(std::move(id), std::move(image));
   }
+  return art;
+}
+
+std::vector<PaintedArt::Label> PaintLabelsOf(const DrawList& list, const CanvasView& view,
+                                             LabelPainter& labels) {
+  std::vector<PaintedArt::Label> painted;
+  for (const DrawItem& item : list.items) {
+    if (!item.label) continue;
+    LabelLook look = LookOf(*item.label, item.text, item.fontSize, item.color, view.scale,
+                            item.width, item.height);
+    LabelImage image = labels.Paint(look);
+    painted.push_back({item.label, std::move(look), std::move(image)});
+  }
+  return painted;
+}
+
+PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels) {
+  PaintedArt painted;
+  painted.art = PaintBuiltinArtOf(list, view);
+  if (labels) painted.labels = PaintLabelsOf(list, view, *labels);
   return painted;
 }
 

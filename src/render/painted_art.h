@@ -53,4 +53,11 @@ struct PaintedArt {
 // leaves the list's world alone.
 PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter* labels);
 
+// Its two halves, which share nothing, so each may run on a thread of its
+// own: the built-in art by CachedArtId, and the labels.
+std::unordered_map<std::string, PixelImage> PaintBuiltinArtOf(const DrawList& list,
+                                                              const CanvasView& view);
+std::vector<PaintedArt::Label> PaintLabelsOf(const DrawList& list, const CanvasView& view,
+                                             LabelPainter& labels);
+
 }  // namespace vajeh::render

@@ -41,6 +41,9 @@ class PixelRenderer {
   // The art and labels painted so far, for a window to take instead of
   // painting them again (see PaintedArt); this drawing forgets them.
   PaintedArt TakePainted();
+  // Art and labels painted ahead, to draw instead of painting them (the
+  // frame, if any, is not used).
+  void Offer(PaintedArt painted);
 
   int labelPaints() const { return labels_.paints(); }  // label images made so far
   size_t artCount() const { return art_.count(); }
