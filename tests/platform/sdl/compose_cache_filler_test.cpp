@@ -1,7 +1,10 @@
 #include "platform/sdl/compose_cache_filler.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/single_threaded.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -61,25 +64,64 @@ TEST(ComposeCacheFreshTest, OnlyATableOfThePlayersFromTheLastDayCounts) {
   EXPECT_FALSE(ComposeCacheFresh("/nonexistent/vajeh/compose", now, me));
 }
 
-// With no display to read the table for, the copy gives up at once; the
-// game goes on, and neither the copy nor its folder is left behind.
-TEST(ComposeCacheFillerTest, ACopyThatGivesUpLeavesNothingBehind) {
+// A display that takes the connection and never answers, as a hung server
+// would: its name, while it lives.
+class SilentDisplay {
+ public:
+  SilentDisplay() {
+    socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(socket_, 4) != 0 ||
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      return;
+    // X's display N listens on TCP port 6000 + N.
+    name_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port) - 6000);
+  }
+  ~SilentDisplay() {
+    if (socket_ >= 0) close(socket_);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  int socket_ = -1;
+  std::string name_;
+};
+
+// Whether the copy gives up at once (no display to read the table for) or
+// is stopped at the limit (a display that never answers), the game goes on,
+// and neither the copy nor its folder is left behind.
+TEST(ComposeCacheFillerTest, ACopyThatCannotFillTheCacheLeavesNothingBehind) {
   if (!__libc_single_threaded) GTEST_SKIP() << "another test's thread is still counted";
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
-  unsetenv("DISPLAY");
-  TempDir folder;
-  {
-    ComposeCacheFiller filler(folder.path());
-    ASSERT_TRUE(filler.started());
-    filler.Wait();
-    filler.Wait();  // a second wait is no wait
+  SilentDisplay silent;
+  ASSERT_FALSE(silent.name().empty());
+  for (const char* shown : {static_cast<const char*>(nullptr), silent.name().c_str()}) {
+    SCOPED_TRACE(shown ? "a display that never answers" : "no display");
+    if (shown)
+      setenv("DISPLAY", shown, 1);
+    else
+      unsetenv("DISPLAY");
+    TempDir folder;
+    {
+      ComposeCacheFiller filler(folder.path());
+      ASSERT_TRUE(filler.started());
+      filler.Wait(std::chrono::milliseconds(100));
+      filler.Wait();  // a second wait is no wait
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    // Reaped, not left as a zombie.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
   }
-  if (display) setenv("DISPLAY", saved.c_str(), 1);
-  EXPECT_TRUE(fs::is_empty(folder.path()));
-  // Reaped, not left as a zombie.
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  if (display)
+    setenv("DISPLAY", saved.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 TEST(ComposeCacheFillerTest, NoCopyForAFreshTableOrAProcessWithThreads) {
