@@ -49,13 +49,7 @@ TEST_F(PixelRendererArtTest, ArtOfSizesNoLongerDrawnIsLetGoAndPaintedAgainAlike)
 TEST_F(PixelRendererArtTest, ArtAndLabelsOfferedAreDrawnAsTheyWerePainted) {
   sample_screen::Build(world);
   world.Step(1.0f / 60);
-  struct Counting : vajeh::render::PlaceholderLabelPainter {
-    int paints = 0;
-    vajeh::render::LabelImage Paint(const vajeh::render::LabelLook& look) override {
-      ++paints;
-      return PlaceholderLabelPainter::Paint(look);
-    }
-  } painter;
+  CountingLabelPainter painter;
   vajeh::render::PixelRenderer plain(log, {{}, &painter});
   const vajeh::render::PixelImage expected = Frame(plain, 540, 960);
   ASSERT_GT(painter.paints, 0);

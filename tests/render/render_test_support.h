@@ -13,6 +13,7 @@
 #include "engine/world.h"
 #include "render/canvas_view.h"
 #include "render/frame_plan.h"
+#include "render/label_painter.h"
 #include "render/pixel_image.h"
 
 namespace vajeh {
@@ -58,6 +59,15 @@ inline int Ink(const vajeh::render::PixelImage& image, const vajeh::render::Canv
 }
 
 }  // namespace render_probe
+
+// Placeholder labels that count how many were painted.
+struct CountingLabelPainter : vajeh::render::PlaceholderLabelPainter {
+  int paints = 0;
+  vajeh::render::LabelImage Paint(const vajeh::render::LabelLook& look) override {
+    ++paints;
+    return PlaceholderLabelPainter::Paint(look);
+  }
+};
 
 // A bare world with a log and silent audio to build screens in.
 class RenderTest : public ::testing::Test {

@@ -248,13 +248,7 @@ TEST_F(RendererTest, AKeptBackdropDrawsWhatAFullDrawingDraws) {
 TEST_F(RendererTest, ArtPaintedAheadIsTakenByTheFrameItWasPaintedFor) {
   sample_screen::Build(world);
   world.Step(1.0f / 60);
-  struct Counting : vajeh::render::PlaceholderLabelPainter {
-    int paints = 0;
-    vajeh::render::LabelImage Paint(const vajeh::render::LabelLook& look) override {
-      ++paints;
-      return PlaceholderLabelPainter::Paint(look);
-    }
-  } painter;
+  CountingLabelPainter painter;
   vajeh::render::RendererOptions options{{}, &painter};
   const int w = 540, h = 960;
   vajeh::sdl::SurfacePtr surface(
@@ -309,13 +303,7 @@ TEST_F(RendererTest, ArtPaintedAheadIsTakenByTheFrameItWasPaintedFor) {
 TEST_F(RendererTest, AWholeFramePaintedAheadShowsOnceAndTheNextFrameDrawsWithItsArt) {
   sample_screen::Build(world);
   world.Step(1.0f / 60);
-  struct Counting : vajeh::render::PlaceholderLabelPainter {
-    int paints = 0;
-    vajeh::render::LabelImage Paint(const vajeh::render::LabelLook& look) override {
-      ++paints;
-      return PlaceholderLabelPainter::Paint(look);
-    }
-  } painter;
+  CountingLabelPainter painter;
   vajeh::render::RendererOptions options{{}, &painter};
   const int w = 540, h = 960;
   vajeh::sdl::SurfacePtr surface(
