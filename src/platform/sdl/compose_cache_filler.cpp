@@ -40,29 +40,26 @@ bool SingleThreaded() {
 #endif
 }
 
-// The copy: opens Xlib's input method, which reads the table and writes it
-// into `filling`, moves the table into `folder` whole (the game's Xlib must
-// never map in half a file), closes `done`, and leaves without any of the
-// game's exit work.
+// The copy: opens Xlib's own input method, which reads the table and writes
+// it into `filling`, moves the table into `folder` whole (the game's Xlib
+// must never map in half a file), closes `done`, and leaves without any of
+// the game's exit work. It opens no display: that input method never asks
+// the server anything, and connecting first would only hold up the reading.
 [[noreturn]] void FillCache(const std::filesystem::path& filling,
                             const std::filesystem::path& folder, int done) {
 #if VAJEH_HAVE_X11
   // Xlib picks the table by the character set of the player's locale.
   std::setlocale(LC_CTYPE, "");
-  if (setenv("XCOMPOSECACHE", filling.c_str(), 1) == 0)
-    if (Display* display = XOpenDisplay(nullptr)) {
-      // Xlib's own input method, whatever input server the desktop names:
-      // it is the one that reads the table.
-      XSetLocaleModifiers("@im=none");
-      if (XIM method = XOpenIM(display, nullptr, nullptr, nullptr)) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(filling, error))
-          std::filesystem::rename(entry.path(), folder / entry.path().filename(), error);
-        close(done);
-        XCloseIM(method);
-      }
-      XCloseDisplay(display);
-    }
+  // Xlib's own input method, whatever input server the desktop names: it
+  // is the one that reads the table.
+  XSetLocaleModifiers("@im=none");
+  if (setenv("XCOMPOSECACHE", filling.c_str(), 1) == 0 &&
+      XOpenIM(nullptr, nullptr, nullptr, nullptr)) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(filling, error))
+      std::filesystem::rename(entry.path(), folder / entry.path().filename(), error);
+  }
+  close(done);
 #else
   (void)filling, (void)folder, (void)done;
 #endif

@@ -33,8 +33,8 @@ class ComposeCacheFiller {
 
   bool started() const { return copy_ > 0; }
   // Until the table is in the cache or the copy has given up. One that
-  // takes longer than `most` (a display that does not answer) is stopped,
-  // and Xlib reads the table itself as it always did.
+  // takes longer than `most` (a compose file on a folder that does not
+  // answer) is stopped, and Xlib reads the table itself as it always did.
   void Wait(std::chrono::milliseconds most = std::chrono::milliseconds(250));
 
  private:

@@ -1,10 +1,10 @@
 #include "platform/sdl/compose_cache_filler.h"
 
-#include <arpa/inet.h>
+#include <grp.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
+#include <pwd.h>
 #include <sys/single_threaded.h>
-#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -64,64 +65,88 @@ TEST(ComposeCacheFreshTest, OnlyATableOfThePlayersFromTheLastDayCounts) {
   EXPECT_FALSE(ComposeCacheFresh("/nonexistent/vajeh/compose", now, me));
 }
 
-// A display that takes the connection and never answers, as a hung server
-// would: its name, while it lives.
-class SilentDisplay {
- public:
-  SilentDisplay() {
-    socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        listen(socket_, 4) != 0 ||
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-      return;
-    // X's display N listens on TCP port 6000 + N.
-    name_ = "127.0.0.1:" + std::to_string(ntohs(address.sin_port) - 6000);
-  }
-  ~SilentDisplay() {
-    if (socket_ >= 0) close(socket_);
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  int socket_ = -1;
-  std::string name_;
-};
-
-// Whether the copy gives up at once (no display to read the table for) or
-// is stopped at the limit (a display that never answers), the game goes on,
-// and neither the copy nor its folder is left behind.
-TEST(ComposeCacheFillerTest, ACopyThatCannotFillTheCacheLeavesNothingBehind) {
-  if (!__libc_single_threaded) GTEST_SKIP() << "another test's thread is still counted";
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display ? display : "";
-  SilentDisplay silent;
-  ASSERT_FALSE(silent.name().empty());
-  for (const char* shown : {static_cast<const char*>(nullptr), silent.name().c_str()}) {
-    SCOPED_TRACE(shown ? "a display that never answers" : "no display");
-    if (shown)
-      setenv("DISPLAY", shown, 1);
-    else
-      unsetenv("DISPLAY");
-    TempDir folder;
-    {
-      ComposeCacheFiller filler(folder.path());
-      ASSERT_TRUE(filler.started());
-      filler.Wait(std::chrono::milliseconds(100));
-      filler.Wait();  // a second wait is no wait
+// Xlib writes no cache for root, so the copy is watched filling one as an
+// ordinary player: a child of this test that becomes "nobody" when the test
+// runs as root. Its exit code says what it found.
+int AsPlayer(const std::function<int()>& test) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+          setuid(nobody->pw_uid) != 0)
+        _exit(100);
     }
-    EXPECT_TRUE(fs::is_empty(folder.path()));
-    // Reaped, not left as a zombie.
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
+    _exit(test());
   }
-  if (display)
-    setenv("DISPLAY", saved.c_str(), 1);
-  else
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The copy asks nothing of the display: with none named at all it still
+// leaves a whole table in the cache, and nothing half-written beside it.
+TEST(ComposeCacheFillerTest, TheCopyFillsTheCacheWithoutADisplay) {
+  if (!__libc_single_threaded) GTEST_SKIP() << "another test's thread is still counted";
+  TempDir player;
+  const fs::path folder = player / "compose";
+  fs::create_directory(folder);
+  if (geteuid() == 0) {
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_EQ(chown(player.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  const int found = AsPlayer([&folder] {
     unsetenv("DISPLAY");
+    {
+      ComposeCacheFiller filler(folder);
+      if (!filler.started()) return 1;
+      filler.Wait(std::chrono::seconds(5));
+    }
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (!entry.is_regular_file() || entry.file_size() == 0) return 2;
+      ++tables;
+    }
+    if (tables != 1) return 3;
+    return ComposeCacheFresh(folder, std::time(nullptr), static_cast<unsigned>(geteuid())) ? 0 : 4;
+  });
+  // 1: no copy made; 2: something else in the cache; 3: no table (or more);
+  // 4: a table Xlib would not take.
+  EXPECT_EQ(found, 0);
+}
+
+// A copy held up reading the table (here a compose file that is a pipe no
+// one writes to, as a hung network folder would be) is stopped at the limit;
+// the game goes on, and neither the copy nor its folder is left behind.
+TEST(ComposeCacheFillerTest, ACopyThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
+  if (!__libc_single_threaded) GTEST_SKIP() << "another test's thread is still counted";
+  TempDir player;
+  const fs::path pipe = player / "Compose";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path folder = player / "compose";
+  fs::create_directory(folder);
+  const char* composeFile = std::getenv("XCOMPOSEFILE");
+  const std::string saved = composeFile ? composeFile : "";
+  setenv("XCOMPOSEFILE", pipe.c_str(), 1);
+  {
+    ComposeCacheFiller filler(folder);
+    ASSERT_TRUE(filler.started());
+    const auto begun = std::chrono::steady_clock::now();
+    filler.Wait(std::chrono::milliseconds(100));
+    filler.Wait();  // a second wait is no wait
+    // Stopped, not waited for: it would never have ended.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
+  }
+  if (composeFile)
+    setenv("XCOMPOSEFILE", saved.c_str(), 1);
+  else
+    unsetenv("XCOMPOSEFILE");
+  EXPECT_TRUE(fs::is_empty(folder));
+  // Reaped, not left as a zombie.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(ComposeCacheFillerTest, NoCopyForAFreshTableOrAProcessWithThreads) {
