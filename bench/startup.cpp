@@ -6,17 +6,23 @@
 // its figure includes the whole shutdown. Needs a display (bench/run-all
 // starts Xvfb), except BM_LoaderToExit.
 //
-// Two things a player's desktop has and a test display may lack:
+// Three things a player's desktop has and a test display may lack:
 // - Another client. An X server with none left resets itself, and a program
 //   started then waits some 12 ms for it: the same wait in both programs of
 //   a pair, which hides the difference between them. This program stays
 //   connected while it measures, as a desktop's window manager does.
 // - An ordinary user. Xlib keeps no compose cache for root, so when run as
 //   root the programs run as "nobody", with a home folder of their own.
+// - A session bus. SDL's start connects to it; with none named, libdbus forks
+//   the program to launch one, and a fork costs more the more the program
+//   has in memory (the game's painting threads are at work by then). So when
+//   the environment names no bus, this program starts one for the player,
+//   as a desktop session does.
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +74,63 @@ struct Player {
   }
 };
 
+// Leaves the process as `player`'s user when there is one; false when it
+// could not.
+bool BecomePlayer(const Player& player) {
+  return !player.user ||
+         (setgroups(0, nullptr) == 0 && setgid(player.group) == 0 && setuid(*player.user) == 0);
+}
+
+// The player's session bus while it lives, named in this process's
+// environment for the programs it starts; none when the environment already
+// names one.
+class SessionBus {
+ public:
+  explicit SessionBus(const Player& player) {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe for the session bus");
+    const std::string address = "unix:path=" + (player.folder / "bus").string();
+    const std::string printTo = "--print-address=" + std::to_string(ends[1]);
+    daemon_ = fork();
+    if (daemon_ == 0) {
+      close(ends[0]);
+      if (!BecomePlayer(player)) std::_Exit(126);
+      execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", printTo.c_str(),
+             ("--address=" + address).c_str(), nullptr);
+      std::_Exit(127);
+    }
+    close(ends[1]);
+    // The bus prints its address once it listens.
+    std::string printed;
+    char c;
+    while (read(ends[0], &c, 1) == 1 && c != '\n') printed += c;
+    close(ends[0]);
+    if (printed.empty()) {
+      Stop();
+      throw std::runtime_error("dbus-daemon did not start (scripts/setup.sh bench installs it)");
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", printed.c_str(), 1);
+    named_ = true;
+  }
+  ~SessionBus() {
+    Stop();
+    if (named_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  SessionBus(const SessionBus&) = delete;
+  SessionBus& operator=(const SessionBus&) = delete;
+
+ private:
+  void Stop() {
+    if (daemon_ <= 0) return;
+    kill(daemon_, SIGTERM);
+    waitpid(daemon_, nullptr, 0);
+    daemon_ = -1;
+  }
+  pid_t daemon_ = -1;
+  bool named_ = false;
+};
+
 // Milliseconds from fork to exit of `argv`; negative when it failed.
 double RunMs(const std::vector<std::string>& argv, const Player* player = nullptr) {
   std::vector<char*> args;
@@ -80,11 +144,8 @@ double RunMs(const std::vector<std::string>& argv, const Player* player = nullpt
     dup2(null, 2);
     if (player) {
       setenv("XDG_CACHE_HOME", player->cache.c_str(), 1);
-      if (player->user) {
-        setenv("HOME", player->home.c_str(), 1);
-        if (setgroups(0, nullptr) != 0 || setgid(player->group) != 0 || setuid(*player->user) != 0)
-          std::_Exit(126);
-      }
+      if (player->user) setenv("HOME", player->home.c_str(), 1);
+      if (!BecomePlayer(*player)) std::_Exit(126);
     }
     execv(args[0], args.data());
     std::_Exit(127);
@@ -110,6 +171,13 @@ void StartToFirstFrame(benchmark::State& state, const char* scene, bool warm) {
     return;
   }
   Player player;
+  std::optional<SessionBus> bus;
+  try {
+    bus.emplace(player);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
   std::vector<std::string> game{VAJEH_GAME,   "--exit-after-first-frame", "--scene", scene,
                                 "--data-dir", player.data.string()};
   std::vector<std::string> bare{VAJEH_BARE_SDL};

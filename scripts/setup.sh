@@ -5,7 +5,7 @@
 #   scripts/setup.sh          what ./play and ./test need
 #   scripts/setup.sh web      also Emscripten and the tools that fetch Debian sources
 #   scripts/setup.sh browser  also Chromium, for the browser test
-#   scripts/setup.sh bench    also Xvfb, for the window benchmarks
+#   scripts/setup.sh bench    also Xvfb and a session bus, for the window benchmarks
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -26,7 +26,7 @@ for group in "$@"; do
     web) packages+=(emscripten dpkg-dev xz-utils) ;;
     browser) packages+=(chromium) ;;
     deb) packages+=(dpkg-dev) ;;
-    bench) packages+=(xvfb) ;;
+    bench) packages+=(xvfb dbus-daemon) ;;
     *) echo "setup: unknown group $group (web, browser, deb, bench)" >&2 && exit 2 ;;
   esac
 done
