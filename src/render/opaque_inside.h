@@ -13,4 +13,10 @@ namespace vajeh::render {
 // the whole image when it is opaque, empty (w, h 0) when its centre is not.
 PixelRect OpaqueInside(const PixelImage& image);
 
+// Whether `inside` is most of a `width` x `height` picture: only then is
+// copying its middle apart from its edges worth the extra copies.
+inline bool MostlyOpaqueInside(const PixelRect& inside, int width, int height) {
+  return 2 * inside.w * inside.h >= width * height;
+}
+
 }  // namespace vajeh::render

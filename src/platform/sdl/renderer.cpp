@@ -13,12 +13,18 @@
 #include "platform/sdl/dimming.h"
 #include "render/frame_plan.h"
 #include "render/ink_crop.h"
+#include "render/opaque_inside.h"
 
 namespace vajeh::sdl {
 namespace {
 
 // Rows of the frame painted ahead copied at a time (see ShowPaintedFrame).
 constexpr int kFrameBandRows = 64;
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -27,10 +33,8 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 Renderer::Renderer(SDL_Renderer* renderer, engine::Log& log, render::RendererOptions options)
     : renderer_(renderer),
       options_(std::move(options)),
-      textures_(renderer, log, options_.contentRoot) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
+      software_(IsSoftware(renderer)),
+      textures_(renderer, log, options_.contentRoot, TextureStore::kArtBudgetBytes, software_) {}
 
 bool Renderer::Command::operator==(const Command& o) const {
   auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
@@ -351,14 +355,15 @@ void Renderer::AddPicture(const render::DrawItem& item, const render::CanvasView
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   // Worth it only when most of the picture is its opaque middle.
   if (copy.kind != Command::Kind::Copy || copy.rect.w != w || copy.rect.h != h ||
-      2 * inside.w * inside.h < w * h)
+      !render::MostlyOpaqueInside(inside, w, h))
     return;
   Command whole = copy;
   commands_.pop_back();
-  SplitOpaqueMiddle(whole, inside);
+  SplitOpaqueMiddle(whole, inside, textures_.OpaqueMiddle(texture));
 }
 
-void Renderer::SplitOpaqueMiddle(Command copy, const render::PixelRect& inside) {
+void Renderer::SplitOpaqueMiddle(Command copy, const render::PixelRect& inside,
+                                 SDL_Texture* middle) {
   const int w = copy.rect.w, h = copy.rect.h;
   auto part = [&](int x, int y, int pw, int ph, SDL_BlendMode blend) {
     if (pw <= 0 || ph <= 0) return;
@@ -371,6 +376,13 @@ void Renderer::SplitOpaqueMiddle(Command copy, const render::PixelRect& inside) 
   part(0, 0, w, inside.y, SDL_BLENDMODE_BLEND);
   part(0, inside.y, inside.x, inside.h, SDL_BLENDMODE_BLEND);
   part(inside.x, inside.y, inside.w, inside.h, SDL_BLENDMODE_NONE);
+  if (middle) {
+    // The same pixels, from a texture in the window's own format.
+    Command& piece = commands_.back();
+    piece.texture = middle;
+    piece.serial = TextureSerial(middle);
+    piece.source = {0, 0, inside.w, inside.h};
+  }
   part(inside.x + inside.w, inside.y, w - inside.x - inside.w, inside.h, SDL_BLENDMODE_BLEND);
   part(0, inside.y + inside.h, w, h - inside.y - inside.h, SDL_BLENDMODE_BLEND);
 }

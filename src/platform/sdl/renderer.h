@@ -91,7 +91,8 @@ class Renderer {
   // An upright, unscaled, opaquely tinted copy of a texture with an opaque
   // middle, as the same pixels drawn in parts: the middle unblended, the
   // edges around it blended.
-  void SplitOpaqueMiddle(Command copy, const render::PixelRect& inside);
+  // `middle`: the store's own texture of that middle, copied in its place.
+  void SplitOpaqueMiddle(Command copy, const render::PixelRect& inside, SDL_Texture* middle);
   void AddLabel(const render::DrawItem& item, const render::CanvasView& view);
   // A copy of `texture` over the part (x, y, w, h) of the item's rectangle, in
   // the rectangle's own pixels from its top-left corner.
@@ -119,6 +120,8 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   render::RendererOptions options_;
+  // A backdrop is kept, and art's opaque middles, only where pixels are costly.
+  bool software_ = false;
   TextureStore textures_;
   render::PlaceholderLabelPainter placeholder_;
   // The palette of the frame being drawn.
@@ -130,7 +133,6 @@ class Renderer {
   TexturePtr shownFrame_;           // the frame painted ahead, until the next frame is drawn
   render::PixelImage shownPixels_;  // and its pixels
 
-  bool software_ = false;  // a backdrop is kept only where pixels are costly
   std::vector<Command> commands_, lastCommands_;
   Base lastBase_;
   TexturePtr backdrop_;

@@ -11,8 +11,13 @@
 namespace vajeh::sdl {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
-                           std::filesystem::path contentRoot, size_t artBudgetBytes)
-    : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)), art_(artBudgetBytes) {}
+                           std::filesystem::path contentRoot, size_t artBudgetBytes,
+                           bool opaqueMiddles)
+    : renderer_(renderer),
+      log_(log),
+      contentRoot_(std::move(contentRoot)),
+      art_(artBudgetBytes),
+      makeMiddles_(opaqueMiddles) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
                                const ArtPalette& palette, std::optional<render::Rgba> tint) {
@@ -46,12 +51,32 @@ SDL_Texture* TextureStore::KeepArt(const std::string& id, TexturePtr texture,
                                    const render::PixelImage& image) {
   NoteOpacity(texture.get(), image);
   bool opaque = IsOpaque(texture.get());
+  size_t bytes = image.pixels.size();
+  const render::PixelRect inside = OpaqueInside(texture.get());
+  if (makeMiddles_ && texture && !opaque &&
+      render::MostlyOpaqueInside(inside, image.width, image.height)) {
+    render::PixelImage middle(inside.w, inside.h);
+    const size_t row = static_cast<size_t>(inside.w) * 4;
+    for (int y = 0; y < inside.h; ++y)
+      std::copy_n(&image.pixels[(static_cast<size_t>(inside.y + y) * image.width + inside.x) * 4],
+                  row, &middle.pixels[static_cast<size_t>(y) * row]);
+    if (TexturePtr made = TextureFromImage(renderer_, middle)) {
+      bytes += middle.pixels.size();
+      middles_[texture.get()] = std::move(made);
+    }
+  }
   return art_
-      .Add(id, std::move(texture), image.pixels.size(), opaque,
+      .Add(id, std::move(texture), bytes, opaque,
            [this](const render::ArtCache<TexturePtr>::Entry& dropped) {
              opaqueInside_.erase(dropped.art.get());
+             middles_.erase(dropped.art.get());
            })
       .art.get();
+}
+
+SDL_Texture* TextureStore::OpaqueMiddle(SDL_Texture* texture) const {
+  auto found = middles_.find(texture);
+  return found == middles_.end() ? nullptr : found->second.get();
 }
 
 bool TextureStore::IsOpaque(SDL_Texture* texture) const {

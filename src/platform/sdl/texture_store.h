@@ -26,8 +26,10 @@ class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
   static constexpr size_t kArtBudgetBytes = render::ArtCache<TexturePtr>::kDefaultBudgetBytes;
+  // `opaqueMiddles`: also keep the opaque middle of translucent art as a
+  // texture of its own (see OpaqueMiddle), for a software renderer.
   TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot,
-               size_t artBudgetBytes = kArtBudgetBytes);
+               size_t artBudgetBytes = kArtBudgetBytes, bool opaqueMiddles = false);
 
   // Built-in art for `key` at about `size` (sizes are rounded so a moving or
   // slightly resized picture reuses its texture).
@@ -53,6 +55,11 @@ class TextureStore {
   // The texture's opaque middle (render::OpaqueInside), in its pixels; empty
   // when it has none or is not one of these.
   render::PixelRect OpaqueInside(SDL_Texture* texture) const;
+  // Art's opaque middle (OpaqueInside, when it is most of the art) as a
+  // texture of its own in the window's opaque format: a software renderer
+  // copies that row by row, where the same pixels taken from translucent art
+  // are converted one by one. Null when there is none.
+  SDL_Texture* OpaqueMiddle(SDL_Texture* texture) const;
 
   size_t artCount() const { return art_.count(); }
   size_t artBytes() const { return art_.bytes(); }
@@ -75,6 +82,8 @@ class TextureStore {
   std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
   std::unordered_map<SDL_Texture*, render::PixelRect> opaqueInside_;
+  bool makeMiddles_;
+  std::unordered_map<SDL_Texture*, TexturePtr> middles_;
 };
 
 }  // namespace vajeh::sdl

@@ -1,7 +1,7 @@
 // The renderer's cheap paths must look exactly like the plain ones: dimming
 // and curtains filled rather than stretched, the clear left out under an
-// opaque background, the backdrop of a dialog kept, and art of old sizes let
-// go.
+// opaque background, the backdrop of a dialog kept, rounded art's middle
+// copied from a texture of its own, and art of old sizes let go.
 #include "platform/sdl/renderer.h"
 
 #include <cstring>
@@ -13,6 +13,7 @@
 #include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/screenshot.h"
+#include "render/opaque_inside.h"
 #include "render/pixel_renderer.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
@@ -426,6 +427,41 @@ TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
   for (int side = 200; side < 210; ++side) frame.push_back(panel(side));
   for (int side = 200; side < 210; ++side) EXPECT_EQ(panel(side), frame[side - 200]);
   EXPECT_GE(store.artCount(), 10u);
+}
+
+// A software renderer copies rounded art's opaque middle from a texture in
+// the window's own format, row by row; its bytes count with the art's, and a
+// store for a renderer on a graphics card makes none.
+TEST_F(RendererTest, TheOpaqueMiddleOfRoundedArtIsKeptInTheWindowsOwnFormat) {
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+  vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(software);
+  constexpr int kW = 120, kH = 80;
+  for (bool middles : {true, false}) {
+    SCOPED_TRACE(middles ? "software" : "graphics card");
+    vajeh::sdl::TextureStore store(software.get(), log, {},
+                                   vajeh::sdl::TextureStore::kArtBudgetBytes, middles);
+    SDL_Texture* panel = store.Art(art::kPanel, vajeh::render::ArtSize{kW, kH, 1, 16});
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(store.IsOpaque(panel));
+    const vajeh::render::PixelRect inside = store.OpaqueInside(panel);
+    ASSERT_TRUE(vajeh::render::MostlyOpaqueInside(inside, kW, kH));
+    SDL_Texture* middle = store.OpaqueMiddle(panel);
+    if (!middles) {
+      EXPECT_EQ(middle, nullptr);
+      EXPECT_EQ(store.artBytes(), static_cast<size_t>(kW * kH * 4));
+      continue;
+    }
+    ASSERT_TRUE(middle);
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(middle, &format, nullptr, &w, &h);
+    EXPECT_EQ(format, vajeh::sdl::TextureFormatsFor(software.get()).opaque);
+    EXPECT_EQ(w, inside.w);
+    EXPECT_EQ(h, inside.h);
+    EXPECT_EQ(store.artBytes(), static_cast<size_t>((kW * kH + inside.w * inside.h) * 4));
+  }
 }
 
 }  // namespace
