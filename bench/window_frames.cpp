@@ -23,6 +23,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
 #include "render/draw_list.h"
+#include "scratch_game.h"
 #include "screens/scene_transition.h"
 
 namespace {
@@ -36,7 +37,7 @@ double Ms(std::chrono::steady_clock::time_point since) {
 
 // The game on `scene` in a window of its own, drawn as the window loop does.
 struct Session {
-  std::unique_ptr<vajeh::HeadlessGame> game;
+  bench::ScratchGame game{"vajeh-bench-frames"};
   std::unique_ptr<vajeh::render::LabelPainter> labels;
   vajeh::sdl::WindowPtr window;
   vajeh::sdl::RendererPtr sdl;
@@ -44,10 +45,6 @@ struct Session {
   bool ok = false;
 
   explicit Session(const std::string& scene) {
-    char folder[] = "/tmp/vajeh-bench-frames-XXXXXX";
-    if (!mkdtemp(folder)) std::abort();
-    game = std::make_unique<vajeh::HeadlessGame>(
-        vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
     game->world().LoadSceneNow(scene);
     labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -30,6 +30,7 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_app.h"
 #include "render/draw_list.h"
+#include "scratch_game.h"
 #include "screens/scene_transition.h"
 #include "sdl_video.h"
 
@@ -54,12 +55,9 @@ double ResidentMiB() {
   return -1;
 }
 
-std::unique_ptr<vajeh::HeadlessGame> Game(const std::string& scene) {
-  char folder[] = "/tmp/vajeh-bench-load-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
+bench::ScratchGame Game(const std::string& scene) {
   // Noon in Tehran, when free coins are offered.
-  auto game = std::make_unique<vajeh::HeadlessGame>(vajeh::GameOptions{
-      folder, VAJEH_SOURCE_DIR "/content", 1, engine::WallTime{1798014600LL * 1000000, 210}});
+  bench::ScratchGame game("vajeh-bench-load", engine::WallTime{1798014600LL * 1000000, 210});
   game->world().LoadSceneNow(scene);
   return game;
 }
@@ -135,7 +133,7 @@ void BM_AdCountdownCpu(benchmark::State& state) {
   auto countdown = [&] {
     auto game = Game("Menu");
     // As a player gets there: the coin panel, free coins, the advertisement.
-    const std::string script = "/tmp/vajeh-bench-ad.vjs";
+    const std::string script = (game.folder() / "to-the-advertisement.vjs").string();
     std::ofstream(script) << "tap ChannelPanel/CloseButton\ntap CoinButton\n"
                              "tap FreeCoinButton\nwait 1.6\n"
                              "expect active Advertisement true\n";

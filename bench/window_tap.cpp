@@ -32,6 +32,7 @@
 #include "platform/sdl/window_app.h"
 #include "puzzle/level.h"
 #include "render/canvas_view.h"
+#include "scratch_game.h"
 #include "screens/levels.h"
 #include "screens/scene_transition.h"
 #include "sdl_video.h"
@@ -46,11 +47,8 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<vajeh::HeadlessGame> Game(const std::string& scene) {
-  char folder[] = "/tmp/vajeh-bench-tap-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  auto game = std::make_unique<vajeh::HeadlessGame>(vajeh::GameOptions{
-      folder, VAJEH_SOURCE_DIR "/content", 1, engine::WallTime{1798014600LL * 1000000, 210}});
+bench::ScratchGame Game(const std::string& scene) {
+  bench::ScratchGame game("vajeh-bench-tap", engine::WallTime{1798014600LL * 1000000, 210});
   game->world().LoadSceneNow(scene);
   game->Step();  // the screen's controllers start and make their buttons
   return game;
