@@ -25,6 +25,12 @@ struct PixelImage {
   PixelImage() = default;
   PixelImage(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) {}
   bool Empty() const { return width <= 0 || height <= 0; }
+  // No translucent pixel (and not empty): such art needs no blending.
+  bool Opaque() const {
+    bool opaque = !Empty();
+    for (size_t i = 3; opaque && i < pixels.size(); i += 4) opaque = pixels[i] == 255;
+    return opaque;
+  }
   Rgba At(int x, int y) const {
     const uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};

@@ -16,13 +16,6 @@
 namespace vajeh::render {
 namespace {
 
-// No translucent pixel: such art is drawn without blending when untinted.
-bool Opaque(const PixelImage& image) {
-  bool opaque = !image.Empty();
-  for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
-  return opaque;
-}
-
 uint8_t Channel(float v) {
   return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -321,14 +314,14 @@ const ArtCache<PixelImage>::Entry* PixelRenderer::Art(const std::string& key, Ar
   if (const auto* found = art_.Find(id)) return found;
   PixelImage image = PaintArt(key, size, palette);
   if (tint) TintImage(image, *tint);
-  const bool opaque = Opaque(image);
+  const bool opaque = image.Opaque();
   size_t bytes = image.pixels.size();
   return &art_.Add(id, std::move(image), bytes, opaque);
 }
 
 void PixelRenderer::Offer(PaintedArt painted) {
   for (auto& [id, image] : painted.art) {
-    const bool opaque = Opaque(image);
+    const bool opaque = image.Opaque();
     const size_t bytes = image.pixels.size();
     art_.Add(id, std::move(image), bytes, opaque);
   }

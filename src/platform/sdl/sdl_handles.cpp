@@ -18,10 +18,8 @@ TextureFormats TextureFormatsFor(SDL_Renderer* renderer) {
 
 TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image) {
   if (image.Empty()) return nullptr;
-  bool opaque = true;
-  for (size_t i = 3; opaque && i < image.pixels.size(); i += 4) opaque = image.pixels[i] == 255;
   TextureFormats formats = TextureFormatsFor(renderer);
-  Uint32 format = opaque ? formats.opaque : formats.translucent;
+  Uint32 format = image.Opaque() ? formats.opaque : formats.translucent;
   TexturePtr texture(
       SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   if (!texture) return nullptr;

@@ -7,23 +7,9 @@
 #include <string>
 
 #include "engine/log.h"
+#include "support/scoped_env.h"
 
 namespace {
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
 
 // Holds the mixing thread still while a test counts channels, so a 60 ms click
 // cannot finish on a busy machine between playing it and counting it. SDL's

@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace vajeh::sdl {
@@ -127,10 +128,8 @@ TEST(ComposeCacheFillerTest, ACopyThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const fs::path folder = player / "compose";
   fs::create_directory(folder);
-  const char* composeFile = std::getenv("XCOMPOSEFILE");
-  const std::string saved = composeFile ? composeFile : "";
-  setenv("XCOMPOSEFILE", pipe.c_str(), 1);
   {
+    ScopedEnv composeFile("XCOMPOSEFILE", pipe.c_str());
     ComposeCacheFiller filler(folder);
     ASSERT_TRUE(filler.started());
     const auto begun = std::chrono::steady_clock::now();
@@ -139,10 +138,6 @@ TEST(ComposeCacheFillerTest, ACopyThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
     // Stopped, not waited for: it would never have ended.
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
   }
-  if (composeFile)
-    setenv("XCOMPOSEFILE", saved.c_str(), 1);
-  else
-    unsetenv("XCOMPOSEFILE");
   EXPECT_TRUE(fs::is_empty(folder));
   // Reaped, not left as a zombie.
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace vajeh::sdl {
@@ -31,10 +32,7 @@ TEST(ComposeCacheSettingTest, APlayersStartKeepsTheTableInAFolderOfTheirOwn) {
     SCOPED_TRACE(c.who);
     TempDir temp;
     const std::filesystem::path folder = temp.path() / "cache" / "vajeh" / "compose";
-    if (c.playersOwn)
-      setenv("XCOMPOSECACHE", c.playersOwn, 1);
-    else
-      unsetenv("XCOMPOSECACHE");
+    ScopedEnv playersOwn("XCOMPOSECACHE", c.playersOwn);
     {
       ComposeCacheSetting setting(folder, c.user);
       EXPECT_EQ(setting.active(), c.active);
@@ -51,11 +49,10 @@ TEST(ComposeCacheSettingTest, APlayersStartKeepsTheTableInAFolderOfTheirOwn) {
     // Gone again, so programs started from the game later keep their own.
     EXPECT_EQ(Setting(), c.playersOwn ? c.playersOwn : "");
   }
-  unsetenv("XCOMPOSECACHE");
 }
 
 TEST(ComposeCacheSettingTest, AFolderXlibWouldMisreadIsNotOffered) {
-  unsetenv("XCOMPOSECACHE");
+  ScopedEnv none("XCOMPOSECACHE", nullptr);
   TempDir temp;
   ComposeCacheSetting setting(temp.path() / "a=b", 1000);
   EXPECT_FALSE(setting.active());

@@ -14,13 +14,13 @@
 #include "render/draw_list.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 class WindowAppTest : public RenderTest {
  protected:
-  WindowAppTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
-  ~WindowAppTest() override { unsetenv("SDL_VIDEODRIVER"); }
+  ScopedEnv driver_{"SDL_VIDEODRIVER", "dummy"};
 };
 
 TEST_F(WindowAppTest, AClickIsRoutedAndOnlyChangesAreRedrawn) {
@@ -138,27 +138,15 @@ TEST(OpensOnX11Test, ADisplayAndNoOtherDriverAskedFor) {
     const char* driver;
     bool x11;
   };
-  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  const bool hadDisplay = std::getenv("DISPLAY") != nullptr;
+  ScopedEnv display("DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
   for (Case c : {Case{nullptr, nullptr, false}, Case{"", nullptr, false}, Case{":0", nullptr, true},
                  Case{":0", "", true}, Case{":0", "x11", true}, Case{":0", "X11", true},
                  Case{":0", "wayland", false}, Case{":0", "dummy", false}}) {
-    if (c.display)
-      setenv("DISPLAY", c.display, 1);
-    else
-      unsetenv("DISPLAY");
-    if (c.driver)
-      setenv("SDL_VIDEODRIVER", c.driver, 1);
-    else
-      unsetenv("SDL_VIDEODRIVER");
+    display.Set(c.display);
+    driver.Set(c.driver);
     EXPECT_EQ(vajeh::sdl::OpensOnX11(), c.x11)
         << (c.display ? c.display : "(unset)") << " " << (c.driver ? c.driver : "(unset)");
   }
-  unsetenv("SDL_VIDEODRIVER");
-  if (hadDisplay)
-    setenv("DISPLAY", display.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
 }
 
 TEST(WantsAccelerationTest, OnlyARendererOtherThanSoftwareAsksForTheGpu) {
