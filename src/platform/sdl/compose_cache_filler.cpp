@@ -1,6 +1,7 @@
 #include "platform/sdl/compose_cache_filler.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -13,10 +14,13 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "platform/sdl/compose_cache.h"
+#include "platform/sdl/compose_table.h"
+#include "platform/sdl/xlib_compose.h"
 
 #ifndef VAJEH_HAVE_X11
 #define VAJEH_HAVE_X11 0
@@ -40,21 +44,49 @@ bool SingleThreaded() {
 #endif
 }
 
-// The copy: opens Xlib's own input method, which reads the table and writes
-// it into `filling`, moves the table into `folder` whole (the game's Xlib
-// must never map in half a file), closes `done`, and leaves without any of
-// the game's exit work. It opens no display: that input method never asks
-// the server anything, and connecting first would only hold up the reading.
+// The game's own compiled table in `filling`, where it can be sure of
+// writing what Xlib would.
+bool CompileInto(const std::filesystem::path& filling) {
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) return false;
+  const ComposeKeys keys = XlibComposeKeys();
+  const auto compose = XlibComposeFile(keys);
+  if (!compose) return false;
+  const auto table = CompileComposeTable(*compose, keys);
+  if (!table) return false;
+  // Only the player may write it, as Xlib asks.
+  const int fd =
+      open((filling / table->name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::size_t written = 0;
+  ssize_t n = 0;
+  while (written < table->bytes.size() &&
+         (n = write(fd, table->bytes.data() + written, table->bytes.size() - written)) > 0)
+    written += static_cast<std::size_t>(n);
+  const bool whole = close(fd) == 0 && written == table->bytes.size();
+  if (!whole) unlink((filling / table->name).c_str());
+  return whole;
+}
+
+// The copy: compiles the table into `filling` (or, where the game's own
+// compiler leaves it to Xlib, opens Xlib's own input method, which reads it
+// and writes it there), moves it into `folder` whole (the game's Xlib must
+// never map in half a file), closes `done`, and leaves without any of the
+// game's exit work. It opens no display: that input method never asks the
+// server anything, and connecting first would only hold up the reading.
 [[noreturn]] void FillCache(const std::filesystem::path& filling,
                             const std::filesystem::path& folder, int done) {
 #if VAJEH_HAVE_X11
   // Xlib picks the table by the character set of the player's locale.
   std::setlocale(LC_CTYPE, "");
-  // Xlib's own input method, whatever input server the desktop names: it
-  // is the one that reads the table.
-  XSetLocaleModifiers("@im=none");
-  if (setenv("XCOMPOSECACHE", filling.c_str(), 1) == 0 &&
-      XOpenIM(nullptr, nullptr, nullptr, nullptr)) {
+  bool filled = CompileInto(filling);
+  if (!filled) {
+    // Xlib's own input method, whatever input server the desktop names: it
+    // is the one that reads the table.
+    XSetLocaleModifiers("@im=none");
+    filled = setenv("XCOMPOSECACHE", filling.c_str(), 1) == 0 &&
+             XOpenIM(nullptr, nullptr, nullptr, nullptr) != nullptr;
+  }
+  if (filled) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(filling, error))
       std::filesystem::rename(entry.path(), folder / entry.path().filename(), error);

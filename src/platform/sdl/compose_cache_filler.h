@@ -4,9 +4,10 @@
 // window opens, and the game reads it much more slowly than a bare program
 // would: once a process has a second thread, the C library locks every
 // character it reads. So on such a start a copy of the game, split off
-// before any thread, reads the table into the cache while the game opens its
-// files and SDL starts, and the window waits for it before it opens the
-// display.
+// before any thread, compiles the table into the cache (with the game's own
+// compiler, compose_table.h, where it can, else through Xlib) while the game
+// opens its files and SDL starts, and the window waits for it before it
+// opens the display.
 #include <sys/types.h>
 
 #include <chrono>
