@@ -1,6 +1,7 @@
 # Installing and the Linux package (cpack -G DEB from the release build): the
-# program in games/, its level pack and fonts in share/vajeh/ beside it, where
-# the program looks for them relative to its own file.
+# program in games/, its level pack and fonts in share/vajeh/ and its compose
+# cache helper in libexec/vajeh/ beside it, where the program looks for them
+# relative to its own file.
 include(GNUInstallDirs)
 # Installing builds nothing: scripts/package.sh builds the program first, so a
 # package needs no tests or benchmarks built.
@@ -9,6 +10,10 @@ set(vajeh_share ${CMAKE_INSTALL_DATADIR}/vajeh)
 set(vajeh_fonts ${CMAKE_SOURCE_DIR}/third_party/fonts)
 
 install(TARGETS vajeh RUNTIME DESTINATION games)
+# The compose cache's helper, which the game looks for at ../libexec/vajeh.
+if(TARGET vajeh-compose-cache)
+  install(TARGETS vajeh-compose-cache RUNTIME DESTINATION libexec/vajeh)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${vajeh_share}/content
   PATTERN "*.md" EXCLUDE)
 install(FILES ${vajeh_fonts}/Vazirmatn-Regular.ttf ${vajeh_fonts}/Vazirmatn-Bold.ttf

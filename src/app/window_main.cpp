@@ -148,14 +148,15 @@ int RunWindowed(const AppOptions& options) {
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
   const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
-  // Before the thread: the setting lives in the environment, and the filler
-  // is a copy of this process.
+  // Before the thread: the setting lives in the environment, which the
+  // filler's helper takes too.
   std::optional<sdl::ComposeCacheSetting> composeCache;
   std::optional<sdl::ComposeCacheFiller> composeFiller;
   if (sdl::OpensOnX11())
     if (auto folder = sdl::ComposeCacheFolder()) {
       composeCache.emplace(*folder);
-      if (composeCache->active()) composeFiller.emplace(*folder);
+      if (composeCache->active())
+        if (auto helper = sdl::ComposeCacheHelper()) composeFiller.emplace(*folder, *helper);
     }
   std::future<OpenedGame> opening;
   try {
@@ -173,8 +174,12 @@ int RunWindowed(const AppOptions& options) {
   window.height = options.height;
   window.fitDisplay = !options.sizeGiven;
   window.contentRoot = ContentDirFrom(options);
-  window.beforeDisplayOpens = [&composeFiller] {
-    if (composeFiller) composeFiller->Wait();
+  // Xlib reads the table when SDL opens its input method, after the
+  // display; where the copy cannot be waited for there, the window waits for
+  // it before it opens the display.
+  const bool fillerWaitedForByXlib = composeFiller && composeFiller->WaitAtInputMethod();
+  window.beforeDisplayOpens = [&composeFiller, fillerWaitedForByXlib] {
+    if (composeFiller && !fillerWaitedForByXlib) composeFiller->Wait();
   };
   auto frontend = std::make_unique<sdl::SdlFrontend>(windowLog, window);
   opened = opening.valid() ? opening.get() : OpenAndPaint(options, false);

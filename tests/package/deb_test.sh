@@ -16,7 +16,7 @@ fail() {
 }
 
 dpkg -x "$deb" "$tmp/root"
-for file in usr/games/vajeh usr/share/vajeh/content/levels.json \
+for file in usr/games/vajeh usr/libexec/vajeh/vajeh-compose-cache usr/share/vajeh/content/levels.json \
   usr/share/vajeh/fonts/Vazirmatn-Regular.ttf usr/share/vajeh/fonts/Vazirmatn-Bold.ttf \
   usr/share/applications/ir.vajeh.game.desktop usr/share/metainfo/ir.vajeh.game.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/ir.vajeh.game.svg; do

@@ -3,7 +3,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/single_threaded.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +16,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -26,6 +24,12 @@ namespace vajeh::sdl {
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef VAJEH_COMPOSE_HELPER
+const fs::path kHelper = VAJEH_COMPOSE_HELPER;
+#else
+const fs::path kHelper = "/nonexistent/vajeh-compose-cache";
+#endif
 
 void SetAge(const fs::path& file, std::time_t now, std::chrono::seconds age) {
   const std::time_t written = now - static_cast<std::time_t>(age.count());
@@ -66,7 +70,7 @@ TEST(ComposeCacheFreshTest, OnlyATableOfThePlayersFromTheLastDayCounts) {
   EXPECT_FALSE(ComposeCacheFresh("/nonexistent/vajeh/compose", now, me));
 }
 
-// Xlib writes no cache for root, so the copy is watched filling one as an
+// Xlib writes no cache for root, so the helper is watched filling one as an
 // ordinary player: a child of this test that becomes "nobody" when the test
 // runs as root. Its exit code says what it found.
 int AsPlayer(const std::function<int()>& test) {
@@ -85,10 +89,9 @@ int AsPlayer(const std::function<int()>& test) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The copy asks nothing of the display: with none named at all it still
+// The helper asks nothing of the display: with none named at all it still
 // leaves a whole table in the cache, and nothing half-written beside it.
-TEST(ComposeCacheFillerTest, TheCopyFillsTheCacheWithoutADisplay) {
-  if (!__libc_single_threaded) GTEST_SKIP() << "another test's thread is still counted";
+TEST(ComposeCacheFillerTest, TheHelperFillsTheCacheWithoutADisplay) {
   TempDir player;
   const fs::path folder = player / "compose";
   fs::create_directory(folder);
@@ -101,7 +104,7 @@ TEST(ComposeCacheFillerTest, TheCopyFillsTheCacheWithoutADisplay) {
   const int found = AsPlayer([&folder] {
     unsetenv("DISPLAY");
     {
-      ComposeCacheFiller filler(folder);
+      ComposeCacheFiller filler(folder, kHelper);
       if (!filler.started()) return 1;
       filler.Wait(std::chrono::seconds(5));
     }
@@ -113,16 +116,15 @@ TEST(ComposeCacheFillerTest, TheCopyFillsTheCacheWithoutADisplay) {
     if (tables != 1) return 3;
     return ComposeCacheFresh(folder, std::time(nullptr), static_cast<unsigned>(geteuid())) ? 0 : 4;
   });
-  // 1: no copy made; 2: something else in the cache; 3: no table (or more);
+  // 1: no helper started; 2: something else in the cache; 3: no table (or more);
   // 4: a table Xlib would not take.
   EXPECT_EQ(found, 0);
 }
 
-// A copy held up reading the table (here a compose file that is a pipe no
+// A helper held up reading the table (here a compose file that is a pipe no
 // one writes to, as a hung network folder would be) is stopped at the limit;
-// the game goes on, and neither the copy nor its folder is left behind.
-TEST(ComposeCacheFillerTest, ACopyThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
-  if (!__libc_single_threaded) GTEST_SKIP() << "another test's thread is still counted";
+// the game goes on, and neither the helper nor its folder is left behind.
+TEST(ComposeCacheFillerTest, AHelperThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
   TempDir player;
   const fs::path pipe = player / "Compose";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -130,7 +132,7 @@ TEST(ComposeCacheFillerTest, ACopyThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
   fs::create_directory(folder);
   {
     ScopedEnv composeFile("XCOMPOSEFILE", pipe.c_str());
-    ComposeCacheFiller filler(folder);
+    ComposeCacheFiller filler(folder, kHelper);
     ASSERT_TRUE(filler.started());
     const auto begun = std::chrono::steady_clock::now();
     filler.Wait(std::chrono::milliseconds(100));
@@ -144,13 +146,17 @@ TEST(ComposeCacheFillerTest, ACopyThatIsHeldUpIsStoppedAndLeavesNothingBehind) {
   EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(ComposeCacheFillerTest, NoCopyForAFreshTableOrAProcessWithThreads) {
+TEST(ComposeCacheFillerTest, NoHelperForAFreshTable) {
   TempDir folder;
   std::ofstream(folder.path() / "l4_030_313cb605_00280cc0") << "compiled table";
-  EXPECT_FALSE(ComposeCacheFiller(folder.path()).started());
-  fs::remove(folder.path() / "l4_030_313cb605_00280cc0");
-  std::thread([] {}).join();
-  EXPECT_FALSE(ComposeCacheFiller(folder.path()).started());
+  EXPECT_FALSE(ComposeCacheFiller(folder.path(), kHelper).started());
+  EXPECT_EQ(fs::directory_iterator(folder.path())->path().filename(), "l4_030_313cb605_00280cc0");
+}
+
+// One that cannot be started leaves the table to Xlib, and nothing behind.
+TEST(ComposeCacheFillerTest, AMissingHelperLeavesTheTableToXlib) {
+  TempDir folder;
+  EXPECT_FALSE(ComposeCacheFiller(folder.path(), folder / "vajeh-compose-cache").started());
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 

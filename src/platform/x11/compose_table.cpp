@@ -1,4 +1,4 @@
-#include "platform/sdl/compose_table.h"
+#include "platform/x11/compose_table.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vajeh::sdl {
+namespace vajeh::x11 {
 
 namespace {
 
@@ -46,7 +46,18 @@ constexpr int kLongestSequence = 10;
 // Xlib converts a result into buffers of these sizes; a longer one it cuts.
 constexpr std::size_t kWideBuffer = 128, kUtf8Buffer = 256;
 
-enum Token { kEndOfFile, kEndOfLine, kColon, kLess, kGreater, kExclam, kTilde, kString, kKey, kError };
+enum Token {
+  kEndOfFile,
+  kEndOfLine,
+  kColon,
+  kLess,
+  kGreater,
+  kExclam,
+  kTilde,
+  kString,
+  kKey,
+  kError
+};
 
 bool IsNameCharacter(int c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
@@ -135,15 +146,24 @@ class Reader {
     while ((c = Next(putBack)) == ' ' || c == '\t') {
     }
     switch (c) {
-      case EOF: return kEndOfFile;
-      case '\n': return kEndOfLine;
-      case '<': return kLess;
-      case '>': return kGreater;
-      case ':': return kColon;
-      case '!': return kExclam;
-      case '~': return kTilde;
-      case '"': return ReadString(token, putBack);
-      case '#': return SkipComment(putBack);
+      case EOF:
+        return kEndOfFile;
+      case '\n':
+        return kEndOfLine;
+      case '<':
+        return kLess;
+      case '>':
+        return kGreater;
+      case ':':
+        return kColon;
+      case '!':
+        return kExclam;
+      case '~':
+        return kTilde;
+      case '"':
+        return ReadString(token, putBack);
+      case '#':
+        return SkipComment(putBack);
       default:
         if (!IsNameCharacter(c)) return kError;
         token.assign(1, static_cast<char>(c));
@@ -212,10 +232,23 @@ class Reader {
       }
       c = Next(putBack);
       switch (c) {
-        case 'n': token += '\n'; break;
-        case 'r': token += '\r'; break;
-        case 't': token += '\t'; break;
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+        case 'n':
+          token += '\n';
+          break;
+        case 'r':
+          token += '\r';
+          break;
+        case 't':
+          token += '\t';
+          break;
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7': {
           int value = c - '0';
           c = Next(putBack);
           for (int digits = 0; digits < 2 && c >= '0' && c <= '7'; ++digits) {
@@ -226,7 +259,8 @@ class Reader {
           token += static_cast<char>(value);
           break;
         }
-        case 'x': case 'X': {
+        case 'x':
+        case 'X': {
           int value = 0, digits = 0;
           for (; digits < 2; ++digits) {
             c = Next(putBack);
@@ -244,8 +278,12 @@ class Reader {
           token += static_cast<char>(value);
           break;
         }
-        case EOF: putBack = c; return kError;
-        default: token += static_cast<char>(c); break;  // \\ and \" among them
+        case EOF:
+          putBack = c;
+          return kError;
+        default:
+          token += static_cast<char>(c);
+          break;  // \\ and \" among them
       }
     }
     return kString;
@@ -307,7 +345,8 @@ class MappedFile {
 
 class Compiler {
  public:
-  explicit Compiler(const ComposeKeys& keys) : keys_(keys), nodes_(1), mb_(1, '\0'), wc_(1, 0), utf8_(1, '\0') {}
+  explicit Compiler(const ComposeKeys& keys)
+      : keys_(keys), nodes_(1), mb_(1, '\0'), wc_(1, 0), utf8_(1, '\0') {}
 
   // False when the file is one to leave to Xlib.
   bool Compile(const std::string& path) {
@@ -330,19 +369,18 @@ class Compiler {
     const std::size_t size = utf8 + utf8_.size();
     std::string out(size, '\0');
     auto put = [&out](std::size_t at, auto value) { std::memcpy(&out[at], &value, sizeof value); };
-    const std::int32_t fields[kHeaderFields] = {
-        kCacheMagic,
-        kCacheVersion,
-        static_cast<std::int32_t>(tree),
-        static_cast<std::int32_t>(mb),
-        static_cast<std::int32_t>(wc),
-        static_cast<std::int32_t>(utf8),
-        static_cast<std::int32_t>(size),
-        top_,
-        static_cast<std::int32_t>(nodes_.size()),
-        static_cast<std::int32_t>(mb_.size()),
-        static_cast<std::int32_t>(wc_.size()),
-        static_cast<std::int32_t>(utf8_.size())};
+    const std::int32_t fields[kHeaderFields] = {kCacheMagic,
+                                                kCacheVersion,
+                                                static_cast<std::int32_t>(tree),
+                                                static_cast<std::int32_t>(mb),
+                                                static_cast<std::int32_t>(wc),
+                                                static_cast<std::int32_t>(utf8),
+                                                static_cast<std::int32_t>(size),
+                                                top_,
+                                                static_cast<std::int32_t>(nodes_.size()),
+                                                static_cast<std::int32_t>(mb_.size()),
+                                                static_cast<std::int32_t>(wc_.size()),
+                                                static_cast<std::int32_t>(utf8_.size())};
     for (std::size_t i = 0; i < kHeaderFields; ++i) put(i * 4, fields[i]);
     std::memcpy(&out[kHeaderFields * 4], name.c_str(), name.size() + 1);
     std::memcpy(&out[kHeaderFields * 4 + name.size() + 1], encoding.c_str(), encoding.size() + 1);
@@ -406,7 +444,8 @@ class Compiler {
     };
     static Slot KeyOf(std::int32_t parent, const Event& event) {
       Slot slot;
-      slot.parentAndModifiers = static_cast<std::uint64_t>(static_cast<std::uint32_t>(parent)) << 32 |
+      slot.parentAndModifiers = static_cast<std::uint64_t>(static_cast<std::uint32_t>(parent))
+                                    << 32 |
                                 event.modifier << 4 | event.modifierMask;
       slot.keysym = event.keysym;
       return slot;
@@ -524,7 +563,8 @@ class Compiler {
     // In a UTF-8 locale the wide characters are the code points and the
     // UTF-8 is the bytes themselves, as long as Xlib's buffers hold them.
     const auto wcAt = static_cast<std::int32_t>(wc_.size());
-    if (!DecodeUtf8(result, wc_) || wc_.size() - static_cast<std::size_t>(wcAt) >= kWideBuffer - 1 ||
+    if (!DecodeUtf8(result, wc_) ||
+        wc_.size() - static_cast<std::size_t>(wcAt) >= kWideBuffer - 1 ||
         result.size() >= kUtf8Buffer - 1)
       return Unsure();
     wc_.push_back(0);
@@ -538,7 +578,8 @@ class Compiler {
         at = *found;
       } else {
         // A new key goes ahead of those already known at that point.
-        std::int32_t& first = parent == 0 ? top_ : nodes_[static_cast<std::size_t>(parent)].succession;
+        std::int32_t& first =
+            parent == 0 ? top_ : nodes_[static_cast<std::size_t>(parent)].succession;
         Node node;
         node.keysym = events[i].keysym;
         node.modifier = events[i].modifier;
@@ -576,13 +617,19 @@ class Compiler {
       }
       if (++i == name.size()) return Unsure();
       switch (name[i]) {
-        case '%': path += '%'; break;
+        case '%':
+          path += '%';
+          break;
         case 'H':
           if (const char* home = std::getenv("HOME")) path += home;
           break;
-        case 'L': path += keys_.localeTable; break;
-        case 'S': return Unsure();
-        default: break;  // Xlib drops what it does not know
+        case 'L':
+          path += keys_.localeTable;
+          break;
+        case 'S':
+          return Unsure();
+        default:
+          break;  // Xlib drops what it does not know
       }
     }
     if (path.size() > PATH_MAX) return Unsure();
@@ -624,4 +671,4 @@ std::optional<ComposeCacheFile> CompileComposeTable(const std::string& path,
   return ComposeCacheFile{ComposeCacheFileName(path, "UTF-8"), compiler.CacheFile(path, "UTF-8")};
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::x11

@@ -1,4 +1,4 @@
-#include "platform/sdl/compose_table.h"
+#include "platform/x11/compose_table.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/xlib_compose.h"
+#include "platform/x11/xlib_compose.h"
 #include "support/temp_dir.h"
 
-namespace vajeh::sdl {
+namespace vajeh::x11 {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,8 +49,8 @@ std::string XlibCacheOf(const fs::path& compose, const TempDir& scratch) {
     return "";
   const pid_t child = fork();
   if (child == 0) {
-    if (nobody && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-                   setuid(nobody->pw_uid) != 0))
+    if (nobody &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
       _exit(1);
     setenv("XCOMPOSEFILE", compose.c_str(), 1);
     setenv("XCOMPOSECACHE", folder.c_str(), 1);
@@ -193,5 +193,5 @@ TEST_F(ComposeTableTest, WhatItIsUnsureOfIsLeftToXlib) {
 }
 
 }  // namespace
-}  // namespace vajeh::sdl
+}  // namespace vajeh::x11
 #endif

@@ -1,14 +1,10 @@
-#include "platform/sdl/xlib_compose.h"
+#include "platform/x11/xlib_compose.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-#ifndef VAJEH_HAVE_X11
-#define VAJEH_HAVE_X11 0
-#endif
-#if VAJEH_HAVE_X11
 #include <X11/Xlib.h>
 
 // Xlib's own, exported by libX11 though kept out of its public headers: its
@@ -20,22 +16,19 @@ _XLCd* _XlcCurrentLC(void);
 char* _XlcFileName(_XLCd* locale, const char* category);
 unsigned int KeySymToUcs4(KeySym keysym);
 }
-#endif
 
-namespace vajeh::sdl {
+namespace vajeh::x11 {
 
 namespace {
 
 // Empty when there is none.
 std::string LocaleTable() {
   std::string table;
-#if VAJEH_HAVE_X11
   if (_XLCd* locale = _XlcCurrentLC())
     if (char* name = _XlcFileName(locale, "Compose")) {
       table = name;
       XFree(name);
     }
-#endif
   return table;
 }
 
@@ -43,11 +36,9 @@ std::string LocaleTable() {
 
 ComposeKeys XlibComposeKeys() {
   ComposeKeys keys;
-#if VAJEH_HAVE_X11
   keys.keysym = [](const char* name) -> unsigned long { return XStringToKeysym(name); };
   keys.character = [](unsigned long keysym) -> std::uint32_t { return KeySymToUcs4(keysym); };
   keys.localeTable = LocaleTable();
-#endif
   return keys;
 }
 
@@ -66,4 +57,4 @@ std::optional<std::string> XlibComposeFile(const ComposeKeys& keys) {
   return keys.localeTable;
 }
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::x11

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace vajeh::sdl {
+namespace vajeh::x11 {
 
 // What only Xlib knows, handed in so that the compiler needs no display
 // library: Xlib's names of keys, its characters for them, and what "%L" in
@@ -37,4 +37,4 @@ std::optional<ComposeCacheFile> CompileComposeTable(const std::string& path,
 // Xlib's name for the cached table of `path` in `encoding`.
 std::string ComposeCacheFileName(const std::string& path, const std::string& encoding);
 
-}  // namespace vajeh::sdl
+}  // namespace vajeh::x11
