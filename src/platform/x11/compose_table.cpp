@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
@@ -59,9 +60,18 @@ enum Token {
   kError
 };
 
+// The characters of a key's or a modifier's name, as a table: the names are
+// most of what is read.
+constexpr auto kNameCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<std::size_t>(c)] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                         (c >= 'a' && c <= 'z') || c == '_' || c == '-';
+  return table;
+}();
+
 bool IsNameCharacter(int c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-         c == '-';
+  return c >= 0 && c < 256 && kNameCharacters[static_cast<std::size_t>(c)];
 }
 
 // Appends the characters of `bytes` to `out`; false unless they are strict
@@ -192,7 +202,7 @@ class Reader {
 
   Token ReadName(std::string& token, int& putBack) {
     std::size_t end = at_;
-    while (end < text_.size() && IsNameCharacter(static_cast<unsigned char>(text_[end]))) ++end;
+    while (end < text_.size() && kNameCharacters[static_cast<unsigned char>(text_[end])]) ++end;
     if (end == text_.size() || text_[end] != '\\') {
       token.append(text_.data() + at_, end - at_);
       at_ = end;
