@@ -130,6 +130,9 @@ class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
 
+  std::string_view Rest() const { return text_.substr(at_); }
+  void Skip(std::size_t count) { at_ += count; }
+
   int Next(int& putBack) {
     if (putBack != 0) {
       const int c = putBack;
@@ -482,8 +485,73 @@ class Compiler {
   void ReadFile(std::string_view text, int depth) {
     Reader reader(text);
     std::string token;
-    while (!unsure_ && ReadLine(reader, token, depth)) {
+    while (!unsure_ && (PlainLine(reader) || ReadLine(reader, token, depth))) {
     }
+  }
+
+  // Most lines are keys in brackets, a colon, a string and perhaps a key,
+  // with no backslash: such a line is read here without Xlib's reading a
+  // character at a time, to the same end. False, having read nothing, for
+  // any other (a blank line or a comment among them).
+  bool PlainLine(Reader& reader) {
+    const std::string_view rest = reader.Rest();
+    const std::size_t newline = rest.find('\n');
+    const std::string_view line = rest.substr(0, newline);
+    if (line.find('\\') != std::string_view::npos) return false;
+    const std::size_t lineEnd = newline == std::string_view::npos ? rest.size() : newline + 1;
+    std::size_t at = 0;
+    auto blanks = [&] {
+      while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    };
+    // A name at `at`, 0-terminated for Xlib in `name_`.
+    auto name = [&]() -> bool {
+      const std::size_t from = at;
+      while (at < line.size() && kNameCharacters[static_cast<unsigned char>(line[at])]) ++at;
+      if (at == from) return false;
+      name_.assign(line.substr(from, at - from));
+      return true;
+    };
+    Event events[kLongestSequence];
+    int count = 0;
+    bool known = true;  // every key's name is one Xlib knows
+    blanks();
+    while (at < line.size() && line[at] == '<') {
+      ++at;
+      if (!name() || at == line.size() || line[at] != '>') return false;
+      ++at;
+      if (count == kLongestSequence - 1) return false;
+      const unsigned long keysym = Keysym(name_);
+      known = known && keysym != 0;
+      events[count++] = {0, 0, keysym};
+      blanks();
+    }
+    if (count == 0 || at == line.size() || line[at] != ':') return false;
+    ++at;
+    blanks();
+    if (at == line.size() || line[at] != '"') return false;
+    const std::size_t close = line.find('"', at + 1);
+    if (close == std::string_view::npos) return false;
+    const std::string_view string = line.substr(at + 1, close - at - 1);
+    if (string.find('\0') != std::string_view::npos) return false;
+    at = close + 1;
+    blanks();
+    unsigned long resultKeysym = 0;
+    bool hasKey = false;
+    if (at < line.size() && line[at] != '#') {
+      if (!name()) return false;
+      hasKey = true;
+      resultKeysym = Keysym(name_);
+      blanks();
+    }
+    if (at < line.size() && line[at] != '#') return false;
+    // Read to the same end as Xlib: its line ends here, whatever it takes.
+    reader.Skip(lineEnd);
+    if (!known) return true;
+    std::string& result = result_;
+    result.assign(string);
+    mb_.append(result).push_back('\0');
+    if (hasKey && resultKeysym == 0) return true;
+    return Take(events, count, result, resultKeysym);
   }
 
   // One production, as Xlib reads it; false at the end of the file.
@@ -568,6 +636,12 @@ class Compiler {
     } else {
       return skipLine();
     }
+    return Take(events, count, result, resultKeysym);
+  }
+
+  // A production Xlib takes, its result's bytes already kept (the last in
+  // mb_); false where the result is one to leave to Xlib.
+  bool Take(const Event* events, int count, const std::string& result, unsigned long resultKeysym) {
     const std::int32_t mbAt = static_cast<std::int32_t>(mb_.size() - result.size() - 1);
 
     // In a UTF-8 locale the wide characters are the code points and the
@@ -652,6 +726,7 @@ class Compiler {
   std::vector<std::uint32_t> wc_;
   std::string utf8_;
   std::string result_;  // the line's result, kept to spare an allocation a line
+  std::string name_;    // a key's name, likewise
   std::int32_t top_ = 0;
   Children children_;
   bool unsure_ = false;

@@ -166,7 +166,8 @@ TEST_F(ComposeTableTest, ALineIsReadAsXlibReadsIt) {
          "<H> <X> : nosuchkeysym\n"
          "<H> <Y> : \"\xd8\xa2\" Eacute\n"
          "<H> <Z> : \"\"\n"
-         "<H> <z> : \"ends without a line's end\"";
+         "<H> <z> : \"ends without a line's end\"\n"
+      << std::string("<H> <W> : \"a raw \0 in it\"", 25);
   ExpectAsXlibWritesIt(compose);
 }
 
