@@ -44,7 +44,8 @@ bool SdlLinksXlib() {
   bool links = false;
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void* found) -> int {
-        if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libSDL2")) return 0;
+        // SDL's own library, not another of its family (SDL2_mixer).
+        if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libSDL2-2.0.so")) return 0;
         for (int i = 0; i < info->dlpi_phnum; ++i) {
           if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
           const auto* dynamic =

@@ -20,6 +20,11 @@
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
+// Last: Xlib's header defines words such as None and Status.
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xlib.h>
+#endif
+
 namespace vajeh::sdl {
 namespace {
 
@@ -145,6 +150,28 @@ TEST(ComposeCacheFillerTest, AHelperThatIsHeldUpIsStoppedAndLeavesNothingBehind)
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
 }
+
+#if __has_include(<X11/Xlib.h>)
+// Where SDL links Xlib (as the system's SDL this test links does), Xlib's
+// opening of the input method waits for the helper: here one that would
+// take seconds, stopped at the limit.
+TEST(ComposeCacheFillerTest, XlibsInputMethodWaitsForTheHelper) {
+  TempDir folder;
+  const fs::path slow = folder / "slow-helper";
+  std::ofstream(slow) << "#!/bin/sh\nexec sleep 5\n";
+  fs::permissions(slow, fs::perms::owner_all);
+  const fs::path cache = folder / "compose";
+  fs::create_directory(cache);
+  ComposeCacheFiller filler(cache, slow);
+  ASSERT_TRUE(filler.started());
+  ASSERT_TRUE(filler.WaitAtInputMethod());
+  XSetLocaleModifiers("@im=none");
+  const auto begun = std::chrono::steady_clock::now();
+  XIM method = XOpenIM(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_GE(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(200));
+  if (method) XCloseIM(method);
+}
+#endif
 
 TEST(ComposeCacheFillerTest, NoHelperForAFreshTable) {
   TempDir folder;
