@@ -551,7 +551,10 @@ class Compiler {
     result.assign(string);
     mb_.append(result).push_back('\0');
     if (hasKey && resultKeysym == 0) return true;
-    return Take(events, count, result, resultKeysym);
+    // The line is read either way; a result to leave to Xlib marks the
+    // whole table so.
+    Take(events, count, result, resultKeysym);
+    return true;
   }
 
   // One production, as Xlib reads it; false at the end of the file.
