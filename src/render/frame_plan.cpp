@@ -66,14 +66,12 @@ std::optional<FlatFill> FlatFillOf(const DrawItem& item, const ArtPalette& palet
   return fill;
 }
 
-std::optional<Rgba> BakedTint(const DrawItem& item, const CanvasView& view) {
+std::optional<Rgba> BakedTint(const DrawItem& item) {
   if (!item.picture || !IsBuiltinArt(item.picture->sprite.path) ||
       ArtFlatColour(item.picture->sprite.path))
     return std::nullopt;
   const engine::Color& c = item.color;
   if (c.a < 1 || (c.r >= 1 && c.g >= 1 && c.b >= 1)) return std::nullopt;
-  float canvasArea = view.canvas.x * view.canvas.y * view.scale * view.scale;
-  if (item.width * item.height < canvasArea / 4) return std::nullopt;
   auto channel = [](float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
   };

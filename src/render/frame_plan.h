@@ -46,13 +46,14 @@ struct FlatFill {
 std::optional<FlatFill> FlatFillOf(const DrawItem& item,
                                    const ArtPalette& palette = palette::kStandardPalette);
 
-// The tint to paint into a big picture's art rather than apply at each copy:
-// a software renderer's tinted copy of a screen-sized picture costs
-// milliseconds, a plain one a fraction. Only
-// for built-in art of a quarter of the canvas or more, with an opaque,
-// coloured tint; nullopt otherwise (small pictures and animated fades keep
-// the tint at the copy, so their art is not painted again and again).
-std::optional<Rgba> BakedTint(const DrawItem& item, const CanvasView& view);
+// The tint to paint into a picture's art rather than apply at each copy: a
+// software renderer's tinted copy goes through SDL's slowest blitter (a
+// screen-sized one costs milliseconds), a plain one through its fastest.
+// Only for built-in art with an opaque, coloured tint: the game's tints are
+// a few colours of its palette, so each art is painted in a few; nullopt
+// otherwise (a translucent tint, as in a fade, stays at the copy, so the
+// art is not painted again at every step).
+std::optional<Rgba> BakedTint(const DrawItem& item);
 // `image` multiplied by `tint`, channel by channel, as a tinted copy does.
 void TintImage(PixelImage& image, Rgba tint);
 

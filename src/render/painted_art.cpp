@@ -40,7 +40,7 @@ std::unordered_map<std::string, PixelImage> PaintBuiltinArtOf(const DrawList& li
     ArtSize size = CachedArtSize(
         key, {static_cast<int>(std::lround(item.width)), static_cast<int>(std::lround(item.height)),
               view.scale, picture.cornerRadius * view.scale});
-    std::optional<Rgba> tint = BakedTint(item, view);
+    std::optional<Rgba> tint = BakedTint(item);
     std::string id = CachedArtId(key, size, palette, tint);
     if (art.count(id)) continue;
     PixelImage image = PaintArt(key, size, palette);

@@ -263,7 +263,7 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
   Copy copy;
   copy.tint = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                Channel(item.color.a)};
-  if (BakedTint(item, view)) copy.tint.r = copy.tint.g = copy.tint.b = 255;
+  if (BakedTint(item)) copy.tint.r = copy.tint.g = copy.tint.b = 255;
   copy.blend = !(opaque && item.color.a >= 1);
   CopyInto(*image, item, {0, 0, item.width, item.height}, copy, target, clip);
 }
@@ -278,7 +278,7 @@ const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const Canvas
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    if (const auto* art = Art(path, size, *palette_, BakedTint(item, view))) {
+    if (const auto* art = Art(path, size, *palette_, BakedTint(item))) {
       image = &art->art;
       opaque = art->opaque;
     }

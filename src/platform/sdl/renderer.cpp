@@ -324,7 +324,7 @@ SDL_Texture* Renderer::PictureTexture(const render::DrawItem& item,
   render::ArtSize size{static_cast<int>(std::lround(item.width)),
                        static_cast<int>(std::lround(item.height)), view.scale,
                        picture.cornerRadius * view.scale};
-  return textures_.Art(path, size, *palette_, render::BakedTint(item, view));
+  return textures_.Art(path, size, *palette_, render::BakedTint(item));
 }
 
 void Renderer::AddPicture(const render::DrawItem& item, const render::CanvasView& view) {
@@ -342,7 +342,7 @@ void Renderer::AddPicture(const render::DrawItem& item, const render::CanvasView
   SDL_Texture* texture = PictureTexture(item, view);
   if (!texture) return;
   SDL_Color mod{255, 255, 255, Channel(item.color.a)};
-  if (!render::BakedTint(item, view))
+  if (!render::BakedTint(item))
     mod = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), mod.a};
   bool opaque = textures_.IsOpaque(texture) && item.color.a >= 1;
   AddCopy(texture, mod, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, item, 0, 0, item.width,

@@ -81,15 +81,23 @@ TEST_F(RendererTest, DimmingAndCurtainsBlendTheirColourAndTintOverWhatIsBelow) {
   }
 }
 
-TEST_F(RendererTest, ABigTintedPictureLooksTheSameWithItsTintPaintedIn) {
+TEST_F(RendererTest, ATintedPictureLooksTheSameWithItsTintPaintedIn) {
   sample_screen::Build(world);
-  // Over the sample screen, a big tinted backdrop (its tint
-  // painted into its art) and a small tinted tile (tinted at the copy).
+  // Over the sample screen, a big tinted backdrop and a small tinted tile,
+  // both with their tint painted into their art, and a translucent tile
+  // tinted at the copy.
   FullScreen("Backdrop", art::kPanel).GetComponent<engine::Picture>()->color = art::kAccent;
   engine::Object& tile = world.Create("Tile", &world.sceneRoot());
   tile.rect.sizeDelta = {200, 200};
   tile.AddComponent<engine::Picture>().sprite = art::Builtin(art::kLetterTile);
   tile.GetComponent<engine::Picture>()->color = art::kAccent;
+  engine::Object& faded = world.Create("Faded", &world.sceneRoot());
+  faded.rect.sizeDelta = {120, 120};
+  faded.rect.anchoredPosition = {0, 300};
+  faded.AddComponent<engine::Picture>().sprite = art::Builtin(art::kLetterTile);
+  engine::Color fadedTint = art::kHint;
+  fadedTint.a = 0.5f;
+  faded.GetComponent<engine::Picture>()->color = fadedTint;
   world.Step(1.0f / 60);
   for (auto [w, h] : {std::pair{540, 960}, {720, 1000}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
