@@ -155,8 +155,7 @@ int RunWindowed(const AppOptions& options) {
   if (sdl::OpensOnX11())
     if (auto folder = sdl::ComposeCacheFolder()) {
       composeCache.emplace(*folder);
-      if (composeCache->active())
-        if (auto helper = sdl::ComposeCacheHelper()) composeFiller.emplace(*folder, *helper);
+      if (composeCache->active()) composeFiller.emplace(*folder);
     }
   std::future<OpenedGame> opening;
   try {

@@ -93,10 +93,12 @@ std::optional<std::filesystem::path> ComposeCacheHelper() {
 }
 
 ComposeCacheFiller::ComposeCacheFiller(const std::filesystem::path& folder,
-                                       const std::filesystem::path& helper) {
+                                       std::optional<std::filesystem::path> helper) {
   if (!VAJEH_HAVE_X11 ||
       ComposeCacheFresh(folder, std::time(nullptr), ComposeCacheSetting::EffectiveUser()))
     return;
+  if (!helper) helper = ComposeCacheHelper();
+  if (!helper) return;
   // Made for the player alone, as Xlib asks of a cache folder.
   std::string filling = (folder / ".filling-XXXXXX").string();
   if (!mkdtemp(filling.data())) return;
@@ -108,7 +110,7 @@ ComposeCacheFiller::ComposeCacheFiller(const std::filesystem::path& folder,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  std::string program = helper.string(), into = filling_.string(), cache = folder.string();
+  std::string program = helper->string(), into = filling_.string(), cache = folder.string();
   char* argv[] = {program.data(), into.data(), cache.data(), nullptr};
   pid_t started = -1;
   const int failed = posix_spawn(&started, program.c_str(), &actions, nullptr, argv, environ);

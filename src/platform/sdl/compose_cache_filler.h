@@ -25,9 +25,10 @@ std::optional<std::filesystem::path> ComposeCacheHelper();
 
 class ComposeCacheFiller {
  public:
-  // Starts `helper` when `folder`, the cache Xlib is pointed at, holds no
-  // fresh table.
-  ComposeCacheFiller(const std::filesystem::path& folder, const std::filesystem::path& helper);
+  // Starts `helper` (by default ComposeCacheHelper(), looked for only then)
+  // when `folder`, the cache Xlib is pointed at, holds no fresh table.
+  explicit ComposeCacheFiller(const std::filesystem::path& folder,
+                              std::optional<std::filesystem::path> helper = std::nullopt);
   // Waits for the helper and clears up after it.
   ~ComposeCacheFiller();
   ComposeCacheFiller(const ComposeCacheFiller&) = delete;

@@ -424,7 +424,8 @@ class Compiler {
   };
   // Which node, if any, a key leads to from `parent` (0: the first key of a
   // sequence). Xlib looks along the list of siblings; a key is in that list
-  // at most once, so a table finds the same node, sooner.
+  // at most once, so a table finds the same node, sooner. (Its own: the
+  // standard map costs a quarter more instructions for the whole table.)
   class Children {
    public:
     Children() : slots_(1024) {}
