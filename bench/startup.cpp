@@ -29,10 +29,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pairs.h"
@@ -66,11 +68,6 @@ struct Player {
   ~Player() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-  }
-  // The game's compiled compose table, as a day's first start lacks it.
-  void ForgetComposeCache() const {
-    std::error_code ignored;
-    std::filesystem::remove_all(cache / "vajeh", ignored);
   }
 };
 
@@ -131,8 +128,11 @@ class SessionBus {
   bool named_ = false;
 };
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Milliseconds from fork to exit of `argv`; negative when it failed.
-double RunMs(const std::vector<std::string>& argv, const Player* player = nullptr) {
+double RunMs(const std::vector<std::string>& argv, const Player* player = nullptr,
+             const Environment& environment = {}) {
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -147,6 +147,7 @@ double RunMs(const std::vector<std::string>& argv, const Player* player = nullpt
       if (player->user) setenv("HOME", player->home.c_str(), 1);
       if (!BecomePlayer(*player)) std::_Exit(126);
     }
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     execv(args[0], args.data());
     std::_Exit(127);
   }
@@ -161,10 +162,23 @@ struct DisplayCloser {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
-// `warm`: the game's compose cache from the start before, as on every start
-// of a day after the first; else it is removed before each of the game's
-// starts.
-void StartToFirstFrame(benchmark::State& state, const char* scene, bool warm) {
+// How a start is set up: the scene, the window's size, and whether the save
+// has every level unlocked.
+struct Start {
+  const char* scene;
+  int width = 540, height = 960;
+  bool allUnlocked = false;
+};
+
+// Where the game has Xlib keep its compiled compose table for `player`.
+std::string ComposeCacheOf(const Player& player) {
+  return (player.cache / "vajeh" / "compose").string();
+}
+
+// The game's start against the bare program opening a window of the same
+// size, which is given the compose cache the game keeps for itself (the
+// game's starts fill it), so that both read the same table.
+void BM_StartToFirstFrame(benchmark::State& state, Start start) {
   std::unique_ptr<Display, DisplayCloser> desktop(XOpenDisplay(nullptr));
   if (!desktop) {
     state.SkipWithError("no display");
@@ -178,21 +192,32 @@ void StartToFirstFrame(benchmark::State& state, const char* scene, bool warm) {
     state.SkipWithError(e.what());
     return;
   }
-  std::vector<std::string> game{VAJEH_GAME,   "--exit-after-first-frame", "--scene", scene,
-                                "--data-dir", player.data.string()};
-  std::vector<std::string> bare{VAJEH_BARE_SDL};
+  const std::string size = std::to_string(start.width) + "x" + std::to_string(start.height);
+  std::vector<std::string> game{
+      VAJEH_GAME,   "--exit-after-first-frame", "--scene", start.scene, "--size", size,
+      "--data-dir", player.data.string()};
+  std::vector<std::string> bare{VAJEH_BARE_SDL, "0", std::to_string(start.width),
+                                std::to_string(start.height)};
+  const Environment sameCache{{"XCOMPOSECACHE", ComposeCacheOf(player)}};
   // The first start makes the save files; a player's later starts find them.
-  if (RunMs(game, &player) < 0 || RunMs(bare, &player) < 0) {
+  if (RunMs(game, &player) < 0 || RunMs(bare, &player, sameCache) < 0) {
     state.SkipWithError("a program did not start");
     return;
   }
-  auto startGame = [&] {
-    if (!warm) player.ForgetComposeCache();
-    return RunMs(game, &player);
-  };
+  if (start.allUnlocked) {
+    const auto script = player.folder / "unlock.vjs";
+    std::ofstream(script) << "set-pref HighestUnlockedLevel 120\n";
+    if (RunMs({VAJEH_GAME, "--headless", "--data-dir", player.data.string(), "--script",
+               script.string()},
+              &player) < 0) {
+      state.SkipWithError("the levels could not be unlocked");
+      return;
+    }
+  }
   for (auto _ : state) {
-    bench::Pairs pairs = bench::Alternate(static_cast<int>(state.range(0)), startGame,
-                                          [&] { return RunMs(bare, &player); });
+    bench::Pairs pairs = bench::Alternate(
+        static_cast<int>(state.range(0)), [&] { return RunMs(game, &player); },
+        [&] { return RunMs(bare, &player, sameCache); });
     for (double g : pairs.game)
       if (g < 0) state.SkipWithError("the game failed to start");
     pairs.Report(state);
@@ -200,31 +225,65 @@ void StartToFirstFrame(benchmark::State& state, const char* scene, bool warm) {
   }
 }
 
-void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
-  StartToFirstFrame(state, scene, true);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, Menu, Start{"Menu"})
+    ->Arg(41)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, Levels, Start{"Levels"})
+    ->Arg(41)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1, Start{"1"})
+    ->Arg(41)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, LevelsAllUnlocked, Start{"Levels", 540, 960, true})
+    ->Arg(41)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1At1080x1920, Start{"1", 1080, 1920})
+    ->Arg(41)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What the game's own compose cache folder saves at every start: the game
+// as it starts (A) against the game told to keep no cache (B), as on a
+// desktop with no compose cache of its own.
+void BM_ComposeCacheFolder(benchmark::State& state) {
+  std::unique_ptr<Display, DisplayCloser> desktop(XOpenDisplay(nullptr));
+  if (!desktop) {
+    state.SkipWithError("no display");
+    return;
+  }
+  Player player;
+  std::optional<SessionBus> bus;
+  try {
+    bus.emplace(player);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  std::vector<std::string> game{VAJEH_GAME,   "--exit-after-first-frame", "--scene", "1",
+                                "--data-dir", player.data.string()};
+  const Environment noCache{{"XCOMPOSECACHE", (player.folder / "none").string()}};
+  if (RunMs(game, &player) < 0) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  for (auto _ : state) {
+    bench::Pairs pairs = bench::Alternate(
+        static_cast<int>(state.range(0)), [&] { return RunMs(game, &player); },
+        [&] { return RunMs(game, &player, noCache); });
+    pairs.Report(state);
+    state.SetIterationTime(bench::Median(pairs.game) / 1000);
+  }
 }
-
-void BM_FirstStartOfTheDay(benchmark::State& state, const char* scene) {
-  StartToFirstFrame(state, scene, false);
-}
-
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, Menu, "Menu")
-    ->Arg(101)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, Levels, "Levels")
-    ->Arg(101)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1, "1")
-    ->Arg(101)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_CAPTURE(BM_FirstStartOfTheDay, Level1, "1")
+BENCHMARK(BM_ComposeCacheFolder)
     ->Arg(41)
     ->Iterations(1)
     ->UseManualTime()

@@ -1,7 +1,6 @@
 # Installing and the Linux package (cpack -G DEB from the release build): the
-# program in games/, its level pack and fonts in share/vajeh/ and its compose
-# cache helper in libexec/vajeh/ beside it, where the program looks for them
-# relative to its own file.
+# program in games/, its level pack and fonts in share/vajeh/, where the
+# program looks for them relative to its own file.
 include(GNUInstallDirs)
 # Installing builds nothing: scripts/package.sh builds the program first, so a
 # package needs no tests or benchmarks built.
@@ -10,10 +9,6 @@ set(vajeh_share ${CMAKE_INSTALL_DATADIR}/vajeh)
 set(vajeh_fonts ${CMAKE_SOURCE_DIR}/third_party/fonts)
 
 install(TARGETS vajeh RUNTIME DESTINATION games)
-# The compose cache's helper, which the game looks for at ../libexec/vajeh.
-if(TARGET vajeh-compose-cache)
-  install(TARGETS vajeh-compose-cache RUNTIME DESTINATION libexec/vajeh)
-endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${vajeh_share}/content
   PATTERN "*.md" EXCLUDE)
 install(FILES ${vajeh_fonts}/Vazirmatn-Regular.ttf ${vajeh_fonts}/Vazirmatn-Bold.ttf
@@ -41,6 +36,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vajeh_<version>_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A player's program carries no debugging symbols (a sixth of its size).
+set(CPACK_STRIP_FILES ON)
 # The fallback fonts come from the system (see content/FONTS.md).
 # SDL_mixer is loaded at run time, so the library scan does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, libsdl2-mixer-2.0-0")

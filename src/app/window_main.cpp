@@ -21,7 +21,6 @@
 
 #if VAJEH_HAVE_SDL
 #include "platform/sdl/compose_cache.h"
-#include "platform/sdl/compose_cache_filler.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/window_app.h"
 #endif
@@ -148,15 +147,10 @@ int RunWindowed(const AppOptions& options) {
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
   const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
-  // Before the thread: the setting lives in the environment, which the
-  // filler's helper takes too.
+  // Before the thread: the setting lives in the environment.
   std::optional<sdl::ComposeCacheSetting> composeCache;
-  std::optional<sdl::ComposeCacheFiller> composeFiller;
   if (sdl::OpensOnX11())
-    if (auto folder = sdl::ComposeCacheFolder()) {
-      composeCache.emplace(*folder);
-      if (composeCache->active()) composeFiller.emplace(*folder);
-    }
+    if (auto folder = sdl::ComposeCacheFolder()) composeCache.emplace(*folder);
   std::future<OpenedGame> opening;
   try {
     opening = std::async(std::launch::async,
@@ -173,18 +167,10 @@ int RunWindowed(const AppOptions& options) {
   window.height = options.height;
   window.fitDisplay = !options.sizeGiven;
   window.contentRoot = ContentDirFrom(options);
-  // Xlib reads the table when SDL opens its input method, after the
-  // display; where the copy cannot be waited for there, the window waits for
-  // it before it opens the display.
-  const bool fillerWaitedForByXlib = composeFiller && composeFiller->WaitAtInputMethod();
-  window.beforeDisplayOpens = [&composeFiller, fillerWaitedForByXlib] {
-    if (composeFiller && !fillerWaitedForByXlib) composeFiller->Wait();
-  };
   auto frontend = std::make_unique<sdl::SdlFrontend>(windowLog, window);
   opened = opening.valid() ? opening.get() : OpenAndPaint(options, false);
   // Xlib has its compose table; a browser the game opens later keeps its
   // own cache.
-  composeFiller.reset();
   composeCache.reset();
   if (!opened.game) {
     for (const engine::LogLine& line : windowLog.Lines())

@@ -36,10 +36,7 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
   bool accelerated = WantsAcceleration(options.accelerated, std::getenv("SDL_RENDER_DRIVER"));
   if (!accelerated)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  // SDL's own start (its events, its session bus) comes first, so the hook
-  // waits no longer than it must.
   events_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-  if (options.beforeDisplayOpens) options.beforeDisplayOpens();
   video_ = events_ && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!video_) {
     log.Error(std::string("Window: cannot start video: ") + SDL_GetError());

@@ -3,7 +3,6 @@
 // renderer, SDL's mouse, touch and keyboard events, sound through SDL_mixer
 // and links through the system browser.
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,9 +28,6 @@ struct SdlFrontendOptions {
   // about a millisecond a frame in software, and skipping the GL stack saves
   // some 90 MB of memory and 100 ms of start-up.
   bool accelerated = false;
-  // Run once SDL itself has started, just before it opens the display:
-  // what the window needs ready by then is waited for as late as it can be.
-  std::function<void()> beforeDisplayOpens;
 };
 
 // Whether the GPU renderer is wanted: asked for, or a renderer driver named in

@@ -111,26 +111,6 @@ TEST_F(WindowAppTest, TheWindowGetsItsSmallestSizeAfterTheFirstFrame) {
   EXPECT_EQ(h, 320);
 }
 
-// The hook comes after SDL's own start and before the display is opened (the
-// compose cache waits there), once.
-TEST_F(WindowAppTest, TheHookRunsBetweenSdlsStartAndTheDisplay) {
-  vajeh::sdl::SdlFrontendOptions options;
-  options.sound = false;
-  int calls = 0;
-  options.beforeDisplayOpens = [&calls] {
-    ++calls;
-    EXPECT_TRUE(SDL_WasInit(SDL_INIT_EVENTS));
-    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
-  };
-  {
-    vajeh::sdl::SdlFrontend window(log, options);
-    ASSERT_TRUE(window.ok());
-    EXPECT_EQ(calls, 1);
-  }
-  // Both are stopped again with the window.
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVENTS | SDL_INIT_VIDEO), 0u);
-}
-
 // The compose cache is only prepared for a window SDL opens on an X display.
 TEST(OpensOnX11Test, ADisplayAndNoOtherDriverAskedFor) {
   struct Case {
