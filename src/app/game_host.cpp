@@ -5,6 +5,7 @@
 #else
 #include "platform/headless/no_voice.h"
 #endif
+#include "coins/coin_manager.h"
 #include "scenes/game_scenes.h"
 #include "screens/settings.h"
 
@@ -15,17 +16,26 @@ engine::Random MakeRandom(const std::optional<std::uint64_t>& seed) {
   return seed ? engine::Random(*seed) : engine::Random::FromEntropy();
 }
 
+constexpr const char* kPrefsFileName = "prefs.txt";
+
+// The files the game keeps in the data folder: the only ones the start-up
+// tidy may touch the left-overs of.
+std::vector<std::string> GameFilesOfDataFolder() {
+  return {kPrefsFileName, std::string(kPrefsFileName) + ".bak", CoinManager::kFileName,
+          CoinManager::kBackupName};
+}
+
 }  // namespace
 
 GameHost::GameHost(GameOptions options)
     : options_(std::move(options)),
-      claim_(std::make_unique<engine::DataFolderClaim>(options_.dataDir)),
+      claim_(std::make_unique<engine::DataFolderClaim>(options_.dataDir, GameFilesOfDataFolder())),
       random_(MakeRandom(options_.seed)),
       resources_(options_.contentDir),
       data_(options_.dataDir) {
   for (const std::string& name : claim_->removed())
     log_.Info("Left-over file removed from the data folder: " + name);
-  prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / "prefs.txt", &log_);
+  prefs_ = std::make_unique<engine::PreferenceStore>(data_.Path() / kPrefsFileName, &log_);
   if (options_.fixedClock) {
     clock_ = std::make_unique<engine::FrameClock>(*options_.fixedClock,
                                                   [this] { return world_ ? world_->time() : 0.0; });
@@ -66,6 +76,9 @@ void GameHost::UseSpeech(std::unique_ptr<Speech> speech) {
   world_->Provide<Speech>(speech_.get());
 }
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+  // A save whose folder refused its flush gets one more try at the end.
+  engine::FlushFoldersLeftUnflushed();
+}
 
 }  // namespace vajeh

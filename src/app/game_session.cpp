@@ -14,11 +14,14 @@
 namespace vajeh {
 
 std::filesystem::path DefaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
 #if VAJEH_HAVE_SDL
-  if (auto pref = sdl::PrefPath()) return *pref;
+  // SDL takes an XDG_DATA_HOME set to nothing as the root folder (/vajeh);
+  // an empty value means unset.
+  if (!xdg || *xdg)
+    if (auto pref = sdl::PrefPath()) return *pref;
 #endif
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "vajeh";
+  if (xdg && *xdg) return std::filesystem::path(xdg) / "vajeh";
   if (const char* home = std::getenv("HOME"))
     return std::filesystem::path(home) / ".local/share/vajeh";
   return ".vajeh";
@@ -54,6 +57,16 @@ std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode,
   } catch (const engine::DataFolderError& e) {
     std::cerr << "vajeh: " << e.what() << "\n";
     if (failure) *failure = e.what();
+    exitCode = 1;
+    return nullptr;
+  } catch (const std::filesystem::filesystem_error& e) {
+    // The data folder is checked for the paths it cannot serve; whatever
+    // else the system refuses on the way in still ends in one line, not an
+    // abort.
+    const std::string line =
+        "cannot open the game's files: " + e.path1().string() + ": " + e.code().message();
+    std::cerr << "vajeh: " << line << "\n";
+    if (failure) *failure = line;
     exitCode = 1;
     return nullptr;
   }

@@ -149,10 +149,14 @@ bool CoinManager::Save() {
     return false;
   }
   std::string error;
-  if (!world().data().WriteTextAtomically(kFileName, text, &error)) {
+  std::string warning;
+  if (!world().data().WriteTextAtomically(kFileName, text, &error, &warning)) {
     world().log().Error("Coin file not saved: " + error);
     return false;
   }
+  // Replaced is saved, flushed folder or not: a restart reads the new file,
+  // so the wallet must count from it.
+  if (!warning.empty()) world().log().Warning("Coin file saved, but " + warning);
   lastGoodText_ = text;
   // The backup follows the file it backs; a failure costs only the backup.
   if (!world().data().WriteTextAtomically(kBackupName, text, &error))

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -36,26 +38,41 @@ std::filesystem::path TempPathFor(const std::filesystem::path& file) {
 }
 
 bool FsyncFolder(const std::filesystem::path& folder) {
-  if (!FileStepAllowed()) return false;
+  if (!FileStepAllowed(FileStep::FlushFolder)) return false;
   std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fsync(fd) == 0;
+  const int saved = errno;
   ::close(fd);
+  errno = saved;
   return ok;
+}
+
+// Folders holding a replaced file whose rename may not have reached the disk.
+std::mutex unflushedLock;
+std::set<std::filesystem::path> unflushedFolders;
+
+void NoteFolderFlush(const std::filesystem::path& folder, bool flushed) {
+  std::lock_guard<std::mutex> hold(unflushedLock);
+  if (flushed)
+    unflushedFolders.erase(folder);
+  else
+    unflushedFolders.insert(folder);
 }
 
 void RemoveTemp(const std::filesystem::path& temp) {
   int saved = errno;
-  if (FileStepAllowed()) ::unlink(temp.c_str());
+  if (FileStepAllowed(FileStep::Remove)) ::unlink(temp.c_str());
   errno = saved;
 }
 
 }  // namespace
 
-bool FileStepAllowed() {
+bool FileStepAllowed(FileStep kind) {
   AtomicWriteFaults* faults = activeFaults;
   if (faults == nullptr) return true;
+  faults->taken.push_back(kind);
   int step = ++faults->steps;
   if (faults->crashAtStep > 0 && step >= faults->crashAtStep) {
     errno = EIO;
@@ -68,16 +85,50 @@ bool FileStepAllowed() {
   return true;
 }
 
+bool MakeFolderStep(const std::filesystem::path& folder, std::error_code& ec) {
+  ec.clear();
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return !folder.empty();
+  if (!FileStepAllowed(FileStep::MakeFolder)) {
+    ec = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return false;
+  return std::filesystem::is_directory(folder, ec);
+}
+
 std::uint64_t FilesReplacedSoFar() { return filesReplaced.load(); }
 
+bool FlushFoldersLeftUnflushed() {
+  std::set<std::filesystem::path> folders;
+  {
+    std::lock_guard<std::mutex> hold(unflushedLock);
+    folders = unflushedFolders;
+  }
+  bool all = true;
+  for (const std::filesystem::path& folder : folders) {
+    const bool flushed = FsyncFolder(folder);
+    NoteFolderFlush(folder, flushed);
+    all = all && flushed;
+  }
+  return all;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
-                         std::string* error) {
+                         std::string* error, std::string* warning) {
   if (file.filename().empty()) {
     SetError(error, "no file name in", file, 0);
     return false;
   }
+  // An earlier rename whose folder refused its flush is settled first.
+  bool owed = false;
+  {
+    std::lock_guard<std::mutex> hold(unflushedLock);
+    owed = !unflushedFolders.empty();
+  }
+  if (owed) FlushFoldersLeftUnflushed();
   std::filesystem::path temp = TempPathFor(file);
-  if (!FileStepAllowed()) {
+  if (!FileStepAllowed(FileStep::Create)) {
     SetError(error, "cannot create", temp, errno);
     return false;
   }
@@ -92,14 +143,14 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
     RemoveTemp(temp);
     return false;
   };
-  if (!FileStepAllowed()) return fail("cannot write");
+  if (!FileStepAllowed(FileStep::Write)) return fail("cannot write");
   for (size_t done = 0; done < data.size();) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return fail("cannot write");
     done += static_cast<size_t>(n);
   }
-  if (!FileStepAllowed() || ::fsync(fd) != 0) return fail("cannot flush");
+  if (!FileStepAllowed(FileStep::Flush) || ::fsync(fd) != 0) return fail("cannot flush");
   if (::close(fd) != 0) {
     SetError(error, "cannot write", temp, errno);
     RemoveTemp(temp);
@@ -109,18 +160,19 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view dat
     SetError(error, "simulated crash before renaming", temp, 0);
     return false;
   }
-  if (!FileStepAllowed() || std::rename(temp.c_str(), file.c_str()) != 0) {
+  if (!FileStepAllowed(FileStep::Rename) || std::rename(temp.c_str(), file.c_str()) != 0) {
     SetError(error, "cannot rename over", file, errno);
     RemoveTemp(temp);
     return false;
   }
   filesReplaced.fetch_add(1);
-  if (!FsyncFolder(file.parent_path())) {
-    // The new bytes are in place; only their durability across a power cut
-    // is in doubt, which the caller cannot mend. Report it all the same.
-    SetError(error, "cannot flush folder of", file, errno);
-    return false;
-  }
+  const bool flushed = FsyncFolder(file.parent_path());
+  // The new bytes are in place and every reader sees them; only the rename's
+  // durability across a power cut is in doubt, and the next flush of the
+  // folder settles that.
+  if (!flushed)
+    SetError(warning, "cannot flush the folder after replacing (flushed again later)", file, errno);
+  NoteFolderFlush(file.parent_path(), flushed);
   return true;
 }
 

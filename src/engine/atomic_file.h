@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,18 @@ namespace engine {
 // rename itself is durable. The folder must exist. On failure returns false,
 // describes the fault in `*error` when given, leaves `file` as it was and
 // removes the temporary file.
+//
+// Once the rename is done the file holds the new bytes, whatever comes
+// after: a folder that then refuses its flush still gives true (the new file
+// is what every reader sees now), with the fault in `*warning` when given.
+// That folder is flushed again before the next write and by
+// FlushFoldersLeftUnflushed.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, std::string* warning = nullptr);
+
+// Flushes the folders whose flush failed after a replacement; false when one
+// still refuses (it stays on the list).
+bool FlushFoldersLeftUnflushed();
 
 // Temporary files are named <file>.tmp-<pid>-<n>; the pid of one, if `name`
 // is such a name.
@@ -43,9 +54,12 @@ struct FileRead {
 };
 FileRead ReadFileChecked(const std::filesystem::path& file);
 
+// The kinds of step that change the disk.
+enum class FileStep { Create, Write, Flush, Rename, Remove, MakeFolder, FlushFolder };
+
 // Test seam for the crash sweep and for failing disks. Every step that
 // changes the disk (creating, writing, flushing or renaming a file, removing
-// one, flushing a folder) and every read asks the hook first.
+// one, making or flushing a folder) and every read asks the hook first.
 struct AtomicWriteFaults {
   // Stop after the temporary file is written and flushed, before the rename:
   // return false and leave the temporary file behind, as a crash would.
@@ -56,6 +70,8 @@ struct AtomicWriteFaults {
   int failAtStep = 0;
   int crashAtStep = 0;
   int steps = 0;
+  // The kind of every step asked for, in order (taken[0] is step 1).
+  std::vector<FileStep> taken;
   // When not 0, reads of files named `unreadableName` (the name without its
   // folder) fail with this errno (EACCES: a file of mode 000).
   int readErrno = 0;
@@ -67,6 +83,10 @@ void SetAtomicWriteFaultsForTest(AtomicWriteFaults* faults);
 // Asks the test hook whether the next disk-changing step may run; false with
 // errno set when it is to fail. Callers outside this file (the preference
 // store's renames, the data folder's removals) use it the same way.
-bool FileStepAllowed();
+bool FileStepAllowed(FileStep step);
+
+// create_directories as a counted step: nothing is asked (or made) when the
+// folder is already there. False when it is not a folder afterwards.
+bool MakeFolderStep(const std::filesystem::path& folder, std::error_code& ec);
 
 }  // namespace engine

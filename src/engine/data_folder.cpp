@@ -7,7 +7,7 @@ namespace engine {
 
 DataFolder::DataFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
   std::error_code ec;
-  std::filesystem::create_directories(dir_, ec);
+  MakeFolderStep(dir_, ec);
 }
 
 const std::filesystem::path& DataFolder::Path() const { return dir_; }
@@ -41,19 +41,19 @@ std::filesystem::path DataFolder::PathOf(std::string_view file) const {
 }
 
 bool DataFolder::WriteTextAtomically(std::string_view file, std::string_view text,
-                                     std::string* error) {
+                                     std::string* error, std::string* warning) {
   auto path = Resolve(file);
   if (!path) {
     if (error) *error = "refused file name outside the data folder: " + std::string(file);
     return false;
   }
-  return WriteFileAtomically(*path, text, error);
+  return WriteFileAtomically(*path, text, error, warning);
 }
 
 bool DataFolder::Remove(std::string_view file) {
   auto path = Resolve(file);
   if (!path) return false;
-  if (!FileStepAllowed()) return false;
+  if (!FileStepAllowed(FileStep::Remove)) return false;
   std::error_code ec;
   std::filesystem::remove(*path, ec);
   return !ec;

@@ -27,7 +27,7 @@ class DataFolder {
   std::filesystem::path PathOf(std::string_view file) const;
   // Replaces the file atomically (see WriteFileAtomically).
   bool WriteTextAtomically(std::string_view file, std::string_view text,
-                           std::string* error = nullptr);
+                           std::string* error = nullptr, std::string* warning = nullptr);
   // True when the file is gone afterwards (also when it never existed).
   bool Remove(std::string_view file);
 

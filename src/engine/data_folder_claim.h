@@ -9,12 +9,19 @@
 // life; the kernel lets it go when the process dies however it dies. Tools
 // that only read the folder take no claim.
 //
-// Once the folder is ours it is tidied: temporary files of earlier runs
-// (<file>.tmp-<pid>-<n>, left by a kill in the middle of a save) are
-// removed, and of the copies kept aside (<file>.corrupt-<n>,
-// <file>.unreadable-<n>) only the three newest of each file stay. The check
-// that a file can be made comes after, so a probe a killed start left is
-// gone first.
+// Once the folder is ours it is tidied, of the game's own files only (the
+// folder may be one the player named, holding files of their own):
+// temporary files of earlier runs (<file>.tmp-<pid>-<n>, left by a kill in
+// the middle of a save, for <file> one of the files the game keeps there,
+// their copies kept aside, or the lock) are removed, and of the copies kept
+// aside (<file>.corrupt-<n>, <file>.unreadable-<n>) only the three newest of
+// each file stay. The check that a file can be made comes after, so a probe
+// a killed start left is gone first.
+//
+// A path the system cannot follow (a folder on the way that cannot be read,
+// a loop of symbolic links, a name or path too long) is refused with its
+// reason like any other folder that cannot serve, and so is a lock that is
+// a symbolic link: opening it would create a file wherever it points.
 
 #include <filesystem>
 #include <stdexcept>
@@ -33,8 +40,9 @@ class DataFolderClaim {
   static constexpr const char* kLockName = "vajeh.lock";
 
   // Checks, locks and tidies `dir` (created when missing); throws
-  // DataFolderError.
-  explicit DataFolderClaim(const std::filesystem::path& dir);
+  // DataFolderError. `ownFiles`: the names of the files the game keeps in
+  // the folder, the only ones whose left-overs are tidied.
+  DataFolderClaim(const std::filesystem::path& dir, std::vector<std::string> ownFiles);
   ~DataFolderClaim();
   DataFolderClaim(const DataFolderClaim&) = delete;
   DataFolderClaim& operator=(const DataFolderClaim&) = delete;

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <set>
 #include <vector>
 
 #include "engine/atomic_file.h"
@@ -44,7 +43,7 @@ std::vector<std::string> DropOldCopies(const std::filesystem::path& file, std::s
   std::vector<std::string> dropped;
   std::vector<Copy> copies = CopiesOf(file, kind);
   for (size_t i = 0; i + kKeptAsideCopies < copies.size(); ++i) {
-    if (!FileStepAllowed()) break;
+    if (!FileStepAllowed(FileStep::Remove)) break;
     if (std::remove(copies[i].path.c_str()) == 0)
       dropped.push_back(copies[i].path.filename().string());
   }
@@ -72,27 +71,16 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
     // Never over an existing name: a copy made by hand stays.
     std::error_code ec;
     if (std::filesystem::exists(aside, ec) || ec) return std::nullopt;
-    if (!FileStepAllowed() || std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
+    if (!FileStepAllowed(FileStep::Rename) || std::rename(file.c_str(), aside.c_str()) != 0)
+      return std::nullopt;
   }
   DropOldCopies(file, kind);
   return aside;
 }
 
-std::vector<std::string> DropSurplusKeptAside(const std::filesystem::path& folder,
+std::vector<std::string> DropSurplusKeptAside(const std::filesystem::path& file,
                                               std::string_view kind) {
-  const std::string mark = "." + std::string(kind) + "-";
-  std::set<std::string> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const size_t at = name.rfind(mark);
-    if (at != std::string::npos && at > 0) files.insert(name.substr(0, at));
-  }
-  std::vector<std::string> dropped;
-  for (const std::string& file : files)
-    for (std::string& name : DropOldCopies(folder / file, kind)) dropped.push_back(std::move(name));
-  return dropped;
+  return DropOldCopies(file, kind);
 }
 
 }  // namespace engine

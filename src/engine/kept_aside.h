@@ -25,9 +25,9 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
 std::optional<std::filesystem::path> NewestKeptAside(const std::filesystem::path& file,
                                                      std::string_view kind);
 
-// Of every file in `folder` with copies of `kind`, removes all but the three
-// newest copies; the names removed.
-std::vector<std::string> DropSurplusKeptAside(const std::filesystem::path& folder,
+// Of the copies of `kind` of `file`, removes all but the three newest; the
+// names removed.
+std::vector<std::string> DropSurplusKeptAside(const std::filesystem::path& file,
                                               std::string_view kind);
 
 }  // namespace engine

@@ -117,13 +117,15 @@ std::string PreferenceStore::Serialize() const { return EncodePreferences(entrie
 
 bool PreferenceStore::Save() {
   std::error_code ec;
-  if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
+  // A folder removed while the game ran is made again.
+  if (!file_.parent_path().empty()) MakeFolderStep(file_.parent_path(), ec);
   // Only a file known to decode may replace the backup; otherwise the backup
   // could be the last good copy. While the main file is renamed away a crash
   // leaves the backup, which Load picks up.
   if (mainFileIsGood_) {
     mainFileIsGood_ = false;
-    if (!FileStepAllowed() || std::rename(file_.c_str(), BackupFile().c_str()) != 0) {
+    if (!FileStepAllowed(FileStep::Rename) ||
+        std::rename(file_.c_str(), BackupFile().c_str()) != 0) {
       // A main file that is gone (deleted while the game ran) leaves nothing
       // to keep. Otherwise the older backup stays; the atomic write below
       // still keeps the main file whole, so the save goes on.
@@ -132,10 +134,13 @@ bool PreferenceStore::Save() {
     }
   }
   std::string error;
-  if (!WriteFileAtomically(file_, Serialize(), &error)) {
+  std::string warning;
+  if (!WriteFileAtomically(file_, Serialize(), &error, &warning)) {
     LogError("Cannot save preferences: " + error);
     return false;
   }
+  // Replaced is saved: the new file is what a restart reads.
+  if (!warning.empty()) LogWarning("Preferences saved, but " + warning);
   mainFileIsGood_ = true;
   ++saveCount_;
   return true;

@@ -227,15 +227,21 @@ TEST_F(PreferencesTest, AFailedSaveIsAnErrorAndTheNextSaveStillLands) {
     store->SetInt("n", saved + 1);
     bool ok = store->Save();
     SetAtomicWriteFaultsForTest(nullptr);
-    // Only a failed backup rename lets the save itself land. A failed
-    // folder flush comes after the rename: the new file may stand, but the
-    // save is not known to be durable and says so.
-    EXPECT_EQ(ok, step == 1);
+    // Only a failed backup rename, or a folder flush refused after the
+    // rename, lets the save itself land: in the second the new file stands
+    // and is what a restart reads, so the save is one, with a warning.
+    const bool folderFlush = counting.taken[step - 1] == FileStep::FlushFolder;
+    EXPECT_EQ(ok, step == 1 || folderFlush);
     if (!ok) {
       EXPECT_TRUE(ErrorMentions(File().string()));
     }
+    if (folderFlush) {
+      EXPECT_FALSE(HasError());
+      ASSERT_EQ(log_.Lines().size(), 1u);
+      EXPECT_NE(log_.Lines()[0].text.find("cannot flush the folder"), std::string::npos);
+    }
     const int onDisk = Open()->GetInt("n");
-    EXPECT_EQ(onDisk, ok || step == counting.steps ? saved + 1 : saved);
+    EXPECT_EQ(onDisk, ok ? saved + 1 : saved);
     store->SetInt("n", saved + 2);
     ASSERT_TRUE(store->Save());
     saved += 2;
