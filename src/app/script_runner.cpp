@@ -11,7 +11,9 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
+#include "hints/letter_select.h"
 #include "layout/flex_layout.h"
+#include "puzzle/board.h"
 #include "puzzle/level.h"
 #include "screens/levels.h"
 
@@ -153,6 +155,55 @@ std::string ScriptRunner::TapObject(engine::Object& object, const std::string& w
   return {};
 }
 
+engine::Object* ScriptRunner::LevelTapTarget(const std::string& command, const std::string& arg,
+                                             std::string& error) {
+  auto fail = [&](std::string why) -> engine::Object* {
+    error = std::move(why);
+    return nullptr;
+  };
+  Level* level = game_.world().FindComponent<Level>();
+  if (!level || !level->GetLettersParent() || !level->GetAnswerParent())
+    return fail("no level in this scene");
+  const Board board = Board::Read(*level);
+  int position = 0;
+  if (command == "tap-placed" || command == "tap-picker") {
+    if (!ParseIndex(arg, position)) return fail("not an answer position: " + arg);
+    if (command == "tap-picker") return PickerTarget(position, error);
+    if (position >= static_cast<int>(board.cells.size()))
+      return fail("answer position " + arg + " is past the last slot");
+    const Board::Cell& cell = board.cells[static_cast<size_t>(position)];
+    if (!cell.placed) return fail("answer position " + arg + " holds no placed letter");
+    return cell.object;
+  }
+  if (arg.size() > 1 && arg[0] == '#') {
+    if (!ParseIndex(arg.substr(1), position) || position >= static_cast<int>(board.pool.size()))
+      return fail("no letter button at position " + arg.substr(1));
+    return board.pool[static_cast<size_t>(position)].object;
+  }
+  std::string wanted = NormalizeChar(arg);
+  for (const Board::Tile& tile : board.pool)
+    if (tile.object->activeInHierarchy() && tile.object->GetComponent<engine::Button>() &&
+        NormalizeChar(LabelText(*tile.object)) == wanted)
+      return tile.object;
+  return fail("no shown letter button with " + arg);
+}
+
+engine::Object* ScriptRunner::PickerTarget(int position, std::string& error) {
+  LetterSelect* picker = game_.world().FindComponent<LetterSelect>();
+  if (!picker || !picker->object().activeInHierarchy() || !picker->spawnedAnswer) {
+    error = "the letter picker is not open";
+    return nullptr;
+  }
+  // Picture i of the picker's copy is answer position i.
+  std::vector<engine::Picture*> pictures;
+  picker->spawnedAnswer->GetComponentsInChildren(pictures, true);
+  if (position >= static_cast<int>(pictures.size())) {
+    error = "the letter picker has no answer position " + std::to_string(position);
+    return nullptr;
+  }
+  return &pictures[static_cast<size_t>(position)]->object();
+}
+
 engine::Object* ScriptRunner::TapTarget(const std::vector<std::string>& words, std::string& error) {
   auto fail = [&](std::string why) -> engine::Object* {
     error = std::move(why);
@@ -160,43 +211,9 @@ engine::Object* ScriptRunner::TapTarget(const std::vector<std::string>& words, s
   };
   if (words.empty()) return fail("no command");
   const std::string& command = words[0];
-  if (command == "tap-letter" || command == "tap-placed") {
+  if (command == "tap-letter" || command == "tap-placed" || command == "tap-picker") {
     if (words.size() != 2) return fail(command + " takes 1 argument(s)");
-    Level* level = game_.world().FindComponent<Level>();
-    if (!level || !level->GetLettersParent() || !level->GetAnswerParent())
-      return fail("no level in this scene");
-    const std::string& arg = words[1];
-    if (command == "tap-placed") {
-      int position = 0;
-      if (!ParseIndex(arg, position)) return fail("not an answer position: " + arg);
-      engine::Object& answer = *level->GetAnswerParent();
-      for (int r = 0; r < answer.childCount(); ++r) {
-        engine::Object& row = answer.child(r);
-        if (position < row.childCount()) {
-          engine::Object& target = row.child(position);
-          if (target.tag != kLetterFillTag)
-            return fail("answer position " + arg + " holds no placed letter");
-          return &target;
-        }
-        position -= row.childCount();
-      }
-      return fail("answer position " + arg + " is past the last slot");
-    }
-    engine::Object& letters = *level->GetLettersParent();
-    if (arg.size() > 1 && arg[0] == '#') {
-      int position = 0;
-      if (!ParseIndex(arg.substr(1), position) || position >= letters.childCount())
-        return fail("no letter button at position " + arg.substr(1));
-      return &letters.child(position);
-    }
-    std::string wanted = NormalizeChar(arg);
-    for (int i = 0; i < letters.childCount(); ++i) {
-      engine::Object& child = letters.child(i);
-      if (child.activeInHierarchy() && child.GetComponent<engine::Button>() &&
-          NormalizeChar(LabelText(child)) == wanted)
-        return &child;
-    }
-    return fail("no shown letter button with " + arg);
+    return LevelTapTarget(command, words[1], error);
   }
   if (command == "tap-level") {
     if (words.size() != 2) return fail(command + " takes 1 argument(s)");
@@ -230,13 +247,14 @@ std::string ScriptRunner::RunLine(const std::string& line) {
 std::string ScriptRunner::RunCommand(const std::vector<std::string>& words) {
   const std::string& command = words[0];
   size_t args = words.size() - 1;
-  if (command == "tap-letter" || command == "tap-placed" || command == "tap-level" ||
-      command == "tap") {
+  if (command == "tap-letter" || command == "tap-placed" || command == "tap-picker" ||
+      command == "tap-level" || command == "tap") {
     std::string error;
     engine::Object* target = TapTarget(words, error);
     if (!target) return error;
     const std::string what = command == "tap-letter"   ? "letter button " + words[1]
                              : command == "tap-placed" ? "answer position " + words[1]
+                             : command == "tap-picker" ? "picker position " + words[1]
                              : command == "tap-level"  ? "level button " + words[1]
                                                        : words[1];
     return TapObject(*target, what);
@@ -368,7 +386,7 @@ std::string ScriptRunner::FingerUp() {
 std::string ScriptRunner::Expect(const std::vector<std::string>& words) {
   if (words.size() < 3) return "expect what?";
   const std::string& kind = words[1];
-  if (kind == "log" || kind == "focus" || kind == "scene" || kind == "page")
+  if (kind == "log" || kind == "focus" || kind == "scene" || kind == "page" || kind == "board")
     return ExpectOfGame(words);
   if (words.size() != 4) return "expect " + kind + " takes two arguments";
   if (kind == "unlocked") return ExpectUnlocked(words[2], words[3]);
@@ -395,6 +413,14 @@ std::string ScriptRunner::ExpectOfGame(const std::vector<std::string>& words) {
     if (words.size() != 3) return "expect scene takes one scene name";
     const std::string& active = game_.world().activeSceneName();
     return active == words[2] ? std::string() : "the scene is " + active + ", not " + words[2];
+  }
+  if (kind == "board") {
+    Level* level = game_.world().FindComponent<Level>();
+    if (!level) return "no level in this scene";
+    if (words.size() != 3) return "expect board takes one quoted line of rows";
+    std::string rows = Board::Read(*level).RowsText();
+    return rows == words[2] ? std::string()
+                            : "the board reads \"" + rows + "\", not \"" + words[2] + "\"";
   }
   if (kind == "page") {
     Levels* levels = game_.world().FindComponent<Levels>();

@@ -4,6 +4,7 @@
 //   tap-letter <letter>      the first shown letter button with that letter
 //   tap-letter #<position>   the letters parent's child at position (from 0)
 //   tap-placed <position>    the answer position (from 0, rows first)
+//   tap-picker <position>    that answer position in the open letter picker
 //   tap-level <n>            the level-select button of level n (from 1)
 //   tap <name | a/b/c>       an object by name, or a path whose first part is
 //                            a name and the rest direct children; the first
@@ -28,6 +29,9 @@
 //   log                      print the log
 //   expect log "<line>"
 //   expect scene <name>
+//   expect board "<rows>"    the answer rows as the player sees them: each
+//                            row's letters, "_" an empty slot, rows joined
+//                            by "|" ("سلام|د___")
 //   expect page <p>                 the level select's page (from 0)
 //   expect unlocked <n> true|false  level n's button opens its level
 //   expect label <name | path> "<text>"
@@ -77,6 +81,10 @@ class ScriptRunner {
   std::string ExpectPref(const std::string& key, const std::string& wanted);
   std::string ExpectOfObject(const std::vector<std::string>& words);
   std::string TapObject(engine::Object& object, const std::string& what);
+  // The targets of tap-letter, tap-placed and tap-picker.
+  engine::Object* LevelTapTarget(const std::string& command, const std::string& arg,
+                                 std::string& error);
+  engine::Object* PickerTarget(int position, std::string& error);
   engine::Object* Find(const std::string& nameOrPath) const;
   // The finger commands; words are the whole command line.
   std::string Finger(const std::vector<std::string>& words);

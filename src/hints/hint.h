@@ -26,6 +26,7 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "puzzle/board.h"
 #include "puzzle/hint_hooks.h"
 #include "puzzle/level.h"
 
@@ -125,7 +126,7 @@ class Hint : public engine::Cloneable<Hint, engine::Behaviour>, public LevelHint
   // its size.
   void ReplaceByGap(engine::Object& button);
   // A shown child of the letters parent that is not a gap.
-  static bool IsShownButton(const engine::Object& child);
+  static bool IsShownButton(const Board::Tile& tile);
   // A revealed letter (dark green, no LetterFill record) in place of `slot`;
   // null when the placed-letter template has no label.
   engine::Label* PutRevealedLetter(engine::Object& slot, const std::string& letter);

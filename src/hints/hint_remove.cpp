@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "hints/hint.h"
-#include "hints/hint_board.h"
+#include "hints/hint_screen.h"
 
 namespace vajeh {
 
@@ -18,26 +18,25 @@ namespace {
 constexpr const char* kGapName = "EmptyLetter";
 }
 
-bool Hint::IsShownButton(const engine::Object& child) {
-  return child.activeSelf() && child.name != kGapName;
+bool Hint::IsShownButton(const Board::Tile& tile) {
+  return tile.shown && tile.kind != Board::TileKind::Gap;
 }
 
 std::vector<int> Hint::GetRemovableIndexes() const {
   std::vector<int> result;
-  engine::Object* letters = level ? level->GetLettersParent() : nullptr;
-  if (!letters) return result;
-  std::vector<engine::Object*> children = hints::LiveChildren(*letters);
-  if (children.empty()) return result;
+  if (!level) return result;
+  const std::vector<Board::Tile> pool = Board::Read(*level).pool;
+  if (pool.empty()) return result;
 
   std::map<std::string, int> needed;
   for (const std::string& letter : hints::NormalizedAnswer(level->GetAnswer())) ++needed[letter];
 
   std::vector<std::string> groupOrder;
   std::map<std::string, std::vector<int>> groups;
-  for (int p = 0; p < static_cast<int>(children.size()); ++p) {
-    engine::Object& child = *children[static_cast<size_t>(p)];
-    if (!IsShownButton(child)) continue;
-    engine::Label* label = child.GetComponentInChildren<engine::Label>(false);
+  for (int p = 0; p < static_cast<int>(pool.size()); ++p) {
+    const Board::Tile& tile = pool[static_cast<size_t>(p)];
+    if (!IsShownButton(tile)) continue;
+    engine::Label* label = tile.object->GetComponentInChildren<engine::Label>(false);
     if (!label) continue;
     std::string letter = NormalizeChar(label->text);
     if (letter.empty()) continue;
@@ -98,16 +97,15 @@ std::vector<int> Hint::SeededOrder(const std::vector<int>& candidates, int seed)
 }
 
 int Hint::ApplyRemoveExtraLetters(bool isLoading) {
-  engine::Object* letters = level ? level->GetLettersParent() : nullptr;
-  if (!letters || hints::LiveChildren(*letters).empty()) return 0;
+  if (!level || Board::Read(*level).pool.empty()) return 0;
   int replaced = 0;
 
   auto replaceAt = [&](int p) {
-    std::vector<engine::Object*> children = hints::LiveChildren(*letters);
-    if (p < 0 || p >= static_cast<int>(children.size())) return false;
-    engine::Object& child = *children[static_cast<size_t>(p)];
-    if (!IsShownButton(child)) return false;
-    ReplaceByGap(child);
+    const std::vector<Board::Tile> pool = Board::Read(*level).pool;
+    if (p < 0 || p >= static_cast<int>(pool.size())) return false;
+    const Board::Tile& tile = pool[static_cast<size_t>(p)];
+    if (!IsShownButton(tile)) return false;
+    ReplaceByGap(*tile.object);
     ++replaced;
     return true;
   };
@@ -119,11 +117,11 @@ int Hint::ApplyRemoveExtraLetters(bool isLoading) {
 
   std::vector<int> removable = GetRemovableIndexes();
   if (removable.empty()) return 0;
-  std::vector<engine::Object*> children = hints::LiveChildren(*letters);
+  const std::vector<Board::Tile> pool = Board::Read(*level).pool;
   std::vector<int> candidates;
   for (int p : removable) {
-    if (removedIndexesNow.count(p) || p < 0 || p >= static_cast<int>(children.size())) continue;
-    if (!IsShownButton(*children[static_cast<size_t>(p)])) continue;
+    if (removedIndexesNow.count(p) || p < 0 || p >= static_cast<int>(pool.size())) continue;
+    if (!IsShownButton(pool[static_cast<size_t>(p)])) continue;
     candidates.push_back(p);
   }
   if (candidates.empty()) return 0;

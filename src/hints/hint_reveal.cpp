@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "hints/hint.h"
-#include "hints/hint_board.h"
+#include "hints/hint_screen.h"
 #include "puzzle/letter_fill.h"
 
 namespace vajeh {
@@ -32,7 +32,7 @@ void Hint::RevealLetter(int index) {
     return;
   if (!level) return;
   std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
-  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  hints::AnswerReading reading = hints::ReadAnswer(Board::Read(*level));
   // An answer with characters NormalizeChar folds away can have fewer
   // positions than letters; such an index has no slot to fill.
   int limit = static_cast<int>(std::min(answer.size(), reading.positions.size()));
@@ -85,7 +85,7 @@ void Hint::ApplyRevealLetters() {
   engine::Object* letters = level->GetLettersParent();
   for (int k : RevealedIndexes()) {
     // Read afresh for each position: a damaged record may name one twice.
-    hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+    hints::AnswerReading reading = hints::ReadAnswer(Board::Read(*level));
     if (k < 0 || k >= static_cast<int>(answer.size()) ||
         k >= static_cast<int>(reading.positions.size()))
       continue;
@@ -106,21 +106,19 @@ void Hint::ApplyRevealLetters() {
 }
 
 bool Hint::TakeButtonShowing(engine::Object& letters, const std::string& letter) {
-  for (engine::Object* child : hints::LiveChildren(letters)) {
-    if (!child->activeSelf() || hints::StartsWith(child->name, "EmptyLetter") ||
-        hints::StartsWith(child->name, "LetterEmpty"))
+  for (const Board::Tile& tile : Board::Read(&letters, nullptr).pool) {
+    // Gaps ("EmptyLetter") and placeholders ("LetterEmpty") show no letter;
+    // the comparison is exact, as the pool shows it.
+    if (!tile.shown || tile.kind != Board::TileKind::LetterButton || tile.letter != letter)
       continue;
-    std::vector<engine::Object*> inner = hints::LiveChildren(*child);
-    engine::Label* label = inner.empty() ? nullptr : inner.front()->GetComponent<engine::Label>();
-    if (!label || label->text != letter) continue;
-    hints::ReplaceWithCopy(*level->GetLetterEmptyTemplate(), *child);
+    hints::ReplaceWithCopy(*level->GetLetterEmptyTemplate(), *tile.object);
     return true;
   }
   return false;
 }
 
 LetterFill* Hint::PlacedLetterShowing(const std::string& letter) const {
-  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  hints::AnswerReading reading = hints::ReadAnswer(Board::Read(*level));
   for (engine::Object* position : reading.positions) {
     auto* fill = position->GetComponent<LetterFill>();
     engine::Label* label = fill ? hints::FirstLabelAnyState(*position) : nullptr;

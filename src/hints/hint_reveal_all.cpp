@@ -4,7 +4,7 @@
 
 #include "core/services/alerts.h"
 #include "hints/hint.h"
-#include "hints/hint_board.h"
+#include "hints/hint_screen.h"
 #include "puzzle/letter_fill.h"
 
 namespace vajeh {
@@ -35,7 +35,7 @@ void Hint::RevealAllLetters() {
 bool Hint::HasOpenPosition() const {
   if (!level || !level->GetAnswerParent()) return false;
   std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
-  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  hints::AnswerReading reading = hints::ReadAnswer(Board::Read(*level));
   size_t count = std::min(answer.size(), reading.positions.size());
   for (size_t k = 0; k < count; ++k)
     if (reading.texts[k].empty() || reading.positions[k]->GetComponent<LetterFill>()) return true;
@@ -46,7 +46,7 @@ void Hint::ApplyRevealAllLetters() {
   if (!level) return;
   level->ClearAllFilledLetters();
   std::vector<std::string> answer = hints::NormalizedAnswer(level->GetAnswer());
-  hints::AnswerReading reading = hints::ReadAnswer(*level->GetAnswerParent());
+  hints::AnswerReading reading = hints::ReadAnswer(Board::Read(*level));
   if (reading.positions.empty()) return;
   size_t count = std::min(answer.size(), reading.positions.size());
   int filled = 0;

@@ -7,30 +7,20 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "hints/hint.h"
-#include "hints/hint_board.h"
+#include "hints/hint_screen.h"
 #include "puzzle/letter_fill.h"
 
 namespace vajeh {
 
 namespace {
 
-// Pictures in tree order, hidden ones included, skipping objects on their way out.
+// Pictures in tree order, hidden ones included. The copy is made of the
+// board as it stands and its letters are taken out at once, so nothing in it
+// is on its way out.
 void CollectPictures(const engine::Object& object, std::vector<engine::Picture*>& out) {
-  if (object.removalPending()) return;
   for (auto& component : object.components())
     if (auto* picture = dynamic_cast<engine::Picture*>(component.get())) out.push_back(picture);
   for (int i = 0; i < object.childCount(); ++i) CollectPictures(object.child(i), out);
-}
-
-// The copy was made of everything, objects on their way out included; those
-// are not part of the answer as it stands.
-void DropPendingFromCopy(const engine::Object& original, engine::Object& copy) {
-  for (int i = original.childCount() - 1; i >= 0; --i) {
-    if (original.child(i).removalPending())
-      copy.world().RemoveNow(copy.child(i));
-    else
-      DropPendingFromCopy(original.child(i), copy.child(i));
-  }
 }
 
 float WorldRotation(const engine::Object* object) {
@@ -55,8 +45,7 @@ void LetterSelect::OnEnable() {
     return;
   }
   ClearPreviousAnswers();
-  engine::Object& copy = world().Instantiate(*answer, object());
-  DropPendingFromCopy(*answer, copy);
+  engine::Object& copy = CopyAnswerAsSeen(*answer, object());
   copy.rect.rotationZ = WorldRotation(answer.get()) - WorldRotation(&object());
   copy.rect.localScale = {0.9f, 0.9f, 1};
   copy.SetWorldPosition(answer->WorldPosition());
@@ -89,9 +78,8 @@ void LetterSelect::ClearPreviousAnswers() {
 void LetterSelect::ClearAllFilledLetters() {
   if (!spawnedAnswer || !letterEmptyTemplate) return;
   std::vector<engine::Object*> placed;
-  for (engine::Object* row : hints::LiveChildren(*spawnedAnswer))
-    for (engine::Object* child : hints::LiveChildren(*row))
-      if (child->tag == "LetterFill" && child->GetComponent<LetterFill>()) placed.push_back(child);
+  for (const Board::Cell& cell : Board::Read(nullptr, spawnedAnswer.get()).cells)
+    if (cell.record) placed.push_back(cell.object);
 
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
     engine::Object& letter = **it;
@@ -101,7 +89,6 @@ void LetterSelect::ClearAllFilledLetters() {
     slot.rect.localScale = letter.rect.localScale;
     slot.SetSiblingIndex(letter.siblingIndex());
     slot.SetActive(true);
-    world().Remove(letter);
     if (auto* picture = slot.GetComponentInChildren<engine::Picture>(true)) {
       picture->color = letterColor;
       int index = GetLetterIndexFromTransform(slot);
@@ -112,6 +99,9 @@ void LetterSelect::ClearAllFilledLetters() {
         target.AddComponent<engine::Button>();
       BindTap(target, index);
     }
+    // At once: the copy is the picker's own, so nothing in it is ever on its
+    // way out and its picture indices are simply its tree order.
+    world().RemoveNow(letter);
   }
 }
 

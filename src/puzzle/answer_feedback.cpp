@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "puzzle/board.h"
 
 namespace vajeh {
 
@@ -48,8 +49,8 @@ void AnswerFeedback::OnWrongAnswer(const std::string& spelled) {
     if (!ReduceMotion(world())) motion::Play(*answerRows, "Shake", motion::Shake());
     // On each row, so a flash and a shake of the parent never take each
     // other's place on one animator.
-    for (int i = 0; i < answerRows->childCount(); ++i)
-      motion::Play(answerRows->child(i), "Flash", motion::Flash(kWrongTint));
+    for (engine::Object* row : Board::Read(nullptr, answerRows.get()).rows)
+      motion::Play(*row, "Flash", motion::Flash(kWrongTint));
   }
   if (near) ShowToast();
 }

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "puzzle/board.h"
 #include "puzzle/letter_fill.h"
 #include "puzzle/level.h"
 
@@ -13,12 +14,12 @@ namespace {
 
 // A button a finger could press now: shown, and not under an open panel or
 // dialog (typing must not reach through a panel any more than a tap does).
-engine::Button* ShownButtonWithLetter(const engine::Object& letters, const std::string& typed) {
+engine::Button* ShownButtonWithLetter(const Board& board, const std::string& typed) {
   std::string wanted = NormalizeChar(typed);
   if (wanted.empty()) return nullptr;
-  for (int i = 0; i < letters.childCount(); ++i) {
-    engine::Object& child = letters.child(i);
-    if (!child.activeInHierarchy() || child.removalPending()) continue;
+  for (const Board::Tile& tile : board.pool) {
+    engine::Object& child = *tile.object;
+    if (!child.activeInHierarchy()) continue;
     auto* button = child.GetComponent<engine::Button>();
     auto* label = child.GetComponentInChildren<engine::Label>();
     if (!button || !button->interactable || !label || NormalizeChar(label->text) != wanted)
@@ -52,8 +53,9 @@ void KeyboardControls::RemapReferences(const engine::InstantiateMap& map) { map.
 
 void KeyboardControls::OnText(const std::string& text) {
   if (!level || !level->GetLettersParent()) return;
+  // Read afresh for each letter: the one before may have used a button.
   for (const std::string& letter : SplitLetters(text))
-    if (engine::Button* button = ShownButtonWithLetter(*level->GetLettersParent(), letter))
+    if (engine::Button* button = ShownButtonWithLetter(Board::Read(*level), letter))
       button->Click();
 }
 

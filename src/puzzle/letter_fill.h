@@ -18,7 +18,7 @@ class LetterFill : public engine::Cloneable<LetterFill, engine::Behaviour> {
   engine::Ref<engine::Object>
       originalLetter;                  // the letter button, hidden while the letter is placed
   engine::Ref<engine::Object> parent;  // the word row
-  int index = 0;  // the slot's position in the row when placed, pending removals not counted
+  int index = 0;                       // the slot's position in its row on the board when placed
   engine::Ref<engine::Object> emptyInLetters;  // the placeholder in the letters parent
 
   // Looks up the sound player (warning "SoundPlayer not found in scene!" when

@@ -7,6 +7,7 @@
 #include "core/motion.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "puzzle/board.h"
 #include "puzzle/letter_fill.h"
 #include "puzzle/level.h"
 
@@ -24,6 +25,11 @@ std::string LetterOf(const engine::Object& object) {
   return label ? label->text : std::string();
 }
 
+bool OnBoard(const Board& board, const engine::Object& letter) {
+  return std::any_of(board.cells.begin(), board.cells.end(),
+                     [&](const Board::Cell& cell) { return cell.object == &letter; });
+}
+
 }  // namespace
 
 void LetterMotion::Update() {
@@ -31,16 +37,17 @@ void LetterMotion::Update() {
     return;
   // The first look only learns the screen: what a level opens with (letters
   // a hint revealed earlier, buttons it removed) stands still.
-  WatchPlaced(watching_);
-  WatchButtons(watching_);
+  const Board board = Board::Read(*level);
+  WatchPlaced(board, watching_);
+  WatchButtons(board, watching_);
   watching_ = true;
 }
 
-void LetterMotion::WatchPlaced(bool animate) {
+void LetterMotion::WatchPlaced(const Board& board, bool animate) {
   const bool quiet = ReduceMotion(world());
   // Letters that went: their buttons fly back from where they stood.
   for (Placed& entry : placed_) {
-    if (entry.letter && !entry.letter->removalPending()) continue;
+    if (entry.letter && OnBoard(board, *entry.letter)) continue;
     if (animate && entry.button && entry.button->activeSelf())
       motion::Play(
           *entry.button, "Return",
@@ -49,41 +56,35 @@ void LetterMotion::WatchPlaced(bool animate) {
   }
   std::erase_if(placed_, [](const Placed& entry) { return !entry.letter; });
 
-  engine::Object& rows = *level->GetAnswerParent();
-  for (int r = 0; r < rows.childCount(); ++r) {
-    engine::Object& row = rows.child(r);
-    for (int i = 0; i < row.childCount(); ++i) {
-      engine::Object& child = row.child(i);
-      if (child.tag != kLetterFillTag || child.removalPending()) continue;
-      auto known = std::find_if(placed_.begin(), placed_.end(),
-                                [&](const Placed& entry) { return entry.letter.get() == &child; });
-      if (known != placed_.end()) {
-        known->centre = child.WorldCenter();
-        continue;
-      }
-      auto* record = child.GetComponent<LetterFill>();
-      engine::Object* button = record ? record->originalLetter.get() : nullptr;
-      placed_.push_back({&child, button, child.WorldCenter()});
-      if (!animate) continue;
-      if (quiet)
-        motion::Play(child, "Arrive", motion::FadeIn(kFlightSeconds));
-      else if (button)
-        motion::Play(child, "Arrive", motion::FlyFrom(button->WorldCenter(), kFlightSeconds));
-      else
-        motion::Play(child, "Arrive", motion::PopIn());
+  for (const Board::Cell& cell : board.cells) {
+    if (!cell.placed) continue;
+    engine::Object& child = *cell.object;
+    auto known = std::find_if(placed_.begin(), placed_.end(),
+                              [&](const Placed& entry) { return entry.letter.get() == &child; });
+    if (known != placed_.end()) {
+      known->centre = child.WorldCenter();
+      continue;
     }
+    engine::Object* button = cell.record ? cell.record->originalLetter.get() : nullptr;
+    placed_.push_back({&child, button, child.WorldCenter()});
+    if (!animate) continue;
+    if (quiet)
+      motion::Play(child, "Arrive", motion::FadeIn(kFlightSeconds));
+    else if (button)
+      motion::Play(child, "Arrive", motion::FlyFrom(button->WorldCenter(), kFlightSeconds));
+    else
+      motion::Play(child, "Arrive", motion::PopIn());
   }
 }
 
-void LetterMotion::WatchButtons(bool animate) {
+void LetterMotion::WatchButtons(const Board& board, bool animate) {
   for (const Shown& entry : buttons_)
     if (!entry.button && animate) FadeOutGhost(entry);
   std::erase_if(buttons_, [](const Shown& entry) { return !entry.button; });
 
-  engine::Object& letters = *level->GetLettersParent();
-  for (int i = 0; i < letters.childCount(); ++i) {
-    engine::Object& child = letters.child(i);
-    if (!IsLetterButton(child) || child.removalPending()) continue;
+  for (const Board::Tile& tile : board.pool) {
+    engine::Object& child = *tile.object;
+    if (!IsLetterButton(child)) continue;
     auto known = std::find_if(buttons_.begin(), buttons_.end(),
                               [&](const Shown& entry) { return entry.button.get() == &child; });
     Shown& entry =

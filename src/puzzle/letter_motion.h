@@ -19,6 +19,7 @@
 namespace vajeh {
 
 class Level;
+struct Board;
 
 class LetterMotion : public engine::Cloneable<LetterMotion, engine::Behaviour> {
  public:
@@ -43,8 +44,8 @@ class LetterMotion : public engine::Cloneable<LetterMotion, engine::Behaviour> {
     std::string letter;
   };
 
-  void WatchPlaced(bool animate);
-  void WatchButtons(bool animate);
+  void WatchPlaced(const Board& board, bool animate);
+  void WatchButtons(const Board& board, bool animate);
   // A drawn-only copy of a removed button that fades out and goes.
   void FadeOutGhost(const Shown& gone);
 

@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "puzzle/answer_feedback.h"
+#include "puzzle/board.h"
 #include "puzzle/hint_hooks.h"
 #include "puzzle/letter_fill.h"
 
@@ -57,28 +58,6 @@ std::vector<std::string> SplitWords(const std::string& answer) {
 
 engine::Label* FirstLabel(const engine::Object& object) {
   return object.GetComponentInChildren<engine::Label>();
-}
-
-// The position `child` will have among its siblings once the removals asked
-// for in this frame are done.
-int LivePosition(const engine::Object& child) {
-  const engine::Object& parent = *child.parent();
-  int position = 0;
-  for (int i = 0; i < parent.childCount() && &parent.child(i) != &child; ++i)
-    if (!parent.child(i).removalPending()) ++position;
-  return position;
-}
-
-// The child index in front of which an object must go to stand at live
-// position `position` once this frame's removals are done; the end when the
-// row has fewer live children.
-int ChildIndexOfLivePosition(const engine::Object& parent, int position) {
-  int live = 0;
-  for (int i = 0; i < parent.childCount(); ++i) {
-    if (parent.child(i).removalPending()) continue;
-    if (live++ == position) return i;
-  }
-  return parent.childCount();
 }
 
 }  // namespace
@@ -218,30 +197,24 @@ void Level::SetupLetterButtons() {
 }
 
 engine::Object* Level::GetFirstEmpty() const {
-  if (!answerObject) return nullptr;
-  for (int r = 0; r < answerObject->childCount(); ++r) {
-    engine::Object& row = answerObject->child(r);
-    if (row.removalPending()) continue;
-    for (int i = 0; i < row.childCount(); ++i) {
-      engine::Object& child = row.child(i);
-      // A slot whose removal is pending was filled earlier in this frame.
-      if (child.tag != kLetterFillTag && !child.removalPending()) return &child;
-    }
-  }
-  return nullptr;
+  const Board board = Board::Read(nullptr, answerObject.get());
+  const Board::Cell* empty = board.FirstEmpty();
+  return empty ? empty->object : nullptr;
 }
 
 void Level::OnLetterClicked(engine::Object& letterButton) {
   PlayLetterSound();
-  engine::Object* slot = GetFirstEmpty();
-  if (!slot || !letterFillTemplate || !letterEmptyTemplate) return;
+  const Board board = Board::Read(nullptr, answerObject.get());
+  const Board::Cell* empty = board.FirstEmpty();
+  if (!empty || !letterFillTemplate || !letterEmptyTemplate) return;
+  engine::Object* slot = empty->object;
   engine::Label* shown = FirstLabel(letterButton);
   std::string letter = shown ? shown->text : std::string();
 
   engine::Object& row = *slot->parent();
-  // Counted without the slots other taps of this frame have already taken,
-  // so the letter finds its way back to its own slot when it returns.
-  int position = LivePosition(*slot);
+  // Counted on the board, without the slots other taps of this frame have
+  // already taken, so the letter finds its way back to its own slot.
+  int position = empty->column;
   engine::Object& fill = world().Instantiate(*letterFillTemplate, row);
   fill.SetSiblingIndex(slot->siblingIndex());
   if (engine::Label* label = FirstLabel(fill)) label->text = letter;
@@ -254,9 +227,7 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
   }
   auto& record = fill.AddComponent<LetterFill>();
   record.Init(*this, letterButton, row, position, placeholder);
-  std::erase_if(placedInOrder_, [](const engine::Ref<LetterFill>& r) {
-    return !r || r->object().removalPending();
-  });
+  std::erase_if(placedInOrder_, [](const engine::Ref<LetterFill>& r) { return !r; });
   placedInOrder_.emplace_back(&record);
 
   world().Remove(*slot);
@@ -268,7 +239,7 @@ void Level::OnLetterClicked(engine::Object& letterButton) {
 void Level::OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row,
                           int position, engine::Object* placeholder) {
   if (row && letterEmptyTemplate) {
-    int index = ChildIndexOfLivePosition(*row, position);
+    int index = ChildIndexOfPosition(*row, position);
     world().Instantiate(*letterEmptyTemplate, *row).SetSiblingIndex(index);
   }
   if (placeholder) world().Remove(*placeholder);
@@ -281,55 +252,27 @@ void Level::OnFillClicked(engine::Object& fill, engine::Object* letterButton, en
 }
 
 int Level::PoolPosition(const engine::Object& letterButton) const {
-  const engine::Object* parent = letterButton.parent();
-  if (!parent) return -1;
-  // The placeholders of letters still placed stand in front of their
-  // buttons only for as long as the letter is out.
-  std::vector<const engine::Object*> placeholders;
-  if (answerObject)
-    for (int r = 0; r < answerObject->childCount(); ++r)
-      for (int i = 0; i < answerObject->child(r).childCount(); ++i)
-        if (auto* record = answerObject->child(r).child(i).GetComponent<LetterFill>())
-          if (record->emptyInLetters) placeholders.push_back(record->emptyInLetters.get());
-  int position = 0;
-  for (int i = 0; i < parent->childCount() && &parent->child(i) != &letterButton; ++i) {
-    const engine::Object& child = parent->child(i);
-    if (child.removalPending() ||
-        std::find(placeholders.begin(), placeholders.end(), &child) != placeholders.end())
-      continue;
-    ++position;
-  }
-  return position;
+  return Board::Read(*this).PoolPosition(letterButton);
 }
 
 LetterFill* Level::LastPlacedLetter() const {
+  const Board board = Board::Read(nullptr, answerObject.get());
   for (auto it = placedInOrder_.rbegin(); it != placedInOrder_.rend(); ++it)
-    if (*it && !(*it)->object().removalPending()) return it->get();
+    if (*it && board.PlacedRecord((*it)->object()) == it->get()) return it->get();
   return nullptr;
 }
 
 void Level::CheckWin() {
   if (isWin || !answerObject) return;
-  std::string joined;
-  bool first = true;
-  for (int r = 0; r < answerObject->childCount(); ++r) {
-    engine::Object& row = answerObject->child(r);
-    std::string word;
-    for (int i = 0; i < row.childCount(); ++i) {
-      engine::Object& child = row.child(i);
-      if (child.tag != kLetterFillTag) continue;
-      if (engine::Label* label = FirstLabel(child)) word += label->text;
-    }
-    if (word.empty()) continue;
-    if (!first) joined += ' ';
-    joined += word;
-    first = false;
-  }
-  if (Normalize(joined) != Normalize(answer)) {
+  // The board, not the row's children: a letter on its way back to its
+  // button this frame is no longer on it.
+  const Board board = Board::Read(nullptr, answerObject.get());
+  const std::string spelled = board.Spelled();
+  if (Normalize(spelled) != Normalize(answer)) {
     // Every slot taken and still no match: the screen tells the player.
-    if (!joined.empty() && !GetFirstEmpty())
+    if (!spelled.empty() && !board.FirstEmpty())
       if (auto* listener = world().FindComponent<WrongAnswerListener>())
-        listener->OnWrongAnswer(joined);
+        listener->OnWrongAnswer(spelled);
     return;
   }
   world().log().Info("WIN 🎉");
@@ -339,16 +282,8 @@ void Level::CheckWin() {
 
 void Level::ClearAllFilledLetters() {
   std::vector<engine::Ref<LetterFill>> placed;
-  if (answerObject) {
-    for (int r = 0; r < answerObject->childCount(); ++r) {
-      engine::Object& row = answerObject->child(r);
-      for (int i = 0; i < row.childCount(); ++i) {
-        engine::Object& child = row.child(i);
-        if (child.tag != kLetterFillTag) continue;
-        if (auto* record = child.GetComponent<LetterFill>()) placed.emplace_back(record);
-      }
-    }
-  }
+  for (const Board::Cell& cell : Board::Read(nullptr, answerObject.get()).cells)
+    if (cell.record) placed.emplace_back(cell.record);
   for (auto it = placed.rbegin(); it != placed.rend(); ++it)
     if (*it) (*it)->OnClick();
   if (clearButton) clearButton->SetActive(false);

@@ -82,20 +82,20 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   // placeholder in the button's place, the button hidden, win test, clear
   // button update. Only the sound when no slot is free.
   void OnLetterClicked(engine::Object& letterButton);
-  // The first child of any word row that is not a placed letter; slots and
-  // rows whose removal is pending are passed over (they are already taken).
+  // The first answer position on the board (puzzle/board.h) that holds no
+  // placed letter.
   engine::Object* GetFirstEmpty() const;
   // Sends a placed letter back: slot restored at `position` in `row`,
   // placeholder removed, button shown, hint controller told the button's
-  // pool position, win test, clear button updated 0.01 s later. `position`,
-  // like the one OnLetterClicked records, leaves out objects whose removal
-  // is pending.
+  // pool position, win test, clear button updated 0.01 s later. `position`
+  // is a position on the board's row, as OnLetterClicked recorded it.
   void OnFillClicked(engine::Object& fill, engine::Object* letterButton, engine::Object* row,
                      int position, engine::Object* placeholder);
-  // Compares the placed letters, rows joined by one space, with the answer
-  // (both Normalize'd). The first match logs "WIN 🎉" and opens the win panel;
-  // with every slot filled and no match, the scene's WrongAnswerListener is
-  // told what was spelled.
+  // Compares what the board spells (placed letters, rows joined by one
+  // space) with the answer, both Normalize'd; a letter on its way back to
+  // its button is not on the board, whatever frame the test runs in. The first match logs "WIN 🎉"
+  // and opens the win panel; with every slot filled and no match, the scene's WrongAnswerListener
+  // is told what was spelled.
   void CheckWin();
   // Returns every player-placed letter, last first, then hides the clear button.
   void ClearAllFilledLetters();
@@ -131,9 +131,8 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   engine::Object* GetLetterFillTemplate() const { return letterFillTemplate.get(); }
   engine::Object* GetLetterEmptyTemplate() const { return letterEmptyTemplate.get(); }
 
-  // Where a letter button stands among the letters parent's children with no
-  // letter placed: pending removals and the placeholders of letters still
-  // placed are not counted. The positions the hints record are of this kind.
+  // Where a letter button stands in the pool with no letter placed
+  // (Board::PoolPosition). The positions the hints record are of this kind.
   int PoolPosition(const engine::Object& letterButton) const;
 
   // The record of the letter the player placed most recently that is still

@@ -18,9 +18,10 @@
 #include "core/text.h"
 #include "engine/world.h"
 #include "hints/hint.h"
-#include "hints/hint_board.h"
 #include "hints/hint_button.h"
+#include "hints/hint_screen.h"
 #include "hints/letter_select.h"
+#include "puzzle/board.h"
 #include "puzzle/letter_fill.h"
 #include "puzzle/level.h"
 #include "scenes/hint_scene.h"
@@ -77,11 +78,17 @@ class HintSceneTest : public ServiceWorldTest {
     return world().prefs().HasKey(HintKey(kHintLevelPrefix, world().activeSceneName(), suffix));
   }
 
+  // The letters parent's children as the board reads them, by pool position.
+  std::vector<engine::Object*> PoolObjects() {
+    std::vector<engine::Object*> objects;
+    for (const Board::Tile& tile : Board::Read(level()).pool) objects.push_back(tile.object);
+    return objects;
+  }
   // The letters parent as it will stand: for each pool position "-" for a
   // gap, "_" for a placeholder, "(x)" for a hidden button, else its letter.
   std::vector<std::string> Pool() {
     std::vector<std::string> shown;
-    for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent())) {
+    for (engine::Object* child : PoolObjects()) {
       if (child->name == "EmptyLetter") {
         shown.push_back("-");
       } else if (hints::StartsWith(child->name, "LetterEmpty")) {
@@ -97,7 +104,7 @@ class HintSceneTest : public ServiceWorldTest {
   // letter, upper-cased as "*x" when a hint revealed it (dark green, no record).
   std::vector<std::string> Answer() {
     std::vector<std::string> out;
-    hints::AnswerReading reading = hints::ReadAnswer(*level().GetAnswerParent());
+    hints::AnswerReading reading = hints::ReadAnswer(Board::Read(level()));
     for (size_t i = 0; i < reading.positions.size(); ++i) {
       engine::Object& p = *reading.positions[i];
       if (reading.texts[i].empty()) {
@@ -113,12 +120,10 @@ class HintSceneTest : public ServiceWorldTest {
     return out;
   }
   // The player taps the shown button at pool position p.
-  void Place(int p) {
-    Tap(*hints::LiveChildren(*level().GetLettersParent()).at(static_cast<size_t>(p)));
-  }
+  void Place(int p) { Tap(*PoolObjects().at(static_cast<size_t>(p))); }
   // The player taps the first shown button showing `letter`.
   void PlaceLetter(const std::string& letter) {
-    for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent()))
+    for (engine::Object* child : PoolObjects())
       if (child->activeSelf() && child->name == "LetterButton" &&
           hints::FirstLabelAnyState(*child)->text == letter) {
         Tap(*child);

@@ -14,15 +14,14 @@ TEST_F(RemoveExtraLettersTest, SalamLosesItsSecondLamAndBehOnceAndASecondPurchas
   LoadLevel("5", "سلام", "سالملب");
   EXPECT_THAT(hint().GetRemovableIndexes(), ElementsAre(2, 5));
   std::vector<engine::Vec2> places;
-  for (engine::Object* child : hints::LiveChildren(*level().GetLettersParent()))
-    places.push_back(child->WorldCenter());
+  for (engine::Object* child : PoolObjects()) places.push_back(child->WorldCenter());
   Place(5);  // a letter in the answer goes back before the removal
   EXPECT_THAT(Answer(), ElementsAre("ب", "", "", ""));
 
   hint().RemoveExtraLetters();
   EXPECT_EQ(coins(), 500) << "paid only when the removal is done";
   Frames(4);  // the layout follows a frame after the placeholder goes
-  std::vector<engine::Object*> children = hints::LiveChildren(*level().GetLettersParent());
+  std::vector<engine::Object*> children = PoolObjects();
   ASSERT_EQ(children.size(), places.size());
   for (size_t i = 0; i < children.size(); ++i)
     EXPECT_EQ(children[i]->WorldCenter(), places[i]) << "keeps its place: " << i;
@@ -33,8 +32,8 @@ TEST_F(RemoveExtraLettersTest, SalamLosesItsSecondLamAndBehOnceAndASecondPurchas
   EXPECT_GE(PrefInt("_RemovalSeed"), 0);
   EXPECT_LE(PrefInt("_RemovalSeed"), 9999);
   EXPECT_EQ(coins(), 420);
-  engine::Object& gap = *hints::LiveChildren(*level().GetLettersParent())[2];
-  EXPECT_EQ(gap.size(), hints::LiveChildren(*level().GetLettersParent())[1]->size());
+  engine::Object& gap = *PoolObjects()[2];
+  EXPECT_EQ(gap.size(), PoolObjects()[1]->size());
   EXPECT_TRUE(gap.components().empty());
 
   hint().RemoveExtraLetters();
@@ -80,7 +79,7 @@ TEST_F(RemoveExtraLettersTest, ARemovalThatFindsNothingLeftWhenDueCostsNothing) 
   LoadLevel("5", "سلام", "سالملب");
   TapHintItem("RemoveItem");
   // The extra buttons leave play before the 0.02 s are over.
-  for (int p : {2, 5}) hints::LiveChildren(*level().GetLettersParent())[p]->SetActive(false);
+  for (int p : {2, 5}) PoolObjects()[p]->SetActive(false);
   Frames(3);
   EXPECT_THAT(Shown(), ElementsAre(Alert{"ℹ️ راهنمایی", "حرف اضافی وجود نداره!"}));
   EXPECT_EQ(coins(), 500);
@@ -89,7 +88,7 @@ TEST_F(RemoveExtraLettersTest, ARemovalThatFindsNothingLeftWhenDueCostsNothing) 
 
 TEST_F(RemoveExtraLettersTest, ArabicYehOnAButtonCountsAsThePersianYehOfTheAnswer) {
   LoadLevel("5", "بی", "بیدر");
-  hints::FirstLabelAnyState(*hints::LiveChildren(*level().GetLettersParent())[1])->text = "ي";
+  hints::FirstLabelAnyState(*PoolObjects()[1])->text = "ي";
   EXPECT_THAT(hint().GetRemovableIndexes(), ElementsAre(2, 3));
 }
 
@@ -190,7 +189,7 @@ TEST_F(RemoveExtraLettersTest, ReturningALetterBehindAnotherPlaceholderKeepsTheR
   Place(3);  // م: its placeholder puts the lam behind it one position on
   Place(5);  // ل, at position 5 while م is placed
   ASSERT_THAT(Answer(), ElementsAre("م", "ل", "", ""));
-  Tap(*hints::ReadAnswer(*level().GetAnswerParent()).positions[1]);
+  Tap(*hints::ReadAnswer(Board::Read(level())).positions[1]);
   Frames(2);
   EXPECT_EQ(Pref("_RemovedIndexes"), "2,5")
       << "the lam's button was never at the removed position 5";

@@ -96,7 +96,7 @@ TEST_F(RevealLetterTest, AWinKeepsTheSeedAndAnOpenPickerFlagAndDeletesTheRest) {
 
 TEST_F(RevealLetterTest, ArabicYehOnAButtonIsNotTakenForARevealedPersianYeh) {
   LoadLevel("5", "بی", "بیدر");
-  hints::FirstLabelAnyState(*hints::LiveChildren(*level().GetLettersParent())[1])->text = "ي";
+  hints::FirstLabelAnyState(*PoolObjects()[1])->text = "ي";
   hint().RevealLetter(1);
   EXPECT_THAT(Answer(), ElementsAre("", "*ی"));
   EXPECT_THAT(Pool(), ElementsAre("ب", "ي", "د", "ر"));

@@ -188,10 +188,10 @@ TEST_F(LevelTest, ZeroWidthNonJoinerSlotNeedsNoLetter) {
   Tap(Filler(answer));  // a visible letter in the joiner's slot breaks the match
   Tap(Button("ب"));
   EXPECT_FALSE(log.Contains("WIN 🎉"));
+  // Taking the filler back empties the joiner's slot: the board reads آ ب,
+  // the answer, in the frame of the tap (the returning letter is not counted).
   Tap(Placed(0, 1));
-  Tap(Placed(0, 2));
-  EXPECT_EQ(Rows(), "آ__");
-  Tap(Button("ب"));  // lands in the joiner's slot: آ ب reads as the answer
+  EXPECT_EQ(Rows(), "آ_ب");
   EXPECT_TRUE(log.Contains("WIN 🎉"));
 }
 

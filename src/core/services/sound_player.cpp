@@ -9,6 +9,7 @@ namespace vajeh {
 void SoundPlayer::Awake() {
   world().DontDestroyOnLoad(object());
   if (world().FindComponents<SoundPlayer>(true).size() > 1) {
+    leaving_ = true;
     world().Remove(object());
     return;
   }
@@ -29,7 +30,7 @@ void SoundPlayer::PlayOnce(const engine::AudioClip& clip) {
 
 SoundPlayer* FindSoundPlayer(engine::World& world) {
   for (SoundPlayer* player : world.FindComponents<SoundPlayer>(true))
-    if (!player->object().removalPending()) return player;
+    if (!player->IsLeaving()) return player;
   world.log().Warning("SoundPlayer not found in scene!");
   return nullptr;
 }

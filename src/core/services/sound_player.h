@@ -31,6 +31,8 @@ class SoundPlayer : public engine::Cloneable<SoundPlayer, engine::Behaviour> {
   // Marks the object to survive loads, then either removes a later copy or
   // creates the channel (automatic playback off).
   void Awake() override;
+  // A later copy that is removing itself: never the one that plays.
+  bool IsLeaving() const { return leaving_; }
 
   // Each plays its clip once over whatever plays, when the clip and the
   // channel are there.
@@ -41,6 +43,8 @@ class SoundPlayer : public engine::Cloneable<SoundPlayer, engine::Behaviour> {
 
  private:
   void PlayOnce(const engine::AudioClip& clip);
+
+  bool leaving_ = false;
 };
 
 // The surviving player, for controllers looking it up when they start. Logs

@@ -1,4 +1,4 @@
-#include "hints/hint_board.h"
+#include "hints/hint_screen.h"
 
 #include <string_view>
 
@@ -7,16 +7,6 @@
 
 namespace vajeh::hints {
 
-std::vector<engine::Object*> LiveChildren(const engine::Object& parent) {
-  std::vector<engine::Object*> live;
-  live.reserve(static_cast<size_t>(parent.childCount()));
-  for (int i = 0; i < parent.childCount(); ++i) {
-    engine::Object& c = parent.child(i);
-    if (!c.removalPending()) live.push_back(&c);
-  }
-  return live;
-}
-
 std::vector<std::string> NormalizedAnswer(const std::string& answer) {
   std::vector<std::string> letters;
   for (std::string& letter : SplitLetters(NormalizeChar(answer)))
@@ -24,16 +14,11 @@ std::vector<std::string> NormalizedAnswer(const std::string& answer) {
   return letters;
 }
 
-AnswerReading ReadAnswer(const engine::Object& answerParent) {
+AnswerReading ReadAnswer(const Board& board) {
   AnswerReading reading;
-  for (engine::Object* row : LiveChildren(answerParent)) {
-    for (engine::Object* position : LiveChildren(*row)) {
-      std::string text;
-      if (position->tag == "LetterFill")
-        if (engine::Label* label = FirstLabelAnyState(*position)) text = NormalizeChar(label->text);
-      reading.positions.push_back(position);
-      reading.texts.push_back(std::move(text));
-    }
+  for (const Board::Cell& cell : board.cells) {
+    reading.positions.push_back(cell.object);
+    reading.texts.push_back(NormalizeChar(cell.letter));
   }
   return reading;
 }
