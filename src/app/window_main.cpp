@@ -17,7 +17,6 @@
 #include "platform/label_fonts.h"
 #include "render/draw_list.h"
 #include "render/painted_art.h"
-#include "render/pixel_renderer.h"
 
 #if VAJEH_HAVE_SDL
 #include "platform/sdl/compose_cache.h"
@@ -76,9 +75,7 @@ render::PaintedArt PaintAhead(const render::DrawList& list, const render::Canvas
   return painted;
 }
 
-// `composeFrame`: also draw the whole first frame, for a window that draws in
-// software.
-OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
+OpenedGame OpenAndPaint(const AppOptions& options) {
   // The fonts and emoji pictures are read beside the game's own files, and
   // what that has to say goes into the game's log once it is open.
   engine::Log labelsLog;
@@ -104,20 +101,7 @@ OpenedGame OpenAndPaint(const AppOptions& options, bool composeFrame) {
     const engine::World& world = game.world();
     auto view = render::CanvasView::Fit(world.canvasSize(), options.width, options.height);
     render::DrawList list = render::CollectDrawList(world, view);
-    render::PaintedArt ahead = PaintAhead(list, view, opened.labels.get());
-    if (composeFrame) {
-      // The whole frame, and the art and labels it took, for the frames after.
-      render::PixelRenderer drawing(game.log(), {game.options().contentDir, opened.labels.get()});
-      drawing.Offer(std::move(ahead));
-      render::PaintedFrame frame{list.signature, view, {}};
-      drawing.Draw(list, view, frame.pixels);
-      render::SwapRedAndBlue(frame.pixels);
-      frame.blueFirst = true;
-      opened.firstFrame = drawing.TakePainted();
-      opened.firstFrame->frame = std::move(frame);
-    } else {
-      opened.firstFrame = std::move(ahead);
-    }
+    opened.firstFrame = PaintAhead(list, view, opened.labels.get());
   } catch (const std::exception&) {
     // Painted ahead or not, the first frame is drawn all the same.
   }
@@ -146,15 +130,13 @@ int RunWindowed(const AppOptions& options) {
   // set-up, and opening the game is reading its files and painting: each
   // goes on its own thread, and they meet before the first frame. Nothing of
   // the game is touched here until then.
-  const bool software = !sdl::WantsAcceleration(false, std::getenv("SDL_RENDER_DRIVER"));
   // Before the thread: the setting lives in the environment.
   std::optional<sdl::ComposeCacheSetting> composeCache;
   if (sdl::OpensOnX11())
     if (auto folder = sdl::ComposeCacheFolder()) composeCache.emplace(*folder);
   std::future<OpenedGame> opening;
   try {
-    opening = std::async(std::launch::async,
-                         [&options, software] { return OpenAndPaint(options, software); });
+    opening = std::async(std::launch::async, [&options] { return OpenAndPaint(options); });
   } catch (const std::system_error&) {
     // No thread to be had: the game opens after the window.
   }
@@ -168,7 +150,7 @@ int RunWindowed(const AppOptions& options) {
   window.fitDisplay = !options.sizeGiven;
   window.contentRoot = ContentDirFrom(options);
   auto frontend = std::make_unique<sdl::SdlFrontend>(windowLog, window);
-  opened = opening.valid() ? opening.get() : OpenAndPaint(options, false);
+  opened = opening.valid() ? opening.get() : OpenAndPaint(options);
   // Xlib has its compose table; a browser the game opens later keeps its
   // own cache.
   composeCache.reset();

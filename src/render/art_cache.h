@@ -64,14 +64,6 @@ class ArtCache {
     return Add(id, std::move(art), bytes, opaque, [](const Entry&) {});
   }
 
-  // Hands every entry's art to `take(id, art)` and forgets them all.
-  template <class Take>
-  void TakeAll(Take take) {
-    for (auto& [id, entry] : entries_) take(id, std::move(entry.art));
-    entries_.clear();
-    bytes_ = 0;
-  }
-
   size_t count() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
 

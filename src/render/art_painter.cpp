@@ -310,15 +310,11 @@ ArtSize CachedArtSize(std::string_view key, ArtSize size) {
   return size;
 }
 
-std::string CachedArtId(std::string_view key, const ArtSize& size, const ArtPalette& palette,
-                        std::optional<Rgba> tint) {
+std::string CachedArtId(std::string_view key, const ArtSize& size, const ArtPalette& palette) {
   std::string id = std::string(key) + '|' + std::to_string(size.width) + 'x' +
                    std::to_string(size.height) + '|' + std::to_string(size.unit) + '|' +
                    std::to_string(size.cornerRadius);
   if (&palette != &palette::kStandardPalette) id += "|contrast";
-  if (tint)
-    id += "|tint " + std::to_string(tint->r) + ',' + std::to_string(tint->g) + ',' +
-          std::to_string(tint->b);
   return id;
 }
 

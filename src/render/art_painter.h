@@ -31,12 +31,11 @@ struct ArtSize {
 // The size art for `key` is painted and kept at when asked for `size`:
 // sizes are rounded so a moving or slightly resized picture reuses its
 // image, and above 2048 pixels a side the art is stretched rather than
-// painted. `CachedArtId` names that painting, in its palette and with the
-// tint painted into it, for the caches of both drawings.
+// painted. `CachedArtId` names that painting, in its palette, for the
+// caches of both drawings.
 ArtSize CachedArtSize(std::string_view key, ArtSize size);
 std::string CachedArtId(std::string_view key, const ArtSize& cachedSize,
-                        const ArtPalette& palette = palette::kStandardPalette,
-                        std::optional<Rgba> tint = std::nullopt);
+                        const ArtPalette& palette = palette::kStandardPalette);
 
 // The art for `key` at `size` in `palette`; the empty key is a white
 // rectangle rounded by size.cornerRadius. An unknown key gives an empty image.

@@ -58,15 +58,6 @@ class LabelCache {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.alive.expired(); });
   }
 
-  // Hands each living label's entry to `take(label, entry)` and forgets them
-  // all.
-  template <class Take>
-  void TakeAll(Take take) {
-    for (auto& [label, entry] : entries_)
-      if (!entry.alive.expired()) take(*label, std::move(entry));
-    entries_.clear();
-  }
-
   size_t size() const { return entries_.size(); }
   int paints() const { return paints_; }  // label images made so far
 

@@ -20,32 +20,14 @@ struct Label;
 
 namespace vajeh::render {
 
-// A whole frame drawn ahead by the pixel drawing, which gives the pixels a
-// window drawing in software gives (render/pixel_renderer.h): such a window
-// shows it as it stands when its first frame has this signature and view.
-struct PaintedFrame {
-  std::uint64_t signature = 0;
-  CanvasView view;
-  PixelImage pixels;
-  // The pixels' bytes are B, G, R, A rather than R, G, B, A: the order of
-  // most windows (X11's), put so ahead that the window need not reorder
-  // them while the player waits.
-  bool blueFirst = false;
-};
-
-// Swaps each pixel's red and blue bytes, turning R, G, B, A into B, G, R, A
-// and back.
-void SwapRedAndBlue(PixelImage& image);
-
 struct PaintedArt {
-  std::unordered_map<std::string, PixelImage> art;  // by CachedArtId, any tint painted in
+  std::unordered_map<std::string, PixelImage> art;  // by CachedArtId
   struct Label {
     const engine::Label* label = nullptr;
     LabelLook look;
     LabelImage image;
   };
   std::vector<Label> labels;
-  std::optional<PaintedFrame> frame;
 };
 
 // Paints what `list` draws in `view` with built-in art, and its labels with

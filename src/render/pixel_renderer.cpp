@@ -164,13 +164,8 @@ void PixelRenderer::Draw(const DrawList& list, const CanvasView& view, PixelImag
   art_.BeginFrame();
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
-  bool opaqueCover = false;
-  if (!list.items.empty() && CoversCanvas(list.items.front(), view)) {
-    bool opaque = false;
-    opaqueCover = PictureImage(list.items.front(), view, opaque) && opaque;
-  }
-  FramePlan plan = PlanFrame(view, opaqueCover);
-  if (plan.clear) Fill(target, {0, 0, target.width, target.height}, colours.background, whole);
+  FramePlan plan = PlanFrame(view);
+  Fill(target, {0, 0, target.width, target.height}, colours.background, whole);
   for (const PixelRect& bar : plan.bars) Fill(target, bar, colours.backgroundDeep, whole);
   // Nothing is drawn on the bars.
   Clip clip{plan.clip.x, plan.clip.y, plan.clip.x + plan.clip.w, plan.clip.y + plan.clip.h};
@@ -263,7 +258,6 @@ void PixelRenderer::DrawPicture(const DrawItem& item, const CanvasView& view, Pi
   Copy copy;
   copy.tint = {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                Channel(item.color.a)};
-  if (BakedTint(item)) copy.tint.r = copy.tint.g = copy.tint.b = 255;
   copy.blend = !(opaque && item.color.a >= 1);
   CopyInto(*image, item, {0, 0, item.width, item.height}, copy, target, clip);
 }
@@ -278,7 +272,7 @@ const PixelImage* PixelRenderer::PictureImage(const DrawItem& item, const Canvas
     ArtSize size{static_cast<int>(std::lround(item.width)),
                  static_cast<int>(std::lround(item.height)), view.scale,
                  picture.cornerRadius * view.scale};
-    if (const auto* art = Art(path, size, *palette_, BakedTint(item))) {
+    if (const auto* art = Art(path, size, *palette_)) {
       image = &art->art;
       opaque = art->opaque;
     }
@@ -307,39 +301,14 @@ void PixelRenderer::DrawLabel(const DrawItem& item, const CanvasView& view, Pixe
 }
 
 const ArtCache<PixelImage>::Entry* PixelRenderer::Art(const std::string& key, ArtSize size,
-                                                      const ArtPalette& palette,
-                                                      std::optional<Rgba> tint) {
+                                                      const ArtPalette& palette) {
   size = CachedArtSize(key, size);
-  std::string id = CachedArtId(key, size, palette, tint);
+  std::string id = CachedArtId(key, size, palette);
   if (const auto* found = art_.Find(id)) return found;
   PixelImage image = PaintArt(key, size, palette);
-  if (tint) TintImage(image, *tint);
   const bool opaque = image.Opaque();
   size_t bytes = image.pixels.size();
   return &art_.Add(id, std::move(image), bytes, opaque);
-}
-
-void PixelRenderer::Offer(PaintedArt painted) {
-  for (auto& [id, image] : painted.art) {
-    const bool opaque = image.Opaque();
-    const size_t bytes = image.pixels.size();
-    art_.Add(id, std::move(image), bytes, opaque);
-  }
-  for (PaintedArt::Label& label : painted.labels)
-    if (label.label)
-      labels_.Find(
-          *label.label, label.look, [&] { return std::move(label.image); },
-          [](const LabelImage&) { return std::monostate{}; });
-}
-
-PaintedArt PixelRenderer::TakePainted() {
-  PaintedArt painted;
-  art_.TakeAll(
-      [&](const std::string& id, PixelImage art) { painted.art.emplace(id, std::move(art)); });
-  labels_.TakeAll([&](const engine::Label& label, LabelCache<>::Entry entry) {
-    painted.labels.push_back({&label, std::move(entry.look), std::move(entry.painted)});
-  });
-  return painted;
 }
 
 const PixelImage* PixelRenderer::File(const std::string& path) {

@@ -1,9 +1,8 @@
 #pragma once
 // Draws a draw list into a pixel image with no graphics library at all: the
 // front ends without a GPU of their own (screenshots, tests, the headless
-// game) see the same art, pictures and labels the window shows. Pixels are
-// composed with the same integer arithmetic as the desktop's software renderer, so a
-// screenshot matches what the desktop window draws in software.
+// game) see the same art, pictures and labels the window shows, to within a
+// step or two of each colour channel where blending and stretching round.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +15,6 @@
 #include "render/frame_plan.h"
 #include "render/label_cache.h"
 #include "render/label_painter.h"
-#include "render/painted_art.h"
 #include "render/pixel_image.h"
 #include "render/renderer_options.h"
 
@@ -38,13 +36,6 @@ class PixelRenderer {
   // list over it.
   void Draw(const DrawList& list, const CanvasView& view, PixelImage& target);
 
-  // The art and labels painted so far, for a window to take instead of
-  // painting them again (see PaintedArt); this drawing forgets them.
-  PaintedArt TakePainted();
-  // Art and labels painted ahead, to draw instead of painting them (the
-  // frame, if any, is not used).
-  void Offer(PaintedArt painted);
-
   int labelPaints() const { return labels_.paints(); }  // label images made so far
   size_t artCount() const { return art_.count(); }
   size_t artBytes() const { return art_.bytes(); }
@@ -62,7 +53,7 @@ class PixelRenderer {
   const PixelImage* PictureImage(const DrawItem& item, const CanvasView& view, bool& opaque);
   static void Fill(PixelImage& target, const PixelRect& rect, Rgba colour, const Clip& clip);
   const ArtCache<PixelImage>::Entry* Art(const std::string& key, ArtSize size,
-                                         const ArtPalette& palette, std::optional<Rgba> tint);
+                                         const ArtPalette& palette);
   const PixelImage* File(const std::string& path);
 
   engine::Log& log_;

@@ -31,9 +31,10 @@ fi
 programs="$(find "$tmp/unpacked" -type f -perm -u+x -exec sh -c 'file -b "$1" | grep -q ^ELF' _ {} \; -print)"
 [[ $programs == "$tmp/unpacked/usr/games/vajeh" ]] || fail "the package holds other programs: $programs"
 file -b "$programs" | grep -q ", stripped" || fail "the program is not stripped"
-# Only what the libraries make public: a private libX11 name (_X..., or
-# KeySymToUcs4) is what no Debian package provides.
-private="$(nm -D --undefined-only "$programs" | awk '{print $2}' | grep -E '^(_X|KeySymToUcs4)' || true)"
+# Only what the libraries make public: the window reaches X through SDL
+# alone, and no name of Xlib's private ones (_X...) is taken.
+! readelf -d "$programs" | grep -q "NEEDED.*libX11" || fail "the program links libX11 itself"
+private="$(nm -D --undefined-only "$programs" | awk '{print $2}' | grep -E '^_X' || true)"
 [[ -z $private ]] || fail "the program takes private symbols: $private"
 depends="$(dpkg-deb -f "$deb" Depends)"
 [[ $depends != *private* ]] || fail "the package depends on a private library: $depends"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "render/draw_list.h"
-#include "render/painted_art.h"
 #include "render/pixel_renderer.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
@@ -41,34 +40,6 @@ TEST_F(PixelRendererArtTest, ArtOfSizesNoLongerDrawnIsLetGoAndPaintedAgainAlike)
   EXPECT_LT(renderer.artCount(), 30u * 3);
   // The first size was let go long ago: painted again, it looks the same.
   EXPECT_EQ(Frame(renderer, 540, 960).pixels, first.pixels);
-}
-
-// The first frame's art and labels are painted ahead on two threads and
-// offered: the frame drawn with them is the frame drawn without, and what
-// was offered is not painted again.
-TEST_F(PixelRendererArtTest, ArtAndLabelsOfferedAreDrawnAsTheyWerePainted) {
-  sample_screen::Build(world);
-  world.Step(1.0f / 60);
-  CountingLabelPainter painter;
-  vajeh::render::PixelRenderer plain(log, {{}, &painter});
-  const vajeh::render::PixelImage expected = Frame(plain, 540, 960);
-  ASSERT_GT(painter.paints, 0);
-
-  auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 540, 960);
-  const vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
-  vajeh::render::PaintedArt ahead;
-  ahead.art = vajeh::render::PaintBuiltinArtOf(list, view);
-  ahead.labels = vajeh::render::PaintLabelsOf(list, view, painter);
-  ASSERT_FALSE(ahead.art.empty());
-  const size_t art = ahead.art.size();
-  const int paintedAhead = painter.paints;
-
-  vajeh::render::PixelRenderer offered(log, {{}, &painter});
-  offered.Offer(std::move(ahead));
-  EXPECT_EQ(offered.artCount(), art);
-  EXPECT_EQ(Frame(offered, 540, 960).pixels, expected.pixels);
-  EXPECT_EQ(painter.paints, paintedAhead);
-  EXPECT_EQ(offered.artCount(), art);  // nothing painted beside what was offered
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/sdl/sdl_handles.h"
 
-#include <atomic>
 #include <vector>
 
 namespace vajeh::sdl {
@@ -34,15 +33,7 @@ TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& im
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  static std::atomic<std::uintptr_t> made{0};
-  // The user data holds the serial itself; it is never followed as a pointer.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(++made));
   return texture;
-}
-
-std::uintptr_t TextureSerial(SDL_Texture* texture) {
-  return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
 
 }  // namespace vajeh::sdl

@@ -2,7 +2,6 @@
 // Owning handles for SDL objects, so every exit path frees what it made.
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 
 #include "render/pixel_image.h"
@@ -33,10 +32,5 @@ TextureFormats TextureFormatsFor(SDL_Renderer* renderer);
 // A blending, smoothly scaled texture with the image's pixels; null (with
 // SDL_GetError set) when the renderer refuses it.
 TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image);
-
-// The number TextureFromImage gave `texture`: no other texture it made, now
-// or later, has the same one (a texture's address may be taken again once it
-// is freed). 0 for a texture made elsewhere.
-std::uintptr_t TextureSerial(SDL_Texture* texture);
 
 }  // namespace vajeh::sdl

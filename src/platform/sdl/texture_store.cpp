@@ -4,25 +4,18 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "render/frame_plan.h"
-#include "render/opaque_inside.h"
 #include "render/png_file.h"
 
 namespace vajeh::sdl {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, engine::Log& log,
-                           std::filesystem::path contentRoot, size_t artBudgetBytes,
-                           bool opaqueMiddles)
-    : renderer_(renderer),
-      log_(log),
-      contentRoot_(std::move(contentRoot)),
-      art_(artBudgetBytes),
-      makeMiddles_(opaqueMiddles) {}
+                           std::filesystem::path contentRoot, size_t artBudgetBytes)
+    : renderer_(renderer), log_(log), contentRoot_(std::move(contentRoot)), art_(artBudgetBytes) {}
 
 SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
-                               const ArtPalette& palette, std::optional<render::Rgba> tint) {
+                               const ArtPalette& palette) {
   size = render::CachedArtSize(key, size);
-  std::string id = render::CachedArtId(key, size, palette, tint);
+  std::string id = render::CachedArtId(key, size, palette);
   if (auto* found = art_.Find(id)) return found->art.get();
   render::PixelImage image;
   if (auto offered = offered_.find(id); offered != offered_.end()) {
@@ -30,7 +23,6 @@ SDL_Texture* TextureStore::Art(const std::string& key, render::ArtSize size,
     offered_.erase(offered);
   } else {
     image = render::PaintArt(key, size, palette);
-    if (tint) render::TintImage(image, *tint);
   }
   TexturePtr texture = TextureFromImage(renderer_, image);
   if (!texture) log_.Warning("Renderer: no texture for art " + key + ": " + SDL_GetError());
@@ -41,55 +33,16 @@ void TextureStore::Offer(std::unordered_map<std::string, render::PixelImage> pai
   offered_ = std::move(painted);
 }
 
-void TextureStore::NoteOpacity(SDL_Texture* texture, const render::PixelImage& image) {
-  if (!texture) return;
-  render::PixelRect inside = render::OpaqueInside(image);
-  if (inside.w * inside.h > 0) opaqueInside_[texture] = inside;
-}
-
 SDL_Texture* TextureStore::KeepArt(const std::string& id, TexturePtr texture,
                                    const render::PixelImage& image) {
-  NoteOpacity(texture.get(), image);
-  bool opaque = IsOpaque(texture.get());
-  size_t bytes = image.pixels.size();
-  const render::PixelRect inside = OpaqueInside(texture.get());
-  if (makeMiddles_ && texture && !opaque &&
-      render::MostlyOpaqueInside(inside, image.width, image.height)) {
-    render::PixelImage middle(inside.w, inside.h);
-    const size_t row = static_cast<size_t>(inside.w) * 4;
-    for (int y = 0; y < inside.h; ++y)
-      std::copy_n(&image.pixels[(static_cast<size_t>(inside.y + y) * image.width + inside.x) * 4],
-                  row, &middle.pixels[static_cast<size_t>(y) * row]);
-    if (TexturePtr made = TextureFromImage(renderer_, middle)) {
-      bytes += middle.pixels.size();
-      middles_[texture.get()] = std::move(made);
-    }
-  }
+  const bool opaque = texture && image.Opaque();
+  if (opaque) opaque_.insert(texture.get());
   return art_
-      .Add(id, std::move(texture), bytes, opaque,
+      .Add(id, std::move(texture), image.pixels.size(), opaque,
            [this](const render::ArtCache<TexturePtr>::Entry& dropped) {
-             opaqueInside_.erase(dropped.art.get());
-             middles_.erase(dropped.art.get());
+             opaque_.erase(dropped.art.get());
            })
       .art.get();
-}
-
-SDL_Texture* TextureStore::OpaqueMiddle(SDL_Texture* texture) const {
-  auto found = middles_.find(texture);
-  return found == middles_.end() ? nullptr : found->second.get();
-}
-
-bool TextureStore::IsOpaque(SDL_Texture* texture) const {
-  auto found = opaqueInside_.find(texture);
-  if (found == opaqueInside_.end()) return false;
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  return found->second == render::PixelRect{0, 0, w, h};
-}
-
-render::PixelRect TextureStore::OpaqueInside(SDL_Texture* texture) const {
-  auto found = opaqueInside_.find(texture);
-  return found == opaqueInside_.end() ? render::PixelRect{} : found->second;
 }
 
 const render::PixelImage* TextureStore::FileImage(const std::string& path) {
@@ -112,7 +65,7 @@ SDL_Texture* TextureStore::File(const std::string& path) {
   const render::PixelImage* image = FileImage(path);
   TexturePtr texture = image ? TextureFromImage(renderer_, *image) : nullptr;
   if (image && !texture) log_.Warning("Renderer: no texture for " + path + ": " + SDL_GetError());
-  if (image) NoteOpacity(texture.get(), *image);
+  if (texture && image->Opaque()) opaque_.insert(texture.get());
   return files_.emplace(path, std::move(texture)).first->second.get();
 }
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/sdl/sdl_handles.h"
 #include "render/art_cache.h"
 #include "render/art_painter.h"
-#include "render/frame_plan.h"
 
 namespace engine {
 class Log;
@@ -26,19 +26,14 @@ class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
   static constexpr size_t kArtBudgetBytes = render::ArtCache<TexturePtr>::kDefaultBudgetBytes;
-  // `opaqueMiddles`: also keep the opaque middle of translucent art as a
-  // texture of its own (see OpaqueMiddle), for a software renderer.
   TextureStore(SDL_Renderer* renderer, engine::Log& log, std::filesystem::path contentRoot,
-               size_t artBudgetBytes = kArtBudgetBytes, bool opaqueMiddles = false);
+               size_t artBudgetBytes = kArtBudgetBytes);
 
   // Built-in art for `key` at about `size` (sizes are rounded so a moving or
   // slightly resized picture reuses its texture).
-  // With `tint`, the art is painted with the tint multiplied in (and drawn
-  // untinted).
   SDL_Texture* Art(const std::string& key, render::ArtSize size,
-                   const ArtPalette& palette = palette::kStandardPalette,
-                   std::optional<render::Rgba> tint = std::nullopt);
-  // Art painted ahead (by CachedArtId, any tint painted in), taken instead of
+                   const ArtPalette& palette = palette::kStandardPalette);
+  // Art painted ahead (by CachedArtId), taken instead of
   // painting it when it is first asked for; what is left is let go by
   // DropOffered.
   void Offer(std::unordered_map<std::string, render::PixelImage> painted);
@@ -49,17 +44,9 @@ class TextureStore {
   // drawn unscaled; kept with the art, under its budget.
   SDL_Texture* File(const std::string& path, int width, int height);
 
-  // True for art with no translucent pixel: drawn without blending when its
-  // tint is opaque, which is what keeps software-rendered frames cheap.
-  bool IsOpaque(SDL_Texture* texture) const;
-  // The texture's opaque middle (render::OpaqueInside), in its pixels; empty
-  // when it has none or is not one of these.
-  render::PixelRect OpaqueInside(SDL_Texture* texture) const;
-  // Art's opaque middle (OpaqueInside, when it is most of the art) as a
-  // texture of its own in the window's opaque format: a software renderer
-  // copies that row by row, where the same pixels taken from translucent art
-  // are converted one by one. Null when there is none.
-  SDL_Texture* OpaqueMiddle(SDL_Texture* texture) const;
+  // True for art and pictures with no translucent pixel: copied without
+  // blending when their tint is opaque.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
 
   size_t artCount() const { return art_.count(); }
   size_t artBytes() const { return art_.bytes(); }
@@ -74,16 +61,13 @@ class TextureStore {
   std::filesystem::path contentRoot_;
   // Keeps `texture` under `id` with the art, letting older art go past the budget.
   SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, const render::PixelImage& image);
-  void NoteOpacity(SDL_Texture* texture, const render::PixelImage& image);
 
   render::ArtCache<TexturePtr> art_;
   std::unordered_map<std::string, render::PixelImage> offered_;
   const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
   std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
   std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
-  std::unordered_map<SDL_Texture*, render::PixelRect> opaqueInside_;
-  bool makeMiddles_;
-  std::unordered_map<SDL_Texture*, TexturePtr> middles_;
+  std::unordered_set<SDL_Texture*> opaque_;
 };
 
 }  // namespace vajeh::sdl
