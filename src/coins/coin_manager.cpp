@@ -52,10 +52,18 @@ void CoinManager::OnDestroy() {
   if (instance_ == this) instance_.reset();
 }
 
+void CoinManager::NoteCannotBeRead(const char* name, const engine::FileRead& read) {
+  if (read.status == engine::FileRead::Status::Denied ||
+      read.status == engine::FileRead::Status::Failed)
+    cannotBeRead_.push_back(name);
+}
+
 void CoinManager::Load() {
   engine::DataFolder& data = world().data();
   const engine::FileRead read = data.Read(kFileName);
   lastGoodText_.reset();
+  cannotBeRead_.clear();
+  NoteCannotBeRead(kFileName, read);
   if (read.status == engine::FileRead::Status::Missing) {
     coins_ = savedCoins_ = kFirstRunCoins;
     return;
@@ -101,6 +109,7 @@ std::string CoinManager::KeepUnreadableAside(const std::filesystem::path& file,
 void CoinManager::LoadBackup(const std::string& trouble) {
   engine::DataFolder& data = world().data();
   const engine::FileRead backup = data.Read(kBackupName);
+  NoteCannotBeRead(kBackupName, backup);
   std::string outcome = "the balance reads as 0";
   if (backup.status == engine::FileRead::Status::Ok) {
     const DecodedCoins decoded = DecodeCoinFile(backup.bytes, secrets_);
@@ -142,15 +151,46 @@ void CoinManager::SettlePendingChange() {
   prefs.Save();
 }
 
+bool CoinManager::KeepFilesThatCannotBeReadAside() {
+  engine::DataFolder& data = world().data();
+  while (!cannotBeRead_.empty()) {
+    const std::filesystem::path file = data.PathOf(cannotBeRead_.back());
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+      const std::optional<std::filesystem::path> kept = engine::KeepAside(file, kUnreadableKind);
+      if (!kept) {
+        if (!toldCannotKeepAside_)
+          world().log().Error("Coin file not saved: " + file.string() +
+                              " could not be read and cannot be moved aside, so it is not "
+                              "saved over");
+        toldCannotKeepAside_ = true;
+        return false;
+      }
+      world().log().Warning("Coin file " + file.string() + " could not be read; kept as " +
+                            kept->string() + " before saving");
+    }
+    cannotBeRead_.pop_back();
+  }
+  return true;
+}
+
 bool CoinManager::Save() {
   const std::string text = EncodeCoinFile(coins_, secrets_);
   if (text.empty()) {
     world().log().Error("Coin file not saved: the coin secrets of this build are not valid");
     return false;
   }
+  // Before any step: a file that could not be read is never written over.
+  if (!KeepFilesThatCannotBeReadAside()) return false;
+  engine::DataFolder& data = world().data();
   std::string error;
   std::string warning;
-  if (!world().data().WriteTextAtomically(kFileName, text, &error, &warning)) {
+  // A folder's first coin file comes after its backup, so that no coin file
+  // ever stands without one.
+  const bool firstBackup = !data.Exists(kBackupName);
+  if (firstBackup && !data.WriteTextAtomically(kBackupName, text, &error))
+    world().log().Warning("Coin backup not saved: " + error);
+  if (!data.WriteTextAtomically(kFileName, text, &error, &warning)) {
     world().log().Error("Coin file not saved: " + error);
     return false;
   }
@@ -159,7 +199,7 @@ bool CoinManager::Save() {
   if (!warning.empty()) world().log().Warning("Coin file saved, but " + warning);
   lastGoodText_ = text;
   // The backup follows the file it backs; a failure costs only the backup.
-  if (!world().data().WriteTextAtomically(kBackupName, text, &error))
+  if (!firstBackup && !data.WriteTextAtomically(kBackupName, text, &error))
     world().log().Warning("Coin backup not saved: " + error);
   return true;
 }

@@ -14,9 +14,15 @@
 // balance gives 0 with the warning "داده دستکاری شده! ریست شد". A file that
 // cannot be decrypted or parsed is kept as coins.dat.unreadable-<n> (once per
 // bad file, the three newest kept), because the next change of balance
-// replaces it; one that cannot be read at all (permission, not a regular
-// file) is left alone. For both the balance comes from the backup
-// coins.dat.bak when that decodes, 0 otherwise, with one error line.
+// replaces it; one that cannot be read at all (permission, a disk error, not
+// a regular file) is left alone. For both the balance comes from the backup
+// coins.dat.bak when that decodes, 0 otherwise, with one error line. A coin
+// file or backup that could not be read (permission, disk error) is moved to
+// coins.dat[.bak].unreadable-<n> by the next save before it writes anything;
+// when it cannot be moved the save is refused, so its bytes are never lost.
+//
+// The first save of a folder writes the backup before the file itself: a
+// kill between the two then leaves no coin file without its backup.
 //
 // A change of balance is one step with the preference writes of the action it
 // belongs to: the preferences are saved first with a note of the change, then
@@ -26,8 +32,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "coins/save_data.h"
+#include "engine/atomic_file.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
@@ -88,6 +96,12 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
   // The new balance, saved after the preferences with a note of the change
   // (coin_change.h).
   void ChangeBalance(int balance);
+  // Moves the files Load could not read out of the save's way; false when
+  // one is still in the way.
+  bool KeepFilesThatCannotBeReadAside();
+  // Notes a file of `name` whose read failed for reasons of the disk or
+  // permission (not of its bytes).
+  void NoteCannotBeRead(const char* name, const engine::FileRead& read);
 
   static inline engine::Ref<CoinManager> instance_;
 
@@ -98,6 +112,9 @@ class CoinManager : public engine::Cloneable<CoinManager, engine::Behaviour> {
   int savedCoins_ = 0;
   // The last coin file known to decode, which the backup may copy.
   std::optional<std::string> lastGoodText_;
+  // Coin files Load could not read, still in place: kFileName, kBackupName.
+  std::vector<std::string> cannotBeRead_;
+  bool toldCannotKeepAside_ = false;
   std::string filePath_;
   engine::Ref<engine::Label> coinText_;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -209,7 +210,8 @@ std::string FileRead::Reason() const {
 FileRead ReadFileChecked(const std::filesystem::path& file) {
   FileRead result;
   if (activeFaults != nullptr && activeFaults->readErrno != 0 &&
-      file.filename() == activeFaults->unreadableName) {
+      std::find(activeFaults->unreadableNames.begin(), activeFaults->unreadableNames.end(),
+                file.filename().string()) != activeFaults->unreadableNames.end()) {
     result.error = activeFaults->readErrno;
     result.status = result.error == EACCES || result.error == EPERM ? FileRead::Status::Denied
                                                                     : FileRead::Status::Failed;

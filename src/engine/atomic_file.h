@@ -72,10 +72,11 @@ struct AtomicWriteFaults {
   int steps = 0;
   // The kind of every step asked for, in order (taken[0] is step 1).
   std::vector<FileStep> taken;
-  // When not 0, reads of files named `unreadableName` (the name without its
-  // folder) fail with this errno (EACCES: a file of mode 000).
+  // When not 0, reads of files named one of `unreadableNames` (the name
+  // without its folder) fail with this errno (EACCES: a file of mode 000,
+  // EIO: a failing disk).
   int readErrno = 0;
-  std::string unreadableName;
+  std::vector<std::string> unreadableNames;
 };
 // Installs `faults` (nullptr to remove). Not thread-safe; tests only.
 void SetAtomicWriteFaultsForTest(AtomicWriteFaults* faults);

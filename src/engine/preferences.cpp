@@ -46,6 +46,7 @@ std::optional<PreferenceMap> PreferenceStore::LoadOrSetAside(const std::filesyst
     // the disk brings them back, so the file stays where it is.
     LogError(std::string("Preference ") + role + " " + path.string() + " cannot be read (" + fault +
              "); left in place");
+    unreadable_.push_back(path);
     return std::nullopt;
   }
   if (read.status == FileRead::Status::Ok) {
@@ -115,7 +116,30 @@ void PreferenceStore::DeleteAll() {
 
 std::string PreferenceStore::Serialize() const { return EncodePreferences(entries_); }
 
+bool PreferenceStore::KeepUnreadableAside() {
+  while (!unreadable_.empty()) {
+    const std::filesystem::path& path = unreadable_.back();
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
+      std::optional<std::filesystem::path> aside = KeepAside(path, "unreadable");
+      if (!aside) {
+        if (!toldCannotKeepAside_)
+          LogError("Preferences not saved: " + path.string() +
+                   " could not be read and cannot be moved aside, so it is not saved over");
+        toldCannotKeepAside_ = true;
+        return false;
+      }
+      LogWarning("Preference file " + path.string() + " could not be read; kept as " +
+                 aside->string() + " before saving");
+    }
+    unreadable_.pop_back();
+  }
+  return true;
+}
+
 bool PreferenceStore::Save() {
+  // Before any step: a file that could not be read is never written over.
+  if (!KeepUnreadableAside()) return false;
   std::error_code ec;
   // A folder removed while the game ran is made again.
   if (!file_.parent_path().empty()) MakeFolderStep(file_.parent_path(), ec);

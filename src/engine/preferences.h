@@ -10,6 +10,12 @@
 // loaded instead; with no usable backup the store starts empty (also logged).
 // A missing main file with a good backup (a crash between the two renames of
 // a save) loads the backup. No file at all is a first start: empty, silent.
+//
+// A main file or backup that cannot be read at all (permission denied, a disk
+// error) says nothing about its bytes, so it stays where it is until a save
+// would replace it: that save first moves it to file + ".unreadable-<n>"
+// (logged), and when it cannot be moved the save is refused (logged once),
+// so its bytes are never lost to a save.
 
 #include <filesystem>
 #include <string>
@@ -59,6 +65,9 @@ class PreferenceStore {
   void Load();
   // Decodes `path`; on a fault moves it aside and logs. Null when absent or bad.
   std::optional<PreferenceMap> LoadOrSetAside(const std::filesystem::path& path, const char* role);
+  // Moves the files that could not be read out of the save's way; false when
+  // one is still in the way.
+  bool KeepUnreadableAside();
   void LogError(const std::string& text) const;
   void LogWarning(const std::string& text) const;
 
@@ -68,6 +77,9 @@ class PreferenceStore {
   // The main file on disk is known to decode (loaded from it or written by
   // us), so it may become the backup at the next save.
   bool mainFileIsGood_ = false;
+  // Files of ours that could not be read at load, still in place.
+  std::vector<std::filesystem::path> unreadable_;
+  bool toldCannotKeepAside_ = false;
   int saveCount_ = 0;
   int writeCount_ = 0;
 };

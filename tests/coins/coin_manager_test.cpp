@@ -154,7 +154,7 @@ TEST_F(CoinWalletTest, FileThatCannotBeReadIsReportedAndLeftInPlace) {
   // A file of mode 000 (root reads any file, so the read is failed here).
   engine::AtomicWriteFaults faults;
   faults.readErrno = EACCES;
-  faults.unreadableName = "coins.dat";
+  faults.unreadableNames = {"coins.dat"};
   engine::SetAtomicWriteFaultsForTest(&faults);
   CoinManager& wallet = StartWallet();
   engine::SetAtomicWriteFaultsForTest(nullptr);

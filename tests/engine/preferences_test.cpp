@@ -257,7 +257,7 @@ TEST_F(PreferencesTest, AFileThatMayNotBeReadIsReportedAndStaysWhereItIs) {
   // A file of mode 000 (root reads any file, so the read is failed here).
   AtomicWriteFaults faults;
   faults.readErrno = EACCES;
-  faults.unreadableName = "prefs.txt";
+  faults.unreadableNames = {"prefs.txt"};
   SetAtomicWriteFaultsForTest(&faults);
   auto refused = Open();
   SetAtomicWriteFaultsForTest(nullptr);
