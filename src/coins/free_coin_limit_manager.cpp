@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "coins/run_state.h"
 #include "core/art.h"
-#include "core/per_world.h"
 #include "core/pref_keys.h"
 #include "core/window_time.h"
 #include "engine/clock.h"
@@ -24,12 +24,6 @@ constexpr float kTickSeconds = 1.0f;
 constexpr float kLockedOpacity = 0.4f;
 
 engine::Ref<FreeCoinLimitManager> instance;
-
-// Whether this run's limiter has registered for scene-load notices.
-PerWorld<bool>& Registered() {
-  static PerWorld<bool> registered;
-  return registered;
-}
 
 const std::string kRewardCountKey(kRewardCount);
 const std::string kResetTimeKey(kResetTime);
@@ -71,7 +65,7 @@ void FreeCoinLimitManager::Awake() {
   // from the stored window, never from blank memory (which would read as a
   // window that ended long ago and wipe it).
   ReadStore();
-  bool& registered = Registered().Get(world());
+  bool& registered = RunStateOf(world()).limiterListensForScenes;
   if (registered) return;
   registered = true;
   if (sceneListener_) world().RemoveSceneLoadedListener(sceneListener_);

@@ -5,7 +5,7 @@
 #include "coins/buy_coin.h"
 #include "coins/coin_manager.h"
 #include "coins/free_coin_limit_manager.h"
-#include "core/per_world.h"
+#include "coins/run_state.h"
 #include "core/services/alerts.h"
 #include "core/services/reachability.h"
 #include "engine/log.h"
@@ -17,12 +17,6 @@ namespace {
 
 engine::Ref<ShowAd> instance;
 
-// One listener per run: its presence means the service has been set up.
-PerWorld<std::shared_ptr<RewardAdsListener>>& Listeners() {
-  static PerWorld<std::shared_ptr<RewardAdsListener>> listeners;
-  return listeners;
-}
-
 const std::string kPlacementId = build::kAdPlacementId;
 
 }  // namespace
@@ -30,8 +24,8 @@ const std::string kPlacementId = build::kAdPlacementId;
 ShowAd* ShowAd::Instance() { return instance.get(); }
 
 RewardAdsListener* ShowAd::staticListener(const engine::World& world) {
-  auto* listener = Listeners().Find(world);
-  return listener ? listener->get() : nullptr;
+  CoinRunState* run = FindRunState(world);
+  return run ? run->adsListener.get() : nullptr;
 }
 
 void ShowAd::Awake() {
@@ -59,7 +53,7 @@ void ShowAd::SetUpService() {
   ads->Configure(build::kAdAppId);
   ads->Prepare(kPlacementId);
   auto listener = std::make_shared<RewardAdsListener>();
-  Listeners().Get(world()) = listener;
+  RunStateOf(world()).adsListener = listener;
   engine::World* w = &world();
   listener->onError = [w](const RewardAdsError& args) { OnError(*w, args); };
   listener->onRewardedLoaded = [w](const std::string& placementId) {

@@ -18,6 +18,7 @@
 #include "puzzle/board.h"
 #include "puzzle/hint_hooks.h"
 #include "puzzle/letter_fill.h"
+#include "puzzle/win_celebration.h"
 
 namespace vajeh {
 
@@ -317,6 +318,8 @@ void Level::ShowWinPanel() {
   winPanel->SetActive(true);
   if (answerText) answerText->text = answer;
   if (reasonText) reasonText->text = reason;
+  if (auto* celebration = winPanel->GetComponent<WinCelebration>())
+    celebration->Celebrate({coinsCredited_, CoinManager::Instance()});
   Invoke(0.1f, [this] { ResetHintsDelayed(); });
 }
 
@@ -344,7 +347,7 @@ void Level::CreditFirstWinCoins() {
   CoinManager* wallet = CoinManager::Instance();
   if (!wallet) return;
   wallet->AddCoins(kFirstWinCoins);
-  coinsCredited = kFirstWinCoins;
+  coinsCredited_ = kFirstWinCoins;
   world().log().Info("🪙 " + std::to_string(kFirstWinCoins) + " سکه اضافه شد!");
 }
 

@@ -50,9 +50,6 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   engine::Ref<engine::Object> clearButton;          // authored, may be absent
   std::vector<std::string> finalLetters;            // the pool, one letter per entry
   bool isWin = false;
-  // Coins this visit's win credited: kFirstWinCoins on the win that raised
-  // the highest unlocked level, else 0.
-  int coinsCredited = 0;
 
   // Runs before the hint controller's start-up, which needs the built screen.
   int ExecutionOrder() const override { return -10; }
@@ -102,6 +99,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   // Shows the clear button exactly while a word row holds a LetterFill record.
   void UpdateClearButton();
   void SetupWinPanel();
+  // Win sound; with a win panel: the unlock and its coins, the panel shown
+  // with the answer and the reason, its celebration told what the win
+  // credited (WinCelebration::Celebrate), the hint reset 0.1 s later.
   void ShowWinPanel();
   // Raises "HighestUnlockedLevel" to this level + 1 and writes
   // "UnlockedLevel_" + scene name, credits the first-win coins and logs the
@@ -149,6 +149,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   void DrawLetters();
   bool StoredPoolFits(const std::vector<std::string>& stored) const;
 
+  // Coins this visit's win credited: kFirstWinCoins on the win that raised
+  // the highest unlocked level, else 0.
+  int coinsCredited_ = 0;
   // Player-placed letters in the order they were placed.
   std::vector<engine::Ref<LetterFill>> placedInOrder_;
 };

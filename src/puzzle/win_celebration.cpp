@@ -20,9 +20,7 @@ constexpr float kCountSeconds = 0.5f;
 
 }  // namespace
 
-void WinCelebration::OnEnable() {
-  // The panel is shown once while the scene is built, before any win.
-  if (!level || !level->isWin) return;
+void WinCelebration::Celebrate(const WinNews& news) {
   const bool quiet = ReduceMotion(world());
   engine::Object& panel = object();
   for (int i = 0; i < panel.childCount(); ++i) {
@@ -37,7 +35,7 @@ void WinCelebration::OnEnable() {
       burst->Burst(
           static_cast<std::uint32_t>(ParseLevelNumber(world().activeSceneName()).value_or(0)));
 
-  if (level->answerText && !title.empty()) {
+  if (level && level->answerText && !title.empty()) {
     auto& look = motion::AppearanceOf(level->answerText->object());
     look.showsText = true;
     look.shownText = title;
@@ -52,23 +50,23 @@ void WinCelebration::OnEnable() {
   if (last && levelsButton) levelsButton->SetActive(false);
 
   if (coinLine) {
-    coinLine->object().SetActive(level->coinsCredited > 0);
-    if (level->coinsCredited > 0) {
-      coinLine->text = "+" + std::to_string(level->coinsCredited) + " سکه";
-      StartRoutine(CoinFlight(level->coinsCredited));
+    coinLine->object().SetActive(news.coinsCredited > 0);
+    if (news.coinsCredited > 0) {
+      coinLine->text = "+" + std::to_string(news.coinsCredited) + " سکه";
+      StartRoutine(CoinFlight(news));
     }
   }
 }
 
-engine::Routine WinCelebration::CoinFlight(int credited) {
+engine::Routine WinCelebration::CoinFlight(WinNews news) {
   const bool quiet = ReduceMotion(world());
-  CoinManager* wallet = CoinManager::Instance();
-  if (engine::Label* balance = wallet ? wallet->coinText() : nullptr) {
+  const int credited = news.coinsCredited;
+  if (engine::Label* balance = news.wallet ? news.wallet->coinText() : nullptr) {
     // The balance already holds the coins; it shows them arriving.
     countedBalance_ = balance;
     auto& look = motion::AppearanceOf(balance->object());
     look.showsText = true;
-    look.shownText = std::to_string(wallet->GetCoins() - credited);
+    look.shownText = std::to_string(news.wallet->GetCoins() - credited);
   }
   co_await engine::WaitSeconds(quiet ? 0.3f : kCoinLineHold);
   if (coinLine && countedBalance_ && !quiet) {
@@ -76,9 +74,8 @@ engine::Routine WinCelebration::CoinFlight(int credited) {
                  motion::FlyTo(countedBalance_->object().WorldCenter(), kCoinFlight));
     co_await engine::WaitSeconds(kCoinFlight * 0.8f);
   }
-  wallet = CoinManager::Instance();
-  if (countedBalance_ && wallet) {
-    const int now = wallet->GetCoins();
+  if (countedBalance_ && news.wallet) {
+    const int now = news.wallet->GetCoins();
     motion::Play(countedBalance_->object(), "Count",
                  motion::CountUp(now - credited, now, kCountSeconds));
     if (engine::Object* pill = countedBalance_->object().parent(); pill && !quiet)

@@ -1,5 +1,6 @@
 #pragma once
-// What the win panel does as it opens on a win: it rises in over a fading
+// What the win panel does as the level opens it on a win (Level::ShowWinPanel
+// calls Celebrate, telling it what the win credited): it rises in over a fading
 // overlay, confetti bursts over it, the level's title (when the pack gives
 // one) is drawn in place of the answer, and on the win that credited coins a
 // line "+10 سکه" flies into the coin balance, which counts up to the new
@@ -20,7 +21,16 @@
 
 namespace vajeh {
 
+class CoinManager;
 class Level;
+
+// What the level tells its win panel as it opens it.
+struct WinNews {
+  // The first-win coins this win credited; 0 on a replay or without a wallet.
+  int coinsCredited = 0;
+  // The wallet that took them: its balance label counts up as they land.
+  engine::Ref<CoinManager> wallet;
+};
 
 class WinCelebration : public engine::Cloneable<WinCelebration, engine::Behaviour> {
  public:
@@ -38,13 +48,14 @@ class WinCelebration : public engine::Cloneable<WinCelebration, engine::Behaviou
       "این آخرین مرحله بود. از همراهی‌تان سپاسگزاریم!";
   static constexpr const char* kToLevelsCaption = "بازگشت به فهرست مرحله‌ها";
 
-  void OnEnable() override;
+  // Called by the level once the panel is shown and its labels written.
+  void Celebrate(const WinNews& news);
   void OnDisable() override;
   void OnDestroy() override;
   void RemapReferences(const engine::InstantiateMap& map) override;
 
  private:
-  engine::Routine CoinFlight(int credited);
+  engine::Routine CoinFlight(WinNews news);
   void StopCounting();
   engine::Ref<engine::Label> countedBalance_;
 };
