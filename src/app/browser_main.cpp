@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "app/log_file.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "engine/log.h"
@@ -41,6 +42,7 @@ void Start() {
   if (!page->game) return;
   vajeh::HeadlessGame& game = *page->game;
   game.log().SetEcho(true);
+  game.log().KeepAtMost(vajeh::kKeptLogLines);
   game.UseSpeech(std::make_unique<vajeh::web::BrowserSpeech>());
   vajeh::text::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
                                .gameBold = "/fonts/Vazirmatn-Bold.ttf",

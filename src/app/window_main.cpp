@@ -95,6 +95,7 @@ OpenedGame OpenAndPaint(const AppOptions& options) {
   // file beside the saves.
   game.log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   KeepLogInFile(game.log(), game.options().dataDir / kLogFileName);
+  game.log().KeepAtMost(kKeptLogLines);
   for (const engine::LogLine& line : labelsLog.Lines()) game.log().Write(line.level, line.text);
   SettleFirstScene(game.world());
   try {

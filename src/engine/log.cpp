@@ -23,6 +23,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
+  if (keepAtMost_ > 0 && lines_.size() >= 2 * keepAtMost_)
+    lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(keepAtMost_) + 1);
   lines_.push_back(line);
   if (echo_ && level >= echoFrom_) {
     std::string_view name = LogLevelName(level);
@@ -62,5 +64,7 @@ void Log::SetEcho(bool echo, LogLevel from) {
 }
 
 void Log::AddSink(std::function<void(const LogLine&)> sink) { sinks_.push_back(std::move(sink)); }
+
+void Log::KeepAtMost(size_t lines) { keepAtMost_ = lines; }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's debug log. Every line is kept in memory so tests and the
-// headless driver can read back what was said; echoing to stderr and extra
-// sinks (a file, the desktop console) are opt-in.
+// The engine's debug log. Lines are kept in memory so tests and the headless
+// driver can read back what was said (every line, unless a bound is set);
+// echoing to stderr and extra sinks (a file, the desktop console) are opt-in.
 
 #include <functional>
 #include <string>
@@ -40,11 +40,16 @@ class Log {
   // etc. Off by default.
   void SetEcho(bool echo, LogLevel from = LogLevel::Info);
   void AddSink(std::function<void(const LogLine&)> sink);
+  // From now on keeps only about the newest `lines` lines in memory (between
+  // `lines` and twice as many), for a game that runs for hours; sinks still
+  // get every line. 0: every line, as by default.
+  void KeepAtMost(size_t lines);
 
  private:
   std::vector<LogLine> lines_;
   std::vector<std::function<void(const LogLine&)>> sinks_;
   std::vector<LogLine> pending_;
+  size_t keepAtMost_ = 0;
   bool delivering_ = false;
   bool echo_ = false;
   LogLevel echoFrom_ = LogLevel::Info;

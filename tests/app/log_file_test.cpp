@@ -45,4 +45,21 @@ TEST(LogFile, AFullFileIsMovedAsideBeforeTheNextRun) {
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "vajeh.log.1"), vajeh::kLogFileLimit + 1);
 }
 
+// A game that runs for hours keeps its file under the limit too: once past
+// it, the file is moved aside and begun anew.
+TEST(LogFile, AFileThatFillsWhileTheGameRunsIsMovedAside) {
+  TempDir dir;
+  const auto file = dir.path() / "vajeh.log";
+  engine::Log log;
+  vajeh::KeepLogInFile(log, file);
+  const std::string line(999, 'x');  // 1,006 bytes a line in the file
+  const int lines = static_cast<int>(vajeh::kLogFileLimit / 1006) + 10;
+  for (int i = 0; i < lines; ++i) log.Info(line);
+  log.Info("last");
+  ASSERT_TRUE(std::filesystem::exists(dir.path() / "vajeh.log.1"));
+  EXPECT_LE(std::filesystem::file_size(dir.path() / "vajeh.log.1"), vajeh::kLogFileLimit + 1006);
+  EXPECT_LT(std::filesystem::file_size(file), 20u * 1006);
+  EXPECT_TRUE(Read(file).ends_with("[info] last\n"));
+}
+
 }  // namespace

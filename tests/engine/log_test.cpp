@@ -44,5 +44,21 @@ TEST(Log, EchoPrintsLevelPrefixToStderrOnlyWhenOn) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] loud\n[error] louder\n");
 }
 
+// A bounded log forgets its oldest lines, never its newest, and its sinks
+// still see every line.
+TEST(Log, ABoundedLogKeepsItsNewestLinesAndSinksSeeThemAll) {
+  Log log;
+  int seen = 0;
+  log.AddSink([&seen](const LogLine&) { ++seen; });
+  log.KeepAtMost(100);
+  for (int i = 0; i < 1000; ++i) log.Info("line " + std::to_string(i));
+  EXPECT_EQ(seen, 1000);
+  EXPECT_GE(log.Lines().size(), 100u);
+  EXPECT_LE(log.Lines().size(), 200u);
+  EXPECT_EQ(log.Lines().back().text, "line 999");
+  EXPECT_TRUE(log.Contains("line 900"));
+  EXPECT_FALSE(log.Contains("line 0"));
+}
+
 }  // namespace
 }  // namespace engine
