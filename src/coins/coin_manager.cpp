@@ -133,19 +133,30 @@ void CoinManager::SettlePendingChange() {
   engine::PreferenceStore& prefs = world().prefs();
   const std::string key(kPendingCoinChange);
   if (!prefs.HasKey(key)) return;
-  const std::optional<CoinChange> change = ParseCoinChange(prefs.GetString(key));
+  const std::string text = prefs.GetString(key);
+  const std::optional<CoinNote> note = ParseCoinNote(text);
+  // The note is the player's to edit: only one this game sealed, or one of
+  // an earlier version holding a change the game makes itself, may move the
+  // balance.
+  std::string refused;
+  if (!note)
+    refused = "cannot be read";
+  else if (note->seal.empty() ? !IsChangeTheGameMakes(note->change)
+                              : note->seal != SealText(FormatCoinChange(note->change), secrets_))
+    refused = "is not a change this game made";
   const CoinChangeState state =
-      change ? SettleCoinChange(*change, coins_) : CoinChangeState::Unrelated;
+      refused.empty() ? SettleCoinChange(note->change, coins_) : CoinChangeState::Unrelated;
   if (state == CoinChangeState::NotApplied) {
     // The action was saved but the game ended before its coins were.
-    coins_ = change->after;
+    coins_ = note->change.after;
     if (!Save()) return;  // the note stays for the next start
     savedCoins_ = coins_;
-    world().log().Warning("The coins of an action cut short are saved: " +
-                          std::to_string(change->before) + " -> " + std::to_string(change->after));
+    world().log().Warning(
+        "The coins of an action cut short are saved: " + std::to_string(note->change.before) +
+        " -> " + std::to_string(note->change.after));
   } else if (state == CoinChangeState::Unrelated) {
-    world().log().Warning("PendingCoinChange \"" + prefs.GetString(key) +
-                          "\" does not fit the balance " + std::to_string(coins_) + "; dropped");
+    if (refused.empty()) refused = "does not fit the balance " + std::to_string(coins_);
+    world().log().Warning("PendingCoinChange \"" + text + "\" " + refused + "; dropped");
   }
   prefs.DeleteKey(key);
   prefs.Save();
@@ -208,7 +219,8 @@ void CoinManager::ChangeBalance(int balance) {
   coins_ = balance;
   engine::PreferenceStore& prefs = world().prefs();
   const std::string key(kPendingCoinChange);
-  prefs.SetString(key, FormatCoinChange({savedCoins_, coins_}));
+  const CoinChange change{savedCoins_, coins_};
+  prefs.SetString(key, FormatCoinNote(change, SealText(FormatCoinChange(change), secrets_)));
   // The preferences carry the caller's part of the action and the note; the
   // coin file follows only once they are on disk. When they are not, the
   // note stays in memory and goes with the next save that lands.

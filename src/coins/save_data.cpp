@@ -40,7 +40,11 @@ bool CoinSecrets::IsValid() const {
 }
 
 std::string GenerateHash(int value, const CoinSecrets& secrets) {
-  return Base64Encode(Sha256(std::to_string(value) + secrets.salt));
+  return SealText(std::to_string(value), secrets);
+}
+
+std::string SealText(std::string_view text, const CoinSecrets& secrets) {
+  return Base64Encode(Sha256(std::string(text) + secrets.salt));
 }
 
 std::optional<std::string> EncryptCoinText(std::string_view plainText, const CoinSecrets& secrets) {

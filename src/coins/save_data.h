@@ -25,6 +25,10 @@ struct CoinSecrets {
 // Base64 of SHA-256 over decimal(value) + salt; 44 characters.
 std::string GenerateHash(int value, const CoinSecrets& secrets);
 
+// The same salted hash over any text: Base64 of SHA-256 over text + salt.
+// Seals the note of a change of balance kept in the preferences.
+std::string SealText(std::string_view text, const CoinSecrets& secrets);
+
 // The whole file text for a balance. The vector is fixed, so the same balance
 // always gives the same text. Empty text only when the secrets are not valid.
 std::string EncodeCoinFile(int coins, const CoinSecrets& secrets);

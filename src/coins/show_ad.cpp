@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "coins/buy_coin.h"
+#include "coins/coin_change.h"
 #include "coins/coin_manager.h"
 #include "coins/free_coin_limit_manager.h"
 #include "coins/run_state.h"
@@ -13,6 +14,9 @@
 #include "vajeh_build_settings.h"
 
 namespace vajeh {
+
+// A note of a reward left by an earlier version is taken up by this amount.
+static_assert(ShowAd::kRewardCoins == kCoinsOfAReward);
 namespace {
 
 engine::Ref<ShowAd> instance;

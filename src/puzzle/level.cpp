@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "coins/coin_change.h"
 #include "coins/coin_manager.h"
 #include "core/alphabet.h"
 #include "core/level_number.h"
@@ -21,6 +22,9 @@
 #include "puzzle/win_celebration.h"
 
 namespace vajeh {
+
+// A note of a win left by an earlier version is taken up by this amount.
+static_assert(Level::kFirstWinCoins == kCoinsOfAWin);
 
 LevelHintHooks::~LevelHintHooks() = default;
 

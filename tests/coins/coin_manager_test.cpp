@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "coins/coin_change.h"
 #include "coins/coin_wallet_view.h"
 #include "coins/save_data.h"
 #include "core/json_record.h"
@@ -239,6 +240,55 @@ TEST_F(CoinWalletTest, ANoteOfAChangeThatFitsNoBalanceIsDroppedForGood) {
     EXPECT_EQ(log().Lines().size(), 1u);
     Restart();
     EXPECT_FALSE(game().prefs.HasKey(std::string(kPendingCoinChange)));
+  }
+}
+
+// The preference file is plain text with a public checksum: a note written
+// by hand must not make coins that the coin file's seal would refuse.
+TEST_F(CoinWalletTest, OnlyANoteTheGameMadeMovesTheBalance) {
+  const CoinSecrets secrets = CoinSecrets::FromBuildSettings();
+  const CoinSecrets otherSalt{secrets.keyText, secrets.ivText, "not-salt!"};
+  auto sealed = [](int before, int after, const CoinSecrets& with) {
+    return FormatCoinNote({before, after}, SealText(FormatCoinChange({before, after}), with));
+  };
+  struct Case {
+    int file;  // the coin file's balance
+    std::string note;
+    int balance;  // after the start
+  };
+  const Case cases[] = {
+      // Hand-made: dropped, the coin file's balance stands.
+      {500, "500,99999", 500},
+      {450, "450,2147483647", 450},
+      {450, "450,-1000", 450},
+      {500, "500,99999,", 500},
+      {500, "500,99999," + SealText("500,99999", otherSalt), 500},
+      {500, sealed(500, 510, secrets).substr(0, 8) + "0", 500},
+      {500, sealed(400, 99999, secrets).replace(0, 3, "500"), 500},
+      // Notes of earlier versions (no seal) of the game's own changes.
+      {500, "500,510", 510},
+      {500, "500,520", 520},
+      {500, "500,420", 420},
+      // Sealed by the game: any change, two saves' worth included.
+      {500, sealed(500, 530, secrets), 530},
+      {500, sealed(500, 99999, secrets), 99999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    Restart();
+    WriteCoinFile(EncodeCoinFile(c.file, secrets));
+    game().prefs.SetString(std::string(kPendingCoinChange), c.note);
+    ASSERT_TRUE(game().prefs.Save());
+    Restart();
+    EXPECT_EQ(StartWallet().GetCoins(), c.balance);
+    ASSERT_EQ(log().Lines().size(), 1u);
+    EXPECT_EQ(log().Lines()[0].level, engine::LogLevel::Warning);
+    if (c.balance == c.file) {
+      EXPECT_NE(log().Lines()[0].text.find("; dropped"), std::string::npos);
+    }
+    Restart();
+    EXPECT_FALSE(game().prefs.HasKey(std::string(kPendingCoinChange)));
+    EXPECT_EQ(StartWallet().GetCoins(), c.balance);
   }
 }
 
