@@ -203,7 +203,17 @@ bool FreeCoinLimitManager::WindowEndPassed() {
                           "\" cannot be read - free-coin window closed.");
     return true;
   }
-  return world().clock().Now().unixMicros >= resetTime_;
+  const int64_t now = world().clock().Now().unixMicros;
+  // A window never ends more than a day after it opened: an end further
+  // ahead means the clock was set back since, and waiting for it would lock
+  // the button for as long as the clock was moved.
+  if (resetTime_ - now > kWindowMicros) {
+    world().log().Warning("ResetTime \"" + world().prefs().GetString(kResetTimeKey) +
+                          "\" is more than a day ahead of the clock (the clock was set back) - "
+                          "free-coin window closed.");
+    return true;
+  }
+  return now >= resetTime_;
 }
 
 void FreeCoinLimitManager::StartTimer() {

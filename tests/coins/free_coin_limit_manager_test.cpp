@@ -139,6 +139,30 @@ TEST_F(FreeCoinLimiterTest, UnreadableWindowEndClosesTheWindowWithAWarning) {
       1);
 }
 
+// Five rewards taken with the clock ten years ahead, then the clock set
+// right: the button must not stay locked for ten years.
+TEST_F(FreeCoinLimiterTest, AWindowEndMoreThanADayAheadOfTheClockClosesTheWindowOnce) {
+  constexpr int64_t kTenYears = 3652LL * 24 * kHourMicros;
+  clock().Set(At(kTenYears));
+  Load("Menu");
+  for (int i = 0; i < 5; ++i) Limiter().AddReward();
+  ExpectLockedButton();
+  const std::string stored = prefs().GetString("ResetTime");
+  // Still inside a day of the clock: the window stands.
+  Relaunch(At(kTenYears + kHourMicros));
+  Load("Menu");
+  ExpectLockedButton();
+  Relaunch(At(0));
+  Load("Menu");
+  ExpectNoWindow();
+  EXPECT_TRUE(Limiter().CanClaimReward());
+  Frames(3);
+  EXPECT_EQ(log().Count("ResetTime \"" + stored +
+                        "\" is more than a day ahead of the clock (the clock was set back) - "
+                        "free-coin window closed."),
+            1);
+}
+
 TEST_F(FreeCoinLimiterTest, SceneWithoutButtonWarnsOncePerLoadAndKeepsTheStoredWindow) {
   Load("Menu");
   RewardsHourly(5);
