@@ -7,14 +7,13 @@
 //     twelve, and an index of the whole pack (see app/pack_sheet.h).
 // Exits 2 on bad usage, 0 when all went well.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "app/game_files.h"
 #include "app/pack_sheet.h"
 #include "core/level_pack.h"
+#include "engine/atomic_file.h"
 #include "screens/pack_pictures_check.h"
 
 namespace {
@@ -22,14 +21,14 @@ namespace {
 int Check(const std::filesystem::path& content) {
   std::filesystem::path file = content / "levels.json";
   const std::string shown = file.lexically_normal().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cout << shown << ": cannot be read\n";
+  // Read only as a regular file: a FIFO or a device under the name would
+  // block the check or never end.
+  const engine::FileRead read = engine::ReadFileChecked(file);
+  if (read.status != engine::FileRead::Status::Ok) {
+    std::cout << shown << ": cannot be read (" << read.Reason() << ")\n";
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  vajeh::PackReport report = vajeh::CheckLevelPack(text.str(), shown);
+  vajeh::PackReport report = vajeh::CheckLevelPack(read.bytes, shown);
   vajeh::CheckPackPictures(content, static_cast<int>(report.pack.levels.size()), report);
   std::cout << vajeh::FormatReport(report);
   if (!report.ok()) return 1;

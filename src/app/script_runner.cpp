@@ -108,11 +108,42 @@ std::vector<std::string> SplitScriptLine(const std::string& line, std::string& e
 ScriptRunner::ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err)
     : game_(game), out_(out), err_(err) {}
 
+namespace {
+
+// std::getline that reads at most `most` bytes of a line; false at the end
+// of the stream, and `tooLong` when the line went past `most`.
+bool ReadLine(std::istream& in, std::string& line, size_t most, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    if (line.size() == most) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+}  // namespace
+
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  bool tooLong = false;
+  while (ReadLine(script, line, kMostLineBytes, tooLong)) {
     ++number;
+    if (tooLong) {
+      err_ << scriptName << ":" << number << ": a line longer than " << kMostLineBytes
+           << " bytes\n";
+      return 1;
+    }
     size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string error;

@@ -57,8 +57,11 @@ namespace vajeh {
 class ScriptRunner {
  public:
   ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err);
-  // 0 when every line ran and every expectation held, 1 otherwise.
+  // 0 when every line ran and every expectation held, 1 otherwise. A line
+  // longer than kMostLineBytes ends the run (a stream with no line breaks,
+  // such as /dev/zero, would otherwise grow in memory without end).
   int Run(std::istream& script, const std::string& scriptName);
+  static constexpr size_t kMostLineBytes = 64 * 1024;
   // One command line; empty when it ran and every expectation held, else
   // what went wrong.
   std::string RunLine(const std::string& line);

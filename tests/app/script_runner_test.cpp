@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
 #include "app/options.h"
 #include "support/temp_dir.h"
@@ -78,6 +79,28 @@ TEST_F(ScriptRunnerTest, FirstFailureEndsTheRunNamingItsLine) {
     EXPECT_EQ(Run(c.script), 1) << c.script;
     EXPECT_EQ(err.str().rfind(c.error, 0), 0u) << err.str();
   }
+}
+
+// A script with no line breaks (--script /dev/zero) ends at once with one
+// line, instead of growing in memory until the program fails.
+TEST_F(ScriptRunnerTest, ALineWithoutEndIsRefusedOnceItIsTooLong) {
+  // NUL bytes without end; it stops at 8 MiB only so that a runner that
+  // reads all of it still ends.
+  struct Zeros : std::streambuf {
+    char zeros[4096] = {};
+    size_t given = 0;
+    int_type underflow() override {
+      if (given >= (size_t{8} << 20)) return traits_type::eof();
+      given += sizeof zeros;
+      setg(zeros, zeros, zeros + sizeof zeros);
+      return 0;
+    }
+  } zeros;
+  std::istream in(&zeros);
+  vajeh::ScriptRunner runner(game, out, err);
+  EXPECT_EQ(runner.Run(in, "/dev/zero"), 1);
+  EXPECT_LE(zeros.given, vajeh::ScriptRunner::kMostLineBytes + sizeof zeros.zeros);
+  EXPECT_EQ(err.str(), "/dev/zero:1: a line longer than 65536 bytes\n");
 }
 
 TEST_F(ScriptRunnerTest, DumpAndLogPrint) {
