@@ -11,6 +11,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
+  # the function-size check of ./test (scripts/check-function-size.py)
+  clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev nlohmann-json3-dev libutf8proc-dev libpng-dev
   libsdl2-dev libsdl2-mixer-dev

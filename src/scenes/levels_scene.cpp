@@ -36,17 +36,9 @@ engine::Button& AddButton(Object& object) {
   return object.AddComponent<engine::Button>();
 }
 
-}  // namespace
-
-Levels& BuildLevelsScene(engine::World& world) {
-  Object& screen = CreateScreen(world, "LevelsScreen");
-  Object& title = world.Create("Title", &screen);
-  Place(title, {0.5f, 1}, kCenter, {0, kTitleY}, {700, 110});
-  AddLabel(title, "مرحله‌ها", 72, art::kText).bold = true;
-  Object& back = world.Create("BackButton", &screen);
-  Place(back, {1, 1}, kCenter, {-100, -120}, {120, 120});
-  AddPicture(back, art::kBack);
-
+// The grid of level buttons: a template button the controller copies, one
+// per level.
+Object& BuildLevelGrid(engine::World& world, Object& screen) {
   Object& levelsParent = world.Create("levelsParent", &screen);
   Place(levelsParent, {0.5f, 1}, {0.5f, 1}, {0, kGridTop},
         {3 * kButtonSize.x + 2 * kGridGap, kGridRows * kButtonSize.y + (kGridRows - 1) * kGridGap});
@@ -61,15 +53,22 @@ Levels& BuildLevelsScene(engine::World& world) {
   buttonTemplate.GetComponent<engine::Picture>()->cornerRadius = 28;
   // The first of them, level 1 at the top right, takes a keyboard's focus.
   buttonTemplate.AddComponent<engine::Button>().startsFocus = true;
+  return levelsParent;
+}
 
-  // The page beside the one shown, drawn while a finger drags between them.
+// The page beside the one shown, drawn while a finger drags between them.
+Object& BuildPageBeside(engine::World& world, Object& screen, const Object& levelsParent) {
   Object& besidePage = world.Create("PageBeside", &screen);
   besidePage.rect = levelsParent.rect;
   auto& besideGrid = besidePage.AddComponent<FlexLayout>();
   besideGrid.horizontalGap = kGridGap;
   besideGrid.verticalGap = kGridGap;
   besidePage.SetActive(false);
+  return besidePage;
+}
 
+// One dot a page, the shown page's lit (the controller makes them).
+Object& BuildPageDots(engine::World& world, Object& screen) {
   Object& dotsParent = world.Create("dotsParent", &screen);
   Place(dotsParent, {0.5f, 0}, kCenter, {0, kArrowY}, {600, 40});
   auto& dotRow = dotsParent.AddComponent<FlexLayout>();
@@ -78,20 +77,43 @@ Levels& BuildLevelsScene(engine::World& world) {
   Object& dot = world.Create("Dot", &dotsParent);
   Place(dot, kTopLeft, kCenter, {0, 0}, {36, 36});
   AddPicture(dot, art::kDot).color = art::kAccent;
+  return dotsParent;
+}
 
-  Object& next = world.Create("NextArrow", &screen);
-  Place(next, {0, 0}, kCenter, {140, kArrowY}, {130, 130});
-  AddPicture(next, art::kArrowNext);
-  Object& prev = world.Create("PrevArrow", &screen);
-  Place(prev, {1, 0}, kCenter, {-140, kArrowY}, {130, 130});
-  AddPicture(prev, art::kArrowPrev);
+Object& AddArrow(engine::World& world, Object& screen, const char* name, float anchorX, float x,
+                 const char* art) {
+  Object& arrow = world.Create(name, &screen);
+  Place(arrow, {anchorX, 0}, kCenter, {x, kArrowY}, {130, 130});
+  AddPicture(arrow, art);
+  return arrow;
+}
 
-  auto& controller = world.Create("Levels", &screen).AddComponent<Levels>();
-  controller.levelsParent = &levelsParent;
-  controller.dotsParent = &dotsParent;
+// Fills the page beside with copies of that page's buttons, only to be seen:
+// nothing on them reacts.
+void DressBesidePage(const Levels& levels, PageSwipe::Direction side, Object& beside) {
+  engine::World& world = beside.world();
+  while (beside.childCount() > 0) world.RemoveNow(beside.child(beside.childCount() - 1));
+  const std::int32_t page = levels.currentPage + side;
+  for (std::int32_t i = page * levels.itemsPerPage;
+       i < (page + 1) * levels.itemsPerPage && i < static_cast<std::int32_t>(levels.levels.size());
+       ++i) {
+    const Object* button = levels.levels[static_cast<size_t>(i)].get();
+    if (!button) continue;
+    Object& copy = world.Instantiate(*button, beside);
+    copy.SetActive(true);
+    if (auto* picture = copy.GetComponent<engine::Picture>()) picture->raycastTarget = false;
+    if (auto* tap = copy.GetComponent<engine::Button>()) tap->SetEnabled(false);
+  }
+  if (auto* layout = beside.GetComponent<FlexLayout>()) layout->DoRebuild();
+}
+
+// The arrows and a sideways finger over the whole screen turn pages.
+void BindPaging(Levels& controller, Object& screen, Object& next, Object& prev,
+                Object& besidePage) {
   engine::Ref<Levels> levels(&controller);
+  Object& levelsParent = *controller.levelsParent;
   // Paging only shows and hides buttons, which the grid does not watch for.
-  engine::Ref<FlexLayout> gridRef(&grid);
+  engine::Ref<FlexLayout> gridRef(levelsParent.GetComponent<FlexLayout>());
   auto turnPage = [levels, gridRef](PageSwipe::Direction direction) {
     if (!levels) return false;
     const std::int32_t before = levels->currentPage;
@@ -105,30 +127,13 @@ Levels& BuildLevelsScene(engine::World& world) {
   AddButton(next).AddListener([turnPage] { turnPage(PageSwipe::kNext); });
   AddButton(prev).AddListener([turnPage] { turnPage(PageSwipe::kPrevious); });
 
-  // The whole screen turns pages under a sideways finger: the background
-  // takes the finger between the tiles too (it clicks nothing).
+  // The background takes the finger between the tiles too (it clicks nothing).
   screen.FindChild("Background")->GetComponent<engine::Picture>()->raycastTarget = true;
   auto& swipe = screen.AddComponent<PageSwipe>();
   swipe.page = &levelsParent;
   swipe.beside = &besidePage;
   swipe.dressBeside = [levels](PageSwipe::Direction side, Object& beside) {
-    if (!levels) return;
-    engine::World& world = beside.world();
-    while (beside.childCount() > 0) world.RemoveNow(beside.child(beside.childCount() - 1));
-    // Copies of that page's buttons, only to be seen: nothing on them reacts.
-    const std::int32_t page = levels->currentPage + side;
-    for (std::int32_t i = page * levels->itemsPerPage;
-         i < (page + 1) * levels->itemsPerPage &&
-         i < static_cast<std::int32_t>(levels->levels.size());
-         ++i) {
-      const Object* button = levels->levels[static_cast<size_t>(i)].get();
-      if (!button) continue;
-      Object& copy = world.Instantiate(*button, beside);
-      copy.SetActive(true);
-      if (auto* picture = copy.GetComponent<engine::Picture>()) picture->raycastTarget = false;
-      if (auto* tap = copy.GetComponent<engine::Button>()) tap->SetEnabled(false);
-    }
-    if (auto* layout = beside.GetComponent<FlexLayout>()) layout->DoRebuild();
+    if (levels) DressBesidePage(*levels, side, beside);
   };
   swipe.turn = turnPage;
   swipe.canTurn = [levels](PageSwipe::Direction direction) {
@@ -136,6 +141,30 @@ Levels& BuildLevelsScene(engine::World& world) {
     return direction == PageSwipe::kNext ? levels->currentPage < levels->totalPages - 1
                                          : levels->currentPage > 0;
   };
+}
+
+}  // namespace
+
+Levels& BuildLevelsScene(engine::World& world) {
+  Object& screen = CreateScreen(world, "LevelsScreen");
+  Object& title = world.Create("Title", &screen);
+  Place(title, {0.5f, 1}, kCenter, {0, kTitleY}, {700, 110});
+  AddLabel(title, "مرحله‌ها", 72, art::kText).bold = true;
+  Object& back = world.Create("BackButton", &screen);
+  Place(back, {1, 1}, kCenter, {-100, -120}, {120, 120});
+  AddPicture(back, art::kBack);
+
+  Object& levelsParent = BuildLevelGrid(world, screen);
+  Object& besidePage = BuildPageBeside(world, screen, levelsParent);
+  Object& dotsParent = BuildPageDots(world, screen);
+  Object& next = AddArrow(world, screen, "NextArrow", 0, 140, art::kArrowNext);
+  Object& prev = AddArrow(world, screen, "PrevArrow", 1, -140, art::kArrowPrev);
+
+  auto& controller = world.Create("Levels", &screen).AddComponent<Levels>();
+  controller.levelsParent = &levelsParent;
+  controller.dotsParent = &dotsParent;
+  BindPaging(controller, screen, next, prev, besidePage);
+  engine::Ref<Levels> levels(&controller);
   AddButton(back).AddListener([levels] {
     if (levels) levels->LoadMenuScene();
   });
