@@ -25,7 +25,8 @@ packages=(
 )
 for group in "$@"; do
   case "$group" in
-    web) packages+=(emscripten dpkg-dev xz-utils) ;;
+    # fonttools cuts the page's fonts to the glyphs the game's texts use.
+    web) packages+=(emscripten dpkg-dev xz-utils fonttools) ;;
     browser) packages+=(chromium) ;;
     deb) packages+=(dpkg-dev) ;;
     bench) packages+=(xvfb dbus-daemon) ;;

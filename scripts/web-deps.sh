@@ -22,7 +22,7 @@ cache="${VAJEH_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vajeh-web}"
 mkdir -p "$cache/downloads"
 
 # Debian source package names, in build order.
-sources=(zlib libpng1.6 freetype harfbuzz fribidi utf8proc openssl libsdl2 libsdl2-image libsdl2-mixer)
+sources=(zlib libpng1.6 freetype harfbuzz fribidi utf8proc nettle libsdl2 libsdl2-image libsdl2-mixer)
 
 # The newest version of a source package whose files the mirror really has
 # (a security update can be listed before its files reach the mirror).
@@ -89,7 +89,7 @@ done
 
 # The prefix is keyed by the compiler, every version and the recipes' revision
 # (raise it when a recipe below changes what gets built).
-recipes=1
+recipes=3
 key="$({
   emcc --version 2>/dev/null | sed -n 1p
   for name in "${sources[@]}"; do echo "$name ${version[$name]}"; done
@@ -107,7 +107,8 @@ rm -rf "$cache/work"
 mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$cache/work"
 work="$cache/work"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=""
-export CFLAGS="-O2" CXXFLAGS="-O2"
+# Built for size: every byte of these is downloaded before the first frame.
+export CFLAGS="-Oz" CXXFLAGS="-Oz"
 started=$SECONDS
 step=0
 
@@ -189,6 +190,15 @@ fi
 
 if begin freetype; then
   src="$(workdir freetype)"
+  # Only what the game's TrueType fonts need, drawn unhinted: the other font
+  # formats' drivers, the other renderers and the hinting interpreter stay out.
+  cat >"$src/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+  sed -i 's|^#define TT_CONFIG_OPTION_BYTECODE_INTERPRETER|/* no hinting interpreter */|; s|^#define TT_CONFIG_OPTION_GX_VAR_SUPPORT|/* no variable fonts */|' \
+    "$src/include/freetype/config/ftoption.h"
   cmake_build freetype "$src" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
   done_with freetype
@@ -196,7 +206,16 @@ fi
 
 if begin harfbuzz; then
   src="$(workdir harfbuzz)"
-  cmake_build harfbuzz "$src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+  # Shaping only, of static OpenType fonts: what HarfBuzz calls its lean
+  # build, less its file opening (the game opens its fonts through it).
+  lean=(DISABLE_DEPRECATED NDEBUG NO_ATEXIT NO_BUFFER_MESSAGE NO_BUFFER_SERIALIZE NO_BUFFER_VERIFY
+    NO_BITMAP NO_CFF NO_COLOR NO_DRAW NO_ERRNO NO_FACE_COLLECT_UNICODES NO_GETENV NO_HINTING
+    NO_LANGUAGE_LONG NO_LANGUAGE_PRIVATE_SUBTAG NO_LAYOUT_FEATURE_PARAMS NO_LAYOUT_COLLECT_GLYPHS
+    NO_LAYOUT_RARELY_USED NO_LAYOUT_UNUSED NO_MATH NO_META NO_METRICS NO_NAME NO_SETLOCALE
+    NO_OT_FONT_GLYPH_NAMES NO_OT_SHAPE_FRACTIONS NO_STYLE NO_SUBSET_LAYOUT NO_VERTICAL NO_VAR
+    NO_AAT NO_AAT_SHAPE NO_OT_SHAPER_ARABIC_FALLBACK NO_OT_SHAPER_HEBREW_FALLBACK
+    NO_OT_SHAPER_THAI_FALLBACK NO_OT_SHAPER_MYANMAR_ZAWGYI NO_OT_SHAPER_VOWEL_CONSTRAINTS)
+  CXXFLAGS="$CXXFLAGS ${lean[*]/#/-DHB_}" cmake_build harfbuzz "$src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
     -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
   # The page runs on one thread; -pthread would make all of it shared memory.
   sed -i 's/ -pthread//' "$prefix/lib/pkgconfig/harfbuzz.pc"
@@ -221,27 +240,27 @@ if begin utf8proc; then
   done_with utf8proc
 fi
 
-if begin openssl; then
-  src="$(workdir openssl)"
-  log="$work/openssl.log"
-  # Only libcrypto: the coin file's cipher and hash. Plain C, one thread.
-  (cd "$src" && run "$log" emconfigure ./Configure linux-generic32 no-asm no-threads no-shared \
-    no-dso no-engine no-tests no-ui-console no-sock no-afalgeng no-async \
-    --prefix="$prefix" --libdir=lib)
-  # Its Makefile puts a cross prefix of "em" before emcc; the compiler is named whole.
-  sed -i 's/^CROSS_COMPILE=.*/CROSS_COMPILE=/' "$src/Makefile"
-  run "$log" emmake make -C "$src" -j "$jobs" build_generated
-  run "$log" emmake make -C "$src" -j "$jobs" libcrypto.a
-  cp -a "$src/include/openssl" "$prefix/include/"
-  cp "$src/libcrypto.a" "$prefix/lib/"
-  run "$log" emmake make -C "$src" libcrypto.pc
-  cp "$src/libcrypto.pc" "$prefix/lib/pkgconfig/"
-  done_with openssl
+if begin nettle; then
+  src="$(workdir nettle)"
+  log="$work/nettle.log"
+  # The coin file's AES-256-CBC, SHA-256 and Base64, a tenth of what
+  # OpenSSL's libcrypto brings into the page. Plain C, no public-key half.
+  (cd "$src" && run "$log" emconfigure ./configure --host=wasm32-unknown-linux --prefix="$prefix" \
+    --libdir="$prefix/lib" --disable-shared --disable-public-key --disable-assembler \
+    --disable-openssl --disable-documentation --disable-fat)
+  run "$log" emmake make -C "$src" -j "$jobs" libnettle.a
+  mkdir -p "$prefix/include/nettle"
+  cp "$src"/*.h "$prefix/include/nettle/"
+  cp "$src/libnettle.a" "$prefix/lib/"
+  done_with nettle
 fi
 
 if begin libsdl2; then
   src="$(workdir libsdl2)"
-  cmake_build libsdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  # The page needs SDL's video, rendering, sound, events and timers only.
+  cmake_build libsdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_SYSTEM_ICONV=OFF
   done_with libsdl2
 fi
 

@@ -1,27 +1,37 @@
-// The page's first frame, drawing cost, idle CPU and memory in headless
-// Chromium as a phone (390x844, device scale 3, touch), against a bare page
-// that draws one canvas frame (bare.html), the pages alternating, the median
-// of the rounds. The game is measured with each of its drawings: WebGL (the
-// page's own), the software renderer on the canvas's pixels
-// ("?draw=software") and, for comparison, the software renderer at CSS
-// pixels stretched by the browser ("?draw=css").
-//   NODE_PATH=<browser test modules> node bench/web/page_figures.cjs [PAIRS]
-// (bench/web/run.sh sets it up.) Each load gets a fresh browser context, so
-// nothing comes from the cache.
+// The page's figures in headless Chromium as a phone (390x844, device scale
+// 3, touch), each against a bare page that draws one canvas frame
+// (bare.html), the two alternating, the median of the rounds:
+//   - the first frame and the bytes before it, on a fresh profile, at full
+//     speed and through Chromium's network emulation at 1.6 Mbit/s + 150 ms
+//     and 400 kbit/s + 400 ms (files served gzip -9, as a web server would);
+//   - a second visit without a connection (the service worker's copy);
+//   - idle CPU on every screen (menu, level select, level, win panel) once
+//     its motion ended, and the main thread's time per frame while the win
+//     panel's confetti falls.
+//   NODE_PATH=<browser test modules> node bench/web/page_figures.cjs [ROUNDS]
+// (bench/web/run.sh sets it up.)
 "use strict";
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
+const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 
 const root = path.resolve(__dirname, "../..");
 const site = path.join(root, "build/web");
-const pairs = Number(process.argv[2] || 10);
-const idleSeconds = 5;
+const rounds = Number(process.argv[2] || 10);
+const idleSeconds = 3;
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
+                ".webmanifest": "application/manifest+json", ".webp": "image/webp", ".png": "image/png",
+                ".svg": "image/svg+xml", ".data": "application/octet-stream" };
+const lines = [
+  { name: "full speed", conditions: null },
+  { name: "1.6 Mbit/s + 150 ms", conditions: { latency: 150, downloadThroughput: 200000, uploadThroughput: 100000 } },
+  { name: "400 kbit/s + 400 ms", conditions: { latency: 400, downloadThroughput: 50000, uploadThroughput: 50000 } },
+];
 
 function serve() {
+  const zipped = new Map();
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
     const file = name === "/bare.html" ? path.join(__dirname, "bare.html")
@@ -29,99 +39,97 @@ function serve() {
     if (!file.startsWith(site) && !file.startsWith(__dirname)) return res.writeHead(403).end();
     fs.readFile(file, (err, data) => {
       if (err) return res.writeHead(404).end();
-      res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+      const ext = path.extname(file);
+      const headers = { "Content-Type": types[ext] || "application/octet-stream", "Cache-Control": "no-cache" };
+      if (ext !== ".webp" && ext !== ".png") {
+        if (!zipped.has(file)) zipped.set(file, zlib.gzipSync(data, { level: 9 }));
+        data = zipped.get(file);
+        headers["Content-Encoding"] = "gzip";
+      }
+      res.writeHead(200, headers);
       res.end(data);
     });
   });
   return new Promise((ok) => server.listen(0, "127.0.0.1", () => ok(server)));
 }
 
-// Kilobytes of memory the browser's processes hold (proportional set size,
-// so pages shared between processes count once).
-function browserMemory(browser) {
-  const all = fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d));
-  const parent = {};
-  for (const pid of all) {
-    try {
-      parent[pid] = fs.readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /, "").split(" ")[1];
-    } catch (e) {}
-  }
-  const tree = new Set([String(browser.process().pid)]);
-  for (let grew = true; grew;) {
-    grew = false;
-    for (const pid of Object.keys(parent))
-      if (!tree.has(pid) && tree.has(parent[pid])) tree.add(pid), (grew = true);
-  }
-  let kb = 0;
-  for (const pid of tree) {
-    try {
-      const m = /^Pss:\s+(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"));
-      if (m) kb += Number(m[1]);
-    } catch (e) {}
-  }
-  return kb;
-}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function measure(browser, url, firstFrame) {
+// A fresh profile's first frame over `line`: milliseconds after the
+// navigation began and the bytes that came over the wire before it.
+async function firstVisit(browser, url, firstFrame, line) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await page.goto(url, { waitUntil: "load" });
-  await page.waitForFunction(firstFrame, { timeout: 30000, polling: 10 });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  if (line.conditions) await cdp.send("Network.emulateNetworkConditions", { offline: false, ...line.conditions });
+  let bytes = 0, shown = false;
+  const received = new Map();
+  cdp.on("Network.dataReceived", (e) => {
+    if (!shown) received.set(e.requestId, (received.get(e.requestId) || 0) + e.encodedDataLength);
+  });
+  cdp.on("Network.responseReceived", (e) => {
+    if (!shown) received.set(e.requestId, (received.get(e.requestId) || 0) + (e.response.encodedDataLength || 0));
+  });
+  await page.goto(url, { waitUntil: "domcontentloaded", timeout: 120000 });
+  await page.waitForFunction(firstFrame, { timeout: 120000, polling: 10 });
+  shown = true;
+  for (const b of received.values()) bytes += b;
   const first = await page.evaluate(firstFrame);
-  await new Promise((r) => setTimeout(r, 3000));  // the menu's panels come in and settle
-  const before = (await page.metrics()).TaskDuration;
-  await new Promise((r) => setTimeout(r, idleSeconds * 1000));
-  const after = (await page.metrics()).TaskDuration;
-  const memory = browserMemory(browser);
-  // The busiest animation: level 1 won by touch, then main-thread
-  // milliseconds per frame drawn and frames drawn a second while the win
-  // panel's confetti falls.
-  let drawMs = 0, fps = 0;
-  if (url.indexOf("bare") < 0) {
-    const counts = () => page.evaluate(() => [Module.vajehFramesDrawn, Module.vajehDrawMs]);
-    const query = (line) =>
-      page.evaluate((l) => Module.ccall("vajeh_query", "string", ["string"], [l]), line);
-    // A touch on the button once it can be pressed (a panel still coming in).
-    const tap = async (name) => {
-      for (let tries = 0; tries < 100; ++tries) {
-        const m = /^([-\d.]+) ([-\d.]+)$/.exec(await query("where " + name));
-        if (m) return page.touchscreen.tap(Number(m[1]), Number(m[2]));
-        await new Promise((r) => setTimeout(r, 50));
-      }
-      throw new Error(`${name} cannot be pressed`);
-    };
-    const settle = () => new Promise((r) => setTimeout(r, 1500));
-    await tap("tap ChannelPanel/CloseButton");
-    await settle();
-    // At night the rating panel asks for stars as well.
-    if ((await query("expect active StarPanel true")) === "") {
-      await tap("tap StarPanel/CloseButton");
-      await settle();
-    }
-    await tap("tap PlayButton");
-    await settle();
-    await tap("tap-level 1");
-    await settle();
-    if ((await query("expect active StartHint true")) === "") {
-      await tap("tap StartHint/CloseButton");
-      await settle();
-    }
-    await tap("tap-letter آ");
-    await settle();
-    await tap("tap-letter ب");
-    // The win panel rises and its confetti falls: from half a second in,
-    // once its labels are made, two seconds of steady animation.
-    await new Promise((r) => setTimeout(r, 500));
-    const [frames0, ms0] = await counts();
-    const began = Date.now();
-    await new Promise((r) => setTimeout(r, 2000));
-    const [frames1, ms1] = await counts();
-    drawMs = (ms1 - ms0) / (frames1 - frames0);
-    fps = (frames1 - frames0) / ((Date.now() - began) / 1000);
+  return { context, page, first, bytes };
+}
+
+// A touch on what `line` names once it can be pressed.
+async function tap(page, line) {
+  const query = (l) => page.evaluate((x) => Module.ccall("vajeh_query", "string", ["string"], [x]), l);
+  for (let tries = 0; tries < 200; ++tries) {
+    const m = /^([-\d.]+) ([-\d.]+)$/.exec(await query("where " + line));
+    if (m) return page.touchscreen.tap(Number(m[1]), Number(m[2]));
+    await sleep(50);
   }
-  await context.close();
-  return { first, cpu: (after - before) / idleSeconds, drawMs, fps, memory };
+  throw new Error(`${line} cannot be pressed`);
+}
+const ask = (page, l) => page.evaluate((x) => Module.ccall("vajeh_query", "string", ["string"], [x]), l);
+
+// Percent of one core the page's main thread spends over a few quiet seconds.
+async function idleCpu(page) {
+  const before = (await page.metrics()).TaskDuration;
+  await sleep(idleSeconds * 1000);
+  return (100 * ((await page.metrics()).TaskDuration - before)) / idleSeconds;
+}
+
+// The game's screens one after another, each measured idle once it settled;
+// the win panel's confetti measured while it falls.
+async function screens(page) {
+  const settle = () => sleep(2500);
+  const out = {};
+  await settle();
+  if ((await ask(page, "expect active ChannelPanel true")) === "") await tap(page, "tap ChannelPanel/CloseButton");
+  await settle();
+  if ((await ask(page, "expect active StarPanel true")) === "") await tap(page, "tap StarPanel/CloseButton");
+  await settle();
+  out.menu = await idleCpu(page);
+  await tap(page, "tap PlayButton");
+  await settle();
+  out.levels = await idleCpu(page);
+  await tap(page, "tap-level 1");
+  await settle();
+  if ((await ask(page, "expect active StartHint true")) === "") await tap(page, "tap StartHint/CloseButton");
+  await settle();
+  out.level = await idleCpu(page);
+  await tap(page, "tap-letter آ");
+  await sleep(500);
+  await tap(page, "tap-letter ب");
+  await sleep(500);
+  const counts = () => page.evaluate(() => [Module.vajehFramesDrawn, Module.vajehDrawMs]);
+  const [frames0, ms0] = await counts();
+  await sleep(1500);
+  const [frames1, ms1] = await counts();
+  out.drawMs = (ms1 - ms0) / Math.max(1, frames1 - frames0);
+  await sleep(2000);
+  out.win = await idleCpu(page);
+  return out;
 }
 
 const median = (xs) => {
@@ -137,27 +145,58 @@ const median = (xs) => {
     headless: true,
     args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio"],
   });
-  const game = [], software = [], bare = [], css = [];
   const gameFrame = () => window.Module && Module.vajehFirstFrame;
-  for (let i = 0; i < pairs; ++i) {
-    bare.push(await measure(browser, base + "/bare.html", () => window.bareFirstFrame));
-    game.push(await measure(browser, base + "/", gameFrame));
-    software.push(await measure(browser, base + "/?draw=software", gameFrame));
-    css.push(await measure(browser, base + "/?draw=css", gameFrame));
-    process.stderr.write(`round ${i + 1}/${pairs}: game ${game[i].first.toFixed(0)} ms, ` +
-                         `software ${software[i].first.toFixed(0)} ms, css ${css[i].first.toFixed(0)} ms, bare ${bare[i].first.toFixed(0)} ms\n`);
+  const bareFrame = () => window.bareFirstFrame;
+  const rows = [];
+  const add = (what, game, bare, digits = 0) =>
+    rows.push(`| ${what} | ${median(game).toFixed(digits)} | ${bare === null ? "" : median(bare).toFixed(digits)} |`);
+  for (const line of lines) {
+    const game = [], bare = [], gameBytes = [], bareBytes = [];
+    for (let i = 0; i < rounds; ++i) {
+      const b = await firstVisit(browser, base + "/bare.html", bareFrame, line);
+      bare.push(b.first), bareBytes.push(b.bytes);
+      await b.context.close();
+      const g = await firstVisit(browser, base + "/", gameFrame, line);
+      game.push(g.first), gameBytes.push(g.bytes);
+      await g.context.close();
+      process.stderr.write(`${line.name} ${i + 1}/${rounds}: game ${g.first.toFixed(0)} ms (${g.bytes} bytes), bare ${b.first.toFixed(0)} ms\n`);
+    }
+    add(`first frame, ${line.name} (ms)`, game, bare);
+    if (!line.conditions) add("bytes over the wire before the first frame", gameBytes, bareBytes);
   }
+
+  // A second visit without a connection, after a first one whose service
+  // worker took the game's files; then every screen idle.
+  const offline = [], bareOffline = [];
+  const idle = { menu: [], levels: [], level: [], win: [], drawMs: [] }, bareIdle = [];
+  for (let i = 0; i < rounds; ++i) {
+    const b = await firstVisit(browser, base + "/bare.html", bareFrame, lines[0]);
+    bareIdle.push(await idleCpu(b.page));
+    await b.page.reload({ waitUntil: "load" });
+    await b.page.waitForFunction(bareFrame);
+    bareOffline.push(await b.page.evaluate(bareFrame));
+    await b.context.close();
+    const g = await firstVisit(browser, base + "/", gameFrame, lines[0]);
+    await g.page.evaluate(() => navigator.serviceWorker.ready);
+    await g.page.waitForFunction(() => navigator.serviceWorker.controller);
+    await g.page.setOfflineMode(true);
+    await g.page.reload({ waitUntil: "load" });
+    await g.page.waitForFunction(gameFrame, { timeout: 30000, polling: 10 });
+    offline.push(await g.page.evaluate(gameFrame));
+    const s = await screens(g.page);
+    for (const k of Object.keys(idle)) idle[k].push(s[k]);
+    await g.context.close();
+    process.stderr.write(`offline ${i + 1}/${rounds}: ${offline[i].toFixed(0)} ms; idle menu ${s.menu.toFixed(2)} %, win ${s.win.toFixed(2)} %\n`);
+  }
+  add("first frame of a second visit offline (ms)", offline, bareOffline);
+  for (const [k, what] of [["menu", "menu"], ["levels", "level select"], ["level", "level 1"], ["win", "win panel, after its motion"]])
+    add(`idle CPU, ${what} (% of one core)`, idle[k], bareIdle, 2);
+  add("main-thread ms per frame drawn, win panel confetti", idle.drawMs, null, 1);
   await browser.close();
   server.close();
-  const m = (xs, key, scale, digits) => (scale * median(xs.map((x) => x[key]))).toFixed(digits);
-  const row = (what, key, scale, digits) =>
-    console.log(`${what}, median of ${pairs}: game ${m(game, key, scale, digits)}, ` +
-                `software ${m(software, key, scale, digits)}, software at CSS pixels ${m(css, key, scale, digits)}, bare page ${m(bare, key, scale, digits)}`);
-  row("first frame (ms after navigation start)", "first", 1, 0);
-  row("main-thread ms per frame drawn, the win panel's confetti", "drawMs", 1, 1);
-  row("frames drawn a second over those 2 s", "fps", 1, 1);
-  row(`idle CPU over ${idleSeconds} s (% of one core)`, "cpu", 100, 2);
-  row("the browser's memory on the idle menu (MB, proportional set size)", "memory", 1 / 1024, 0);
+  console.log(`| median of ${rounds}, game and bare page alternating | game | bare page |`);
+  console.log("|---|---|---|");
+  for (const r of rows) console.log(r);
 })().catch((e) => {
   console.error(e);
   process.exit(1);

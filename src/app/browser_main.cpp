@@ -10,9 +10,11 @@
 #include "app/log_file.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "core/services/escape_close.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "platform/label_fonts.h"
+#include "platform/web/back_button.h"
 #include "platform/web/browser_app.h"
 #include "platform/web/browser_saves.h"
 #include "platform/web/browser_speech.h"
@@ -58,6 +60,7 @@ void Start() {
   game.world().audio().SetOutput(page->audio.get());
   page->runner = std::make_unique<vajeh::ScriptRunner>(game, page->scriptOut, page->scriptErr);
   vajeh::web::RunInBrowser(game.world(), *page->frontend, &vajeh::web::KeepSaves);
+  vajeh::web::FollowBackButton([&game] { return vajeh::CloseTopOnEscape(game.world()); });
   EM_ASM({ Module.vajehStarted = true; });
 }
 

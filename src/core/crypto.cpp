@@ -1,3 +1,6 @@
+// The desktop's cryptography, with OpenSSL's libcrypto; the page has the
+// same with Nettle (crypto_nettle.cpp), a tenth of the bytes to download.
+#ifndef VAJEH_CRYPTO_NETTLE
 #include "core/crypto.h"
 
 #include <openssl/evp.h>
@@ -110,3 +113,4 @@ std::optional<std::string> Aes256CbcDecrypt(std::string_view cipher, std::string
 }
 
 }  // namespace vajeh
+#endif  // VAJEH_CRYPTO_NETTLE

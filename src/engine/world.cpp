@@ -478,7 +478,12 @@ void World::Step(float dt) {
 }
 
 bool World::NeedsFrameNow() const {
-  return !input_.empty() || !playingAnimators_.empty() || pointer_.held() || HasWorkForAnyFrame();
+  // A clip on a hidden object waits for it to be shown and moves nothing
+  // meanwhile.
+  const bool animating = std::any_of(
+      playingAnimators_.begin(), playingAnimators_.end(),
+      [](const Ref<Animator>& a) { return a && a->playing() && a->object().activeInHierarchy(); });
+  return !input_.empty() || animating || pointer_.held() || HasWorkForAnyFrame();
 }
 
 bool World::HasWorkForAnyFrame() const {

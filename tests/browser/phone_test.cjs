@@ -72,8 +72,15 @@ async function main() {
     args: ["--no-sandbox", "--disable-dev-shm-usage", "--mute-audio", "--no-first-run"],
   });
   try {
-    await play(await browser.newPage());
+    const first = await browser.newPage();
+    await play(first);
+    // One tab at a time holds the saves: the next one opens once this closes.
+    await first.close();
     await playInSoftware(await browser.newPage(), url);
+    await loading(browser);
+    await backButton(browser);
+    await savesSurviveClosing(browser);
+    await twoTabs(browser);
   } finally {
     await browser.close();
     fs.rmSync(profile, { recursive: true, force: true });
@@ -210,9 +217,28 @@ async function play(page) {
   await expect('expect label CoinWallet/CoinText "510"');
   await expect("expect pref HighestUnlockedLevel 2");
   await until("the saves copied to IndexedDB", () => Module.vajehSaves > 0 && !Module.vajehCopying);
+  // Once the win panel's motion and confetti end, the page asks for no frames.
+  await new Promise((r) => setTimeout(r, 3000));
+  await idle(page, "the win panel");
+  // The level pictures came one at a time as the level select and the win
+  // panel showed them, none with the program.
+  const pictures = await page.evaluate(() =>
+    performance.getEntriesByType("resource").filter((e) => e.name.includes("/pictures/")).length);
+  if (pictures < 1 || pictures > 13) fail(`${pictures} level pictures fetched for one page and a win`);
 
-  // A reload starts the page anew: the coins and the unlock come back from
-  // IndexedDB.
+  // The page can be installed, and its service worker keeps it: without a
+  // connection a reload opens the game, with the coins and the unlock that
+  // come back from IndexedDB.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  if (installabilityErrors.length)
+    fail(`not installable: ${installabilityErrors.map((e) => e.errorId).join(", ")}`);
+  const manifest = await page.evaluate(() => fetch("manifest.webmanifest").then((r) => r.json()));
+  if (manifest.lang !== "fa" || manifest.dir !== "rtl" || manifest.orientation !== "portrait" ||
+      !manifest.icons.some((i) => i.purpose === "maskable"))
+    fail(`the manifest: ${JSON.stringify(manifest)}`);
+  await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
   await open();
   await expect('expect label CoinWallet/CoinText "510"');
@@ -222,6 +248,7 @@ async function play(page) {
   await touch("tap PlayButton");
   await expect("expect scene Levels");
   await expect("expect unlocked 2 true");
+  await page.setOfflineMode(false);
   await touch("tap-level 2");
   await expect("expect scene 2");
   await new Promise((r) => setTimeout(r, 1000));  // the scene's fade-in
@@ -255,6 +282,168 @@ async function play(page) {
     Module.ccall("vajeh_query", "string", ["string"], ["where tap-placed 0"]).startsWith("error"));
   if (errors.length) fail(`page errors: ${errors.join(" | ")}`);
   console.log("phone test: pages swiped, level 1 won by touch, 510 coins and level 2 after a reload, م typed");
+}
+
+// No turn of the game's loop for two seconds: the page asks the browser for
+// no animation frames.
+async function idle(page, what) {
+  const from = await page.evaluate(() => Module.vajehTurns);
+  await new Promise((r) => setTimeout(r, 2000));
+  const turns = (await page.evaluate(() => Module.vajehTurns)) - from;
+  if (turns > 2) fail(`${what} asked for ${turns} frames in 2 s while nothing moved`);
+}
+
+// A new player up to level 1's letters: the invitation and the rating
+// panel closed, the level opened, its first hint closed.
+async function toLevelOne(d, opened = false) {
+  if (!opened) await d.open();
+  await d.expect("expect active ChannelPanel true");
+  await d.touch("tap ChannelPanel/CloseButton");
+  await d.expect("expect active ChannelPanel false");
+  await d.closeStarPanel();
+  await d.touch("tap PlayButton");
+  await d.expect("expect scene Levels");
+  await d.touch("tap-level 1");
+  await d.expect("expect scene 1");
+  if ((await d.query("expect active StartHint true")) === "") await d.touch("tap StartHint/CloseButton");
+  await d.expect("expect active StartHint false");
+}
+
+async function openPage(context, address = url) {
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  await page.goto(address, { waitUntil: "load" });
+  return page;
+}
+
+// A tab closed at moments around a win keeps the win: the save reaches
+// IndexedDB before the win panel is shown.
+async function savesSurviveClosing(browser) {
+  for (const [moment, ms] of [["as the win panel appears", 0], ["100 ms after", 100], ["300 ms after", 300]]) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    const d = driver(page);
+    await toLevelOne(d);
+    await d.touch("tap-letter آ");
+    await d.touch("tap-letter ب");
+    await d.until("the win panel shown", () => Module.vajehFramesDrawn > 0 &&
+      Module.ccall("vajeh_query", "string", ["string"], ["expect active WinPanel true"]) === "", null, 10);
+    if (ms) await new Promise((r) => setTimeout(r, ms));
+    await page.close();
+    const again = driver(await openPage(context));
+    await again.open();
+    const coins = await again.query('expect label CoinWallet/CoinText "510"');
+    const level = await again.query("expect pref HighestUnlockedLevel 2");
+    if (coins || level) fail(`a tab closed ${moment} lost the win: ${coins} ${level}`);
+    await context.close();
+  }
+  console.log("phone test: a tab closed as the win panel appears, 100 ms and 300 ms after keeps the win");
+}
+
+// Two tabs on one profile: the second says the game is open elsewhere and
+// waits; when the first, having won level 1, closes, it opens with that win.
+async function twoTabs(browser) {
+  const context = await browser.createBrowserContext();
+  const first = await openPage(context);
+  const a = driver(first);
+  await a.open();
+  const second = await openPage(context);
+  const b = driver(second);
+  await b.until("the second tab waiting", () => window.Module && Module.vajehWaitingForTab === true);
+  const said = await second.evaluate(() => document.getElementById("loading").hidden ? "" :
+    document.getElementById("message").textContent);
+  if (!said.includes("زبانه‌ی دیگری")) fail(`the second tab says "${said}"`);
+  if (await second.evaluate(() => !!Module.vajehStarted)) fail("the second tab started a game");
+  await first.bringToFront();
+  await toLevelOne(a, true);
+  await a.touch("tap-letter آ");
+  await a.touch("tap-letter ب");
+  await a.expect('expect label CoinWallet/CoinText "510"');
+  await first.close();
+  await b.open();
+  await b.expect('expect label CoinWallet/CoinText "510"');
+  await b.expect("expect pref HighestUnlockedLevel 2");
+  await context.close();
+  console.log("phone test: a second tab waits for the first and opens with its win");
+}
+
+// The phone's Back button (the history) does what Escape does: closes the
+// panel on top, goes back a screen, and leaves the page only from the menu.
+async function backButton(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const d = driver(page);
+  const back = () => page.evaluate(() => history.back());
+  await toLevelOne(d);
+  await d.touch("tap HintButton");
+  await d.expect("expect active HintPanel true");
+  await back();
+  await d.expect("expect active HintPanel false");
+  await d.expect("expect scene 1");
+  await back();
+  await d.expect("expect scene Levels");
+  await back();
+  await d.expect("expect scene Menu");
+  await d.touch("tap SettingsButton");
+  await d.expect("expect active SettingsPanel true");
+  await back();
+  await d.expect("expect active SettingsPanel false");
+  await back();
+  await page.waitForFunction(() => location.href === "about:blank", { timeout: 5000 }).catch(() =>
+    fail(`Back on the menu stayed on ${page.url()}`));
+  await context.close();
+  console.log("phone test: Back closes the panel, goes level, level select, menu, and leaves from the menu");
+}
+
+// What a player sees while the page loads: the bar in the game's colours
+// within a second on a slow line, a message and a way to try again when a
+// file does not come, and a page opened from a file says it needs a server.
+async function loading(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 400, downloadThroughput: 50000, uploadThroughput: 50000 });
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  const began = Date.now();
+  await page.waitForFunction(() => /مگابایت/.test(document.getElementById("message").textContent) &&
+    parseFloat(document.querySelector("#bar div").style.width) > 0, { timeout: 5000, polling: 20 })
+    .catch(() => fail("no loading bar with its bytes on a slow line"));
+  const shownAfter = Date.now() - began;
+  const background = await page.evaluate(() => getComputedStyle(document.getElementById("loading")).backgroundColor);
+  const theme = await page.evaluate(() => document.querySelector('meta[name="theme-color"]').content);
+  if (background !== "rgb(245, 238, 220)" || theme.toUpperCase() !== "#F5EEDC")
+    fail(`the loading screen is ${background}, its theme colour ${theme}, not the game's cream`);
+  await context.close();
+
+  const fresh = await browser.createBrowserContext();
+  const broken = await fresh.newPage();
+  await broken.setViewport(phone);
+  await broken.setBypassServiceWorker(true);  // its first fetches are the page's
+  let refused = 0;
+  await broken.setRequestInterception(true);
+  broken.on("request", (request) => {
+    if (request.url().endsWith(".wasm") && refused++ === 0) request.abort();
+    else request.continue();
+  });
+  await broken.goto(url, { waitUntil: "load" });
+  await broken.waitForSelector("#retry:not([hidden])", { timeout: 10000 }).catch(() =>
+    fail("a file that did not come left no way to try again"));
+  const message = await broken.evaluate(() => document.getElementById("message").textContent);
+  if (!/دوباره تلاش کنید/.test(message)) fail(`a failed download says "${message}"`);
+  await broken.click("#retry");
+  await driver(broken).open();
+  await fresh.close();
+
+  const local = await browser.newPage();
+  const site = path.resolve(__dirname, "../../build/web/index.html");
+  await local.goto("file://" + site, { waitUntil: "load" });
+  const said = await local.evaluate(() => document.getElementById("message").textContent);
+  if (!said.includes("سرور")) fail(`a page opened from a file says "${said}"`);
+  await local.close();
+  console.log(`phone test: the loading bar shows after ${shownAfter} ms on a slow line; a failed file can be tried again; file:// asks for a server`);
 }
 
 // The clue's speaker has the browser's Persian voice say the clue; a second

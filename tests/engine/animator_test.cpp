@@ -37,4 +37,23 @@ TEST_F(AnimatorTest, AClipTriggeredInALongFrameStartsFromItsFirstPose) {
   EXPECT_FALSE(animator.playing());
 }
 
+// A clip started on a hidden object waits for it to be shown; meanwhile the
+// world has nothing to animate and may sleep (a win panel once asked for
+// frames for as long as it stayed open, for a hidden line of its own).
+TEST_F(AnimatorTest, AClipOnAHiddenObjectKeepsNoFramesComing) {
+  engine::Object& line = world.Create("LastLevelText");
+  std::vector<float> poses;
+  auto& animator = line.AddComponent<engine::Animator>();
+  animator.AddClip("Open", {0.3f, [&](engine::Object&, float t) { poses.push_back(t); }});
+  line.SetActive(false);
+  animator.SetTrigger("Open");
+  Frames(3, 0.1f);
+  EXPECT_FALSE(world.NeedsFrameNow());
+  line.SetActive(true);
+  EXPECT_TRUE(world.NeedsFrameNow()) << "shown, it plays on";
+  Frames(4, 0.1f);
+  EXPECT_FLOAT_EQ(poses.back(), 1.0f);
+  EXPECT_FALSE(world.NeedsFrameNow());
+}
+
 }  // namespace

@@ -53,7 +53,10 @@ const render::PixelImage* TextureStore::FileImage(const std::string& path) {
   // Read with the game's own PNG reader, as the software drawing does: the
   // window then needs no image library (and its codecs) at start.
   std::string error;
-  render::PixelImage image = render::ReadPng(file, error);
+  bool waiting = false;
+  render::PixelImage image =
+      pictureFiles_ ? pictureFiles_->Read(file, error, waiting) : render::ReadPng(file, error);
+  if (waiting) return nullptr;  // drawn once it has come
   if (image.Empty()) log_.Warning("Renderer: cannot load picture " + file.string() + ": " + error);
   const render::PixelImage& stored = fileImages_.emplace(path, std::move(image)).first->second;
   return stored.Empty() ? nullptr : &stored;
@@ -63,6 +66,7 @@ SDL_Texture* TextureStore::File(const std::string& path) {
   auto found = files_.find(path);
   if (found != files_.end()) return found->second.get();
   const render::PixelImage* image = FileImage(path);
+  if (!image && !fileImages_.contains(path)) return nullptr;  // still on its way
   TexturePtr texture = image ? TextureFromImage(renderer_, *image) : nullptr;
   if (image && !texture) log_.Warning("Renderer: no texture for " + path + ": " + SDL_GetError());
   if (texture && image->Opaque()) opaque_.insert(texture.get());

@@ -22,6 +22,17 @@ class Log;
 
 namespace vajeh::sdl {
 
+// Where picture files come from when not all of them are on the disk (the
+// browser fetches level pictures the first time they are shown).
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+  // The picture at `file`, like render::ReadPng; `waiting` true, with an
+  // empty picture, while it is still on its way (it is asked for again).
+  virtual render::PixelImage Read(const std::filesystem::path& file, std::string& error,
+                                  bool& waiting) = 0;
+};
+
 class TextureStore {
  public:
   // Relative file paths are looked up under `contentRoot`.
@@ -54,11 +65,14 @@ class TextureStore {
   // past the budget one screen's art may be.
   void BeginFrame() { art_.BeginFrame(); }
   size_t fileCount() const { return files_.size(); }
+  // Picture files read through `files` from now on (null: from the disk).
+  void UsePictureFiles(PictureFiles* files) { pictureFiles_ = files; }
 
  private:
   SDL_Renderer* renderer_;
   engine::Log& log_;
   std::filesystem::path contentRoot_;
+  PictureFiles* pictureFiles_ = nullptr;
   // Keeps `texture` under `id` with the art, letting older art go past the budget.
   SDL_Texture* KeepArt(const std::string& id, TexturePtr texture, const render::PixelImage& image);
 

@@ -45,7 +45,9 @@ void Turn(void*) {
   double began = emscripten_get_now();
   long drawn = page->loop->stats().framesDrawn;
   page->loop->Turn(false);
-  // For the page's figures: the main thread's time spent on turns that drew.
+  // For the page's figures and tests: the turns the browser called for, and
+  // the main thread's time spent on turns that drew.
+  EM_ASM({ Module.vajehTurns = (Module.vajehTurns || 0) + 1; });
   if (page->loop->stats().framesDrawn != drawn)
     EM_ASM({ Module.vajehDrawMs = (Module.vajehDrawMs || 0) + $0; }, emscripten_get_now() - began);
   if (page->afterTurn) page->afterTurn();
@@ -69,7 +71,10 @@ void RunInBrowser(engine::World& world, BrowserFrontend& frontend,
     EM_ASM(
         {
           Module.vajehFramesDrawn = $0;
-          if ($0 == 1) Module.vajehFirstFrame = performance.now();
+          if ($0 == 1) {
+            Module.vajehFirstFrame = performance.now();
+            if (Module.vajehShown) Module.vajehShown();  // the loading bar goes
+          }
         },
         stats.framesDrawn);
   };

@@ -5,7 +5,9 @@
 
 #include "engine/log.h"
 #include "platform/sdl/input.h"
+#include "platform/web/browser_saves.h"
 #include "platform/web/browser_speech.h"
+#include "platform/web/page_pictures.h"
 
 namespace vajeh::web {
 namespace {
@@ -127,9 +129,11 @@ SDL_Renderer* BrowserFrontend::drawingRenderer() const {
 
 void BrowserFrontend::MakeRenderer() {
   renderer_.reset();
-  if (drawingRenderer())
+  if (drawingRenderer()) {
     renderer_ = std::make_unique<sdl::Renderer>(drawingRenderer(), log_,
                                                 render::RendererOptions{contentRoot_, labels_});
+    renderer_->textures().UsePictureFiles(&ThePagePictures());
+  }
 }
 
 DrawableSize BrowserFrontend::drawableSize() const {
@@ -140,6 +144,14 @@ DrawableSize BrowserFrontend::drawableSize() const {
 
 void BrowserFrontend::Present(const render::DrawList& list, const render::CanvasView& view) {
   if (!renderer_) return;
+  // What a step saved reaches IndexedDB before the player sees its effect
+  // (a win's panel, a bought hint): a tab closed on seeing it keeps it.
+  KeepSaves();
+  if (HoldFrameForSaves()) {
+    frameHeld_ = true;
+    return;
+  }
+  frameHeld_ = false;
   renderer_->Draw(list, view);
   if (pixels_) {
     SDL_RenderFlush(pixels_->renderer());
@@ -152,6 +164,10 @@ void BrowserFrontend::Present(const render::DrawList& list, const render::Canvas
 std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
   // The browser's own loop paces the frames: nothing here ever waits.
   std::vector<FrontendEvent> events;
+  // A frame held for the saves, or a level picture that came, is drawn now.
+  const bool pictureCame = ThePagePictures().TakeNews();
+  if ((frameHeld_ && !HoldFrameForSaves()) || pictureCame)
+    events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
   // The canvas's backing store follows its CSS size and the pixel ratio
   // (SDL resizes it); the surface drawn into follows the backing store.
   if (pixels_ && pixels_->Fit()) {

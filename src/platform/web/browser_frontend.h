@@ -51,6 +51,7 @@ class BrowserFrontend : public sdl::SoundAndLinks {
   std::filesystem::path contentRoot_;
   render::LabelPainter* labels_;
   bool video_ = false;
+  bool frameHeld_ = false;  // a frame not shown while the saves were copied
   Uint32 windowFlags_ = 0;  // the WebGL canvas's, to open it again
   sdl::WindowPtr window_;
   sdl::RendererPtr sdlRenderer_;
