@@ -85,6 +85,7 @@ class Checker {
     ReadLetterButtons(entry, level);
     ReadTitle(entry, level);
     ReadAlsoClose(entry, level);
+    ReadDecoys(entry, level);
     if (auto answer = entry.find("answer"); answer == entry.end()) {
       Fault(number, "has no answer");
     } else if (!answer->is_string()) {
@@ -94,6 +95,7 @@ class Checker {
     } else {
       level.answer = answer->get<std::string>();
       CheckAnswer(level);
+      CheckDecoys(level);
       CheckNearAnswers(level);
       if (!level.clue.empty() && HoldsAsWord(AsWords(level.clue), AsWords(level.answer)))
         Warning(number, "clue holds its own answer \"" + level.answer + "\"");
@@ -124,6 +126,7 @@ class Checker {
     bool blank = true;
     for (char32_t c : codePoints)
       if (!IsUnicodeWhiteSpace(c) && !IsInvisibleMark(c)) blank = false;
+    CheckHamzaAbove(codePoints, shownName, number);
     if (blank) {
       Fault(number, shownName + " is empty");
     } else if (codePoints.size() > kMaxTextLetters) {
@@ -156,6 +159,7 @@ class Checker {
       return;
     }
     level.title = it->get<std::string>();
+    CheckHamzaAbove(ToCodePoints(level.title), "title", level.number);
     if (Normalize(level.title).empty()) Warning(level.number, "title is empty");
   }
 
@@ -173,6 +177,61 @@ class Checker {
       }
       level.alsoClose.push_back(word.get<std::string>());
     }
+  }
+
+  // The pack writes the ezafe after heh as «ه‌ی» (شاهنامه‌ی); a hamza above
+  // (شاهنامهٔ) is the one spelling of it the pack keeps out, so that every
+  // text reads alike.
+  void CheckHamzaAbove(const std::u32string& text, const std::string& shownName, int number) {
+    if (text.find(U'\u0654') != std::u32string::npos)
+      Fault(number, shownName + " holds a hamza above (U+0654); write \"ه‌ی\" for the ezafe");
+  }
+
+  void ReadDecoys(const Json& entry, LevelData& level) {
+    auto it = entry.find("decoys");
+    if (it == entry.end()) return;
+    if (!it->is_string()) {
+      Fault(level.number, "decoys is not text");
+      return;
+    }
+    level.decoys = it->get<std::string>();
+  }
+
+  // Decoys are filler the maker chose: the same rules as drawn filler hold
+  // (distinct alphabet letters, none of the answer's), and they must leave
+  // room for nothing but themselves on the buttons beside the answer.
+  void CheckDecoys(const LevelData& level) {
+    if (level.decoys.empty()) return;
+    std::vector<std::string> answerLetters = SplitLetters(level.answer);
+    std::erase(answerLetters, std::string(" "));
+    std::vector<std::string> decoys = SplitLetters(level.decoys);
+    std::set<std::string> seen;
+    for (const std::string& letter : decoys) {
+      std::string quoted = "\"" + letter + "\"";
+      if (!IsAlphabetLetter(letter))
+        Fault(level.number, "decoy " + quoted + " is not one of the 33 alphabet letters");
+      else if (!seen.insert(letter).second)
+        Fault(level.number, "decoy " + quoted + " is given twice");
+      else if (std::find(answerLetters.begin(), answerLetters.end(), letter) != answerLetters.end())
+        Fault(level.number, "decoy " + quoted + " is a letter of the answer");
+    }
+    size_t buttons = static_cast<size_t>(level.letterButtons);
+    size_t room = buttons > answerLetters.size() ? buttons - answerLetters.size() : 0;
+    if (decoys.size() > room)
+      Fault(level.number, std::to_string(decoys.size()) + " decoys but room for " +
+                              std::to_string(room) + " beside the answer on " +
+                              std::to_string(level.letterButtons) + " letter buttons");
+  }
+
+  // The letters a near answer needs that the answer and the decoys do not
+  // offer between them, in the near answer's order.
+  static std::string MissingLetters(const std::string& word, const LevelData& level) {
+    std::map<std::string, int> offered;
+    for (const std::string& letter : SplitLetters(level.answer + level.decoys)) ++offered[letter];
+    std::string missing;
+    for (const std::string& letter : SplitLetters(word))
+      if (letter != " " && offered[letter]-- <= 0) missing += letter;
+    return missing;
   }
 
   // The letters of each word, as the answer rows hold them: a near answer
@@ -195,6 +254,10 @@ class Checker {
       else if (WordLengths(word) != WordLengths(level.answer))
         Warning(level.number, "alsoClose word \"" + word +
                                   "\" does not fit the answer's slots, so it can never be spelled");
+      else if (std::string missing = MissingLetters(word, level); !missing.empty())
+        Fault(level.number, "alsoClose word \"" + word + "\" needs \"" + missing +
+                                "\", which neither the answer nor the decoys offer; add them to "
+                                "decoys");
     }
   }
 
@@ -244,10 +307,16 @@ class Checker {
     // The same letters in another order: a player who met one has the other.
     std::sort(sorted.begin(), sorted.end());
     auto [twin, fresh] = anagrams_.emplace(sorted, std::make_pair(number, answer));
-    if (!fresh)
-      Warning(number, "answer \"" + answer + "\" has the same letters as level " +
-                          std::to_string(twin->second.first) + "'s \"" + twin->second.second +
-                          "\"");
+    if (fresh) return;
+    std::string other =
+        "level " + std::to_string(twin->second.first) + "'s \"" + twin->second.second + "\"";
+    // With the words as long, too, either level's buttons spell the other's
+    // answer into its rows: only the clues keep the two apart.
+    if (WordLengths(answer) == WordLengths(twin->second.second))
+      Warning(number, "answer \"" + answer + "\" has the same letters and slots as " + other +
+                          "; make sure neither clue fits the other answer");
+    else
+      Warning(number, "answer \"" + answer + "\" has the same letters as " + other);
   }
 
   // `before` is the code point in front of c in the answer (a space at its start).

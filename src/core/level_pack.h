@@ -27,6 +27,9 @@ struct LevelData {
   int number = 0;                      // 1 for the first level
   std::string title;                   // empty: the win panel shows the answer
   std::vector<std::string> alsoClose;  // near answers, as the player would spell them
+  // The first filler letters of the pool, in this order: distinct alphabet
+  // letters none of which is the answer's; empty: every filler is drawn.
+  std::string decoys;
 };
 
 struct LevelPack {
@@ -62,10 +65,15 @@ inline constexpr size_t kMaxTextLetters = 500;
 // longer than kMaxTextLetters. Warnings: answer letters outside the 33-letter
 // alphabet, a clue that holds its own answer as a word, two answers of the
 // same letters in another order.
-// A "title" that is not text, an "alsoClose" that is not a list of texts, or
-// a near answer that is the answer itself are faults; an empty title and a
-// near answer whose words do not fit the answer's slots (so the player can
-// never spell it) are warnings.
+// A "title" that is not text, an "alsoClose" that is not a list of texts, a
+// near answer that is the answer itself or needs a letter that neither the
+// answer nor the decoys offer (it would show only by a lucky draw), a title,
+// clue or explanation with a hamza above (U+0654; the pack writes «ه‌ی»), and
+// "decoys" that is not text, holds a letter outside the alphabet, one twice,
+// one of the answer's or more letters than the buttons left over are faults;
+// an empty title, a near answer whose words do not fit the answer's slots (so
+// the player can never spell it) and two answers of the same letters and word
+// lengths (each level's letters spell the other's answer) are warnings.
 PackReport CheckLevelPack(std::string_view jsonText, const std::string& fileName);
 
 // Thrown when the pack cannot be played; what() is every fault, one a line.

@@ -154,6 +154,15 @@ void Level::DrawLetters() {
   for (const auto& letter : alphabet)
     if (std::find(answerLetters.begin(), answerLetters.end(), letter) == answerLetters.end())
       candidates.push_back(letter);
+  // The maker's decoys come first and take no draw, so a level without them
+  // draws exactly as before; each one leaves the candidates, keeping every
+  // filler distinct.
+  for (const std::string& decoy : SplitLetters(decoys)) {
+    auto it = std::find(candidates.begin(), candidates.end(), decoy);
+    if (finalLetters.size() >= target || it == candidates.end()) continue;
+    finalLetters.push_back(decoy);
+    candidates.erase(it);
+  }
   while (finalLetters.size() < target && !candidates.empty()) {
     int i = random.Range(0, static_cast<int>(candidates.size()));
     finalLetters.push_back(candidates[static_cast<size_t>(i)]);

@@ -39,6 +39,7 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
   engine::Ref<engine::Object> hintPanel;            // authored, may be absent
   std::string answer;                               // authored: words separated by single spaces
   std::string reason;                               // authored: shown on the win panel
+  std::string decoys;                               // authored: filler offered before drawn ones
   engine::Ref<engine::Object> winPanel;             // authored, may be absent; hidden at start
   engine::Ref<engine::Label> answerText;            // found at start under winPanel
   engine::Ref<engine::Label> reasonText;            // found at start under winPanel
@@ -61,8 +62,9 @@ class Level : public engine::Cloneable<Level, engine::Behaviour> {
 
   // Logs "قبلاً مرحله <n> باز شده" when this level was won before.
   void CheckPreviousWin();
-  // Restores the stored pool or, on a first visit, draws one (answer letters
-  // plus distinct filler, shuffled) and stores it under "Letters_" + scene
+  // Restores the stored pool or, on a first visit, draws one (answer letters,
+  // then the decoys, then distinct drawn filler, shuffled) and stores it under
+  // "Letters_" + scene
   // name. A stored pool that is shorter than the letters parent's children or
   // lacks a letter the answer needs is drawn anew and stored, with a warning.
   void GenerateLetters();

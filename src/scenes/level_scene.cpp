@@ -248,6 +248,7 @@ Level& AddLevelController(engine::World& world, Object& screen, const LevelData&
   level.hintPanel = &hintPanel;
   level.answer = data.answer;
   level.reason = data.reason;
+  level.decoys = data.decoys;
   level.winPanel = &winPanel;
   level.letters = &play.letters;
   level.answerObject = &play.answer;

@@ -109,11 +109,36 @@ TEST(LevelPackCheck, EachFaultIsOneMessageNamingFileLevelAndFault) {
        "content/levels.json: level 2: title is not text"},
       {PackWith(R"({"answer":"ماه","alsoClose":"مات","clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: alsoClose is not a list of words"},
-      {PackWith(R"({"answer":"ماه","alsoClose":["مات",3],"clue":"چیست؟","reason":"چون."})"),
+      {PackWith(R"({"answer":"ماه","alsoClose":["هام",3],"clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: alsoClose holds 3, which is not text"},
       {PackWith(
            R"({"answer":"ماه","alsoClose":["ماه‌"],"clue":"چیست؟","reason":"چون."})"),
        "content/levels.json: level 2: alsoClose holds the answer"},
+      // A near answer shows only when its letters are on the buttons: the
+      // answer and the decoys must hold them all, repeats included.
+      {PackWith(R"({"answer":"ماه","alsoClose":["مات"],"clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: alsoClose word \"مات\" needs \"ت\", which neither the "
+       "answer nor the decoys offer; add them to decoys"},
+      {PackWith(
+           R"({"answer":"ماه","alsoClose":["ممت"],"decoys":"ت","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: alsoClose word \"ممت\" needs \"م\""},
+      {PackWith(R"({"answer":"ماه","decoys":["ت"],"clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: decoys is not text"},
+      {PackWith(R"({"answer":"ماه","decoys":"تء","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: decoy \"ء\" is not one of the 33 alphabet letters"},
+      {PackWith(R"({"answer":"ماه","decoys":"تبت","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: decoy \"ت\" is given twice"},
+      {PackWith(R"({"answer":"ماه","decoys":"ته","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: decoy \"ه\" is a letter of the answer"},
+      {PackWith(R"({"answer":"ماه","decoys":"بپتثجچحخدذ","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: 10 decoys but room for 9 beside the answer on 12 letter "
+       "buttons"},
+      {PackWith(R"({"answer":"ماه","title":"شاهنامهٔ","clue":"چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: title holds a hamza above (U+0654)"},
+      {PackWith(R"({"answer":"ماه","clue":"خانهٔ چیست؟","reason":"چون."})"),
+       "content/levels.json: level 2: clue holds a hamza above (U+0654)"},
+      {PackWith(R"({"answer":"ماه","clue":"چیست؟","reason":"خانهٔ او."})"),
+       "content/levels.json: level 2: explanation (\"reason\") holds a hamza above (U+0654)"},
   };
   for (const Case& c : cases) {
     vajeh::PackReport report = CheckLevelPack(c.pack, kFile);
@@ -147,9 +172,14 @@ TEST(LevelPackCheck, GivenAwayOrTwinAnswersOnlyWarn) {
        "content/levels.json: level 2: clue holds its own answer \"رنگین کمان\""},
       // Inside a longer word is no give-away: ماهی does not hold ماه.
       {R"({"clue":"ماهی چیست؟","answer":"ماه","reason":"چون."})", ""},
-      // The same letters as level 1's آب in another order.
+      // The same letters as level 1's آب in another order, and as many: either
+      // level's buttons spell the other's answer.
       {R"({"clue":"چیست؟","answer":"بآ","reason":"چون."})",
-       "content/levels.json: level 2: answer \"بآ\" has the same letters as level 1's \"آب\""},
+       "content/levels.json: level 2: answer \"بآ\" has the same letters and slots as level 1's "
+       "\"آب\"; make sure neither clue fits the other answer"},
+      // The same letters in words of other lengths fill other rows.
+      {R"({"clue":"چیست؟","answer":"ب آ","reason":"چون."})",
+       "content/levels.json: level 2: answer \"ب آ\" has the same letters as level 1's \"آب\""},
   };
   for (const Case& c : cases) {
     vajeh::PackReport report = CheckLevelPack(PackWith(c.level), kFile);
@@ -169,18 +199,20 @@ TEST(LevelPackCheck, ATwinAfterALevelThatIsNoObjectIsNamedRightly) {
       kFile);
   ASSERT_EQ(report.warnings.size(), 1u) << vajeh::FormatReport(report);
   EXPECT_EQ(report.warnings[0],
-            "content/levels.json: level 3: answer \"بآ\" has the same letters as level 2's \"آب\"");
+            "content/levels.json: level 3: answer \"بآ\" has the same letters and slots as level "
+            "2's \"آب\"; make sure neither clue fits the other answer");
 }
 
 TEST(LevelPackCheck, TitleAndNearAnswersAreReadAndUnspellableOnesWarn) {
   vajeh::PackReport report = CheckLevelPack(
       PackWith(
-          R"({"clue":"c","reason":"r","answer":"رنگین کمان","title":"رنگین‌کمان","alsoClose":["رنگین کمند","رنگ کمان"]})"),
+          R"({"clue":"c","reason":"r","answer":"رنگین کمان","title":"رنگین‌کمان","alsoClose":["رنگین کمند","رنگ کمان"],"decoys":"د"})"),
       kFile);
   ASSERT_TRUE(report.ok()) << vajeh::FormatReport(report);
   const auto& level = report.pack.levels[1];
   EXPECT_EQ(level.title, "رنگین‌کمان");
   EXPECT_EQ(level.alsoClose, (std::vector<std::string>{"رنگین کمند", "رنگ کمان"}));
+  EXPECT_EQ(level.decoys, "د");
   EXPECT_TRUE(report.pack.levels[0].title.empty());
   ASSERT_EQ(report.warnings.size(), 1u) << vajeh::FormatReport(report);
   EXPECT_EQ(report.warnings[0],

@@ -44,7 +44,7 @@ class HintSceneTest : public ServiceWorldTest {
     std::string key = LettersKey(scene);
     if (!world().prefs().HasKey(key)) world().prefs().SetString(key, pool);
     LevelData data{"clue", answer, "reason", static_cast<int>(SplitLetters(pool).size()),
-                   0,      {},     {}};
+                   0,      {},     {},       {}};
     world().RegisterScene(scene, [data, withWallet](engine::World& w) {
       LevelScene level = BuildLevelScene(w, data);
       engine::Object& coinPanel = CreateCoinPanel(w, &level.screen);

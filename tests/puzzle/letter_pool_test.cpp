@@ -147,6 +147,47 @@ TEST_F(LevelTest, StoredPoolThatCannotSpellTheAnswerIsDrawnAnew) {
   }
 }
 
+TEST_F(LevelTest, DecoysAreTheFirstFillerAndTheRestIsDrawnDistinct) {
+  struct Case {
+    const char* answer;
+    int buttons;
+    const char* decoys;
+    const char* mustHold;  // the decoys that fit, beside the answer
+  };
+  const Case cases[] = {
+      {"آب", 12, "دسر", "دسر"},
+      // One of the answer's letters or a repeat is no filler: passed over.
+      {"آب", 12, "بدد", "د"},
+      // More decoys than the buttons leave room for: the first ones are kept.
+      {"شاهنامه فردوسی", 16, "بتگج", "بتگ"},
+  };
+  int scene = 1;
+  for (const Case& c : cases) {
+    vajeh::LevelData data = Data(c.answer, c.buttons);
+    data.decoys = c.decoys;
+    Open(data, std::to_string(scene++));
+    auto counts = Counts(level().finalLetters);
+    ASSERT_EQ(level().finalLetters.size(), static_cast<size_t>(c.buttons)) << c.answer;
+    auto expected = Counts(SplitLetters(std::string(c.answer) + c.mustHold));
+    expected.erase(" ");
+    for (const auto& [letter, n] : expected) EXPECT_EQ(counts[letter], n) << c.answer << letter;
+    for (const auto& [letter, n] : counts) {
+      EXPECT_TRUE(vajeh::IsAlphabetLetter(letter)) << letter;
+      if (!expected.count(letter)) {
+        EXPECT_EQ(n, 1) << "drawn filler is distinct: " << letter;
+      }
+    }
+  }
+}
+
+TEST_F(LevelTest, ALevelWithoutDecoysDrawsTheSamePoolAsBefore) {
+  const std::string kPoolOfSeven = "آغظحمدبلذجژط";
+  // The pool this seed has always drawn for آب: stored pools and the hint
+  // record's positions of players who update stay what they were.
+  Open(Data("آب"), "1");
+  EXPECT_EQ(Pool(), kPoolOfSeven);
+}
+
 TEST_F(LevelTest, PreviousWinIsLogged) {
   prefs->SetInt(vajeh::UnlockedLevelKey("3"), 4);
   Open(Data("آب"), "3");
