@@ -21,6 +21,8 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+from level_picture_art import SCENES, Painter
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 # CBDT bitmap fonts only render at their strike size.
@@ -82,7 +84,6 @@ EMOJI = {
     "شکلات": "\U0001f36b",
     "کهکشان": "\U0001f30c",
     "اختاپوس": "\U0001f419",
-    "تخم مرغ": "\U0001f95a",
     "شب یلدا": "\U0001f349",
     "ماهی قرمز": "\U0001f420",
     "زنبور عسل": "\U0001f41d",
@@ -90,29 +91,22 @@ EMOJI = {
     "آدم برفی": "\u2603\ufe0f",
     "لاک پشت": "\U0001f422",
     "شیر آب": "\U0001f6b0",
-    "یک دست": "\U0001f44f",
     "کیک تولد": "\U0001f382",
     "اسب آبی": "\U0001f99b",
     "پیانو": "\U0001f3b9",
     "هفت سین": "\U0001f331",
     "رنگین کمان": "\U0001f308",
-    "کوه یخ": "\U0001f9ca",
     "ابن سینا": "\U0001fa7a",
     "آهن ربا": "\U0001f9f2",
     "رودخانه": "\U0001f3de\ufe0f",
     "ذره بین": "\U0001f50d",
-    "پشت ابر": "\U0001f325\ufe0f",
     "سنگ بزرگ": "\U0001faa8",
     "خرس قطبی": "\U0001f43b\u200d\u2744\ufe0f",
     "نوروز": "\U0001f337",
-    "تاریکی": "\U0001f311",
     "تخت جمشید": "\U0001f3db\ufe0f",
     "کوه دماوند": "\U0001f3d4\ufe0f",
     "دریای خزر": "\U0001f30a",
     "خلیج فارس": "\u26f5",
-    "برج میلاد": "\U0001f5fc",
-    "کویر لوت": "\U0001f3dc\ufe0f",
-    "ارگ بم": "\U0001f3f0",
     "بادگیر": "\U0001f32c\ufe0f",
     "نان سنگک": "\U0001fad3",
     "گل سرخ": "\U0001f339",
@@ -134,11 +128,8 @@ EMOJI = {
     "فتوسنتز": "\U0001f33f",
     "اکسیژن": "\U0001fac1",
     "الماس": "\U0001f48e",
-    "سیاه چاله": "\u26ab",
-    "دب اکبر": "\u2728",
     "خط استوا": "\U0001f310",
     "رعد و برق": "\u26c8\ufe0f",
-    "کسوف": "\U0001f31a",
     "چتر نجات": "\U0001fa82",
     "میکروسکوپ": "\U0001f52c",
     "ماهواره": "\U0001f6f0\ufe0f",
@@ -150,9 +141,6 @@ EMOJI = {
     "اژدها": "\U0001f409",
     "سیمرغ": "\U0001f985",
     "لیلی و مجنون": "\U0001f495",
-    "سه تار": "\U0001fa95",
-    "خوشنویسی": "\U0001f58b\ufe0f",
-    "کاروانسرا": "\U0001f9f3",
     "جام جهانی": "\U0001f3c6",
     "المپیک": "\U0001f3c5",
     "آمازون": "\U0001f99c",
@@ -160,11 +148,9 @@ EMOJI = {
     "جوجه تیغی": "\U0001f994",
     "آفتاب پرست": "\U0001f98e",
     "پژواک": "\U0001f5e3\ufe0f",
-    "سرچشمه": "\u26f2",
     "سیلی نقد": "\U0001f44b",
     "شتر سواری": "\U0001f42a",
     "نابرده رنج": "\U0001f4b0",
-    "کمانچه": "\U0001f3bb",
     "شاهنامه فردوسی": "\U0001f4da",
 }
 
@@ -194,14 +180,14 @@ def Background(tint):
     return picture
 
 
-def RenderEmoji(font, text):
+def RenderEmoji(font, text, longest=EMOJI_BOX):
     canvas = Image.new("RGBA", (EMOJI_STRIKE * 3, EMOJI_STRIKE * 3), (0, 0, 0, 0))
     ImageDraw.Draw(canvas).text((EMOJI_STRIKE // 2, EMOJI_STRIKE // 2), text, font=font, embedded_color=True)
     box = canvas.getbbox()
     if box is None:
         raise SystemExit("emoji %r renders empty; is it in Noto Color Emoji?" % text)
     glyph = canvas.crop(box)
-    scale = EMOJI_BOX / max(glyph.size)
+    scale = longest / max(glyph.size)
     return glyph.resize((round(glyph.width * scale), round(glyph.height * scale)), Image.LANCZOS)
 
 
@@ -216,6 +202,13 @@ def ShiftHue(glyph, degrees):
 
 
 def Compose(font, text, tint, hue_shift=0):
+    if text in SCENES:
+        scene, background = SCENES[text]
+        picture = Background(background or tint)
+        painter = Painter(picture, font, RenderEmoji)
+        scene(painter)
+        painter.Flush()
+        return picture
     picture = Background(tint)
     glyph = RenderEmoji(font, text)
     if hue_shift:
@@ -234,7 +227,11 @@ def main():
     parser = argparse.ArgumentParser(description="Draws every level's Picture.png in the house style.")
     parser.add_argument("--content-dir", default=os.path.join(ROOT, "content"),
                         help="the content folder holding levels.json and levelFolders.json")
-    content = parser.parse_args().content_dir
+    parser.add_argument("--levels", default="",
+                        help="only these levels, as 3,7,12 (the others are left as they are)")
+    args = parser.parse_args()
+    content = args.content_dir
+    only = {int(n) for n in args.levels.split(",") if n}
     with open(os.path.join(content, "levels.json"), encoding="utf-8") as f:
         levels = json.load(f)["levels"]
     with open(os.path.join(content, "levelFolders.json"), encoding="utf-8") as f:
@@ -243,8 +240,10 @@ def main():
         raise SystemExit("levelFolders.json lists %d folders for %d levels" % (len(folders), len(levels)))
     font = ImageFont.truetype(EMOJI_FONT, EMOJI_STRIKE)
     for number, (level, folder) in enumerate(zip(levels, folders), 1):
+        if only and number not in only:
+            continue
         answer = level["answer"]
-        if answer not in EMOJI:
+        if answer not in EMOJI and answer not in SCENES:
             raise SystemExit("level %d (%s): no emoji chosen for this answer" % (number, answer))
         # The game refuses such names too; here they would write outside the pack.
         if os.path.isabs(folder) or ".." in folder.replace("\\", "/").split("/"):
@@ -252,7 +251,8 @@ def main():
         out_dir = os.path.join(content, "LevelsData", folder)
         os.makedirs(out_dir, exist_ok=True)
         out = os.path.join(out_dir, "Picture.png")
-        picture = Compose(font, EMOJI[answer], TINTS[(number - 1) % len(TINTS)], HUE_SHIFT.get(answer, 0))
+        picture = Compose(font, answer if answer in SCENES else EMOJI[answer],
+                          TINTS[(number - 1) % len(TINTS)], HUE_SHIFT.get(answer, 0))
         picture.save(out, optimize=True)
         if os.path.getsize(out) >= MAX_BYTES:
             # A finely drawn emoji (a peacock's tail) needs more than the budget
