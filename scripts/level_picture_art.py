@@ -354,6 +354,352 @@ def BigDipper(p):
         p.Star((x, y), 3, (200, 205, 240, 255))
 
 
+def Emojis(*items):
+    """A scene of emoji only: (emoji, centre x, centre y, size[, hue turn]),
+    back to front."""
+    def Scene(p):
+        for text, x, y, size, *hue in items:
+            p.Emoji(text, (x, y), size, hue_shift=hue[0] if hue else 0)
+    return Scene
+
+
+def Carpet(p):
+    # A Persian carpet: a red field with a medallion, corner pieces and a
+    # patterned border, its fringe at both ends.
+    p.Rect((44, 24, 212, 232), (150, 30, 40, 255), radius=4)
+    p.Rect((54, 34, 202, 222), (20, 40, 90, 255), radius=2)
+    p.Rect((62, 42, 194, 214), (176, 40, 48, 255))
+    for y in range(40, 220, 12):
+        p.Ellipse((47, y, 53, y + 6), (240, 200, 120, 255))
+        p.Ellipse((203, y, 209, y + 6), (240, 200, 120, 255))
+    p.Polygon([(128, 70), (166, 128), (128, 186), (90, 128)], (20, 40, 90, 255))
+    p.Polygon([(128, 86), (154, 128), (128, 170), (102, 128)], (240, 200, 120, 255))
+    p.Ellipse((116, 116, 140, 140), (176, 40, 48, 255))
+    for cx, cy in ((62, 42), (194, 42), (62, 214), (194, 214)):
+        p.Ellipse((cx - 18, cy - 18, cx + 18, cy + 18), (20, 40, 90, 255))
+    for x in range(48, 210, 8):
+        p.Line([(x, 24), (x, 12)], (245, 235, 210, 255), 2)
+        p.Line([(x, 232), (x, 244)], (245, 235, 210, 255), 2)
+
+
+def Samovar(p):
+    # A brass samovar: the round-shouldered urn on its foot, the little tap,
+    # the handles, and the teapot sitting on its crown.
+    brass = (214, 160, 60, 255)
+    light = (246, 214, 120, 255)
+    p.Polygon([(96, 236), (160, 236), (148, 214), (108, 214)], (170, 120, 40, 255))
+    p.Rect((112, 200, 144, 216), (170, 120, 40, 255))
+    p.Ellipse((70, 96, 186, 214), brass)
+    p.Rect((80, 110, 176, 196), brass, radius=30)
+    p.Rect((96, 110, 112, 196), light, radius=8)
+    p.Rect((80, 150, 176, 156), (170, 120, 40, 255))
+    p.Arc((52, 110, 86, 150), 90, 270, (150, 100, 30, 255), 6)
+    p.Arc((170, 110, 204, 150), 270, 90, (150, 100, 30, 255), 6)
+    p.Rect((176, 168, 206, 176), (150, 100, 30, 255), radius=3)
+    p.Rect((200, 168, 208, 186), (150, 100, 30, 255), radius=3)
+    p.Rect((104, 86, 152, 100), (170, 120, 40, 255), radius=4)
+    p.Emoji("\U0001fad6", (128, 58), 72)
+
+
+def Bazaar(p):
+    # A covered bazaar: a long row of brick vaults, each with a skylight,
+    # over the lit shop fronts.
+    brick = (200, 150, 96, 255)
+    for x in range(14, 242, 57):
+        p.Ellipse((x - 4, 90, x + 61, 190), brick)
+        p.Ellipse((x + 22, 86, x + 35, 98), (240, 220, 170, 255))
+    p.Rect((14, 140, 242, 236), (170, 120, 74, 255))
+    for x in range(14, 242, 57):
+        p.Polygon([(x + 10, 236), (x + 10, 190), (x + 28, 168), (x + 47, 190), (x + 47, 236)],
+                  (255, 210, 120, 255))
+        p.Rect((x + 16, 206, x + 41, 212), (200, 70, 60, 255))
+    p.Rect((14, 142, 242, 150), (150, 104, 60, 255))
+    p.Emoji("\U0001f9fa", (196, 222), 40)
+
+
+def Saffron(p):
+    # The saffron crocus: violet petals, and the three red threads that are
+    # the spice, with a few more threads lying beside it.
+    p.Line([(128, 236), (128, 150)], (80, 140, 70, 255), 5)
+    for dx in (-30, 30):
+        p.Line([(128, 230), (128 + dx, 150)], (90, 160, 80, 255), 3)
+    for a in (-60, -20, 20, 60):
+        r = math.radians(a)
+        cx, cy = 128 + 40 * math.sin(r), 110 - 24 * math.cos(r)
+        p.Ellipse((cx - 24, cy - 44, cx + 24, cy + 44), (150, 100, 200, 255))
+    p.Ellipse((100, 70, 156, 160), (176, 130, 224, 255))
+    for dx in (-14, 0, 14):
+        p.Line([(128, 130), (128 + dx * 2.2, 52)], (210, 30, 30, 255), 4)
+    for x in range(36, 90, 10):
+        p.Line([(x, 214), (x + 16, 200)], (210, 40, 30, 255), 3)
+
+
+def Mortar(p):
+    # A brass mortar and pestle, and the water splashing out of it.
+    p.Polygon([(70, 140), (186, 140), (170, 206), (86, 206)], (190, 140, 60, 255))
+    p.Rect((96, 206, 160, 222), (160, 110, 40, 255), radius=4)
+    p.Ellipse((64, 128, 192, 152), (150, 100, 30, 255))
+    p.Ellipse((74, 132, 182, 148), (90, 160, 220, 255))
+    p.Line([(150, 140), (196, 40)], (170, 120, 50, 255), 14)
+    p.Ellipse((186, 28, 210, 52), (170, 120, 50, 255))
+    p.Emoji("\U0001f4a6", (86, 96), 56, shadow=False)
+
+
+def QabusTower(p):
+    # Gonbad-e Qabus: a fluted brick tower with a pointed cone, on its hill.
+    brick = (178, 122, 76, 255)
+    p.Polygon([(14, 236), (60, 196), (196, 196), (242, 236)], (150, 180, 110, 255))
+    p.Polygon([(100, 200), (156, 200), (150, 70), (106, 70)], brick)
+    for x in (110, 122, 134, 146):
+        p.Line([(x - 2, 198), (x, 72)], (140, 92, 56, 255), 2)
+    p.Polygon([(100, 72), (156, 72), (128, 14)], (150, 100, 60, 255))
+    p.Rect((100, 66, 156, 76), (200, 150, 100, 255))
+    p.Rect((120, 172, 136, 200), (80, 50, 30, 255), radius=8)
+
+
+def NatureDay(p):
+    # Out of town on the thirteenth day: a stream carries the Nowruz sprouts
+    # away beside the picnic.
+    p.Polygon([(10, 150), (246, 130), (246, 246), (10, 246)], (140, 200, 100, 255))
+    p.Polygon([(10, 200), (120, 180), (246, 196), (246, 230), (120, 214), (10, 236)],
+              (110, 180, 230, 255))
+    p.Emoji("\U0001f333", (60, 120), 80)
+    p.Emoji("\U0001f9fa", (180, 150), 60)
+    p.Emoji("\U0001f331", (120, 196), 40)
+
+
+def TeaHills(p):
+    # Tea gardens in rows on the green slopes of Gilan, a teapot in front.
+    p.Polygon([(10, 120), (90, 80), (170, 110), (246, 90), (246, 246), (10, 246)],
+              (96, 160, 80, 255))
+    for y in range(112, 236, 16):
+        p.Line([(10, y + 10), (128, y - 6), (246, y + 4)], (60, 120, 50, 255), 5)
+    p.Emoji("\U0001fad6", (128, 182), 96)
+
+
+def EnamelPlate(p):
+    # A plate of Isfahan enamel: turquoise and deep blue with white flowers.
+    p.Ellipse((30, 30, 226, 226), (20, 60, 140, 255))
+    p.Ellipse((40, 40, 216, 216), (40, 150, 190, 255))
+    p.Ellipse((74, 74, 182, 182), (20, 60, 140, 255))
+    for k in range(12):
+        a = k * math.pi / 6
+        cx, cy = 128 + 72 * math.cos(a), 128 + 72 * math.sin(a)
+        p.Ellipse((cx - 10, cy - 10, cx + 10, cy + 10), (250, 250, 250, 255))
+        p.Ellipse((cx - 4, cy - 4, cx + 4, cy + 4), (230, 170, 40, 255))
+    for k in range(6):
+        a = k * math.pi / 3
+        p.Polygon([(128, 128), (128 + 44 * math.cos(a - 0.3), 128 + 44 * math.sin(a - 0.3)),
+                   (128 + 50 * math.cos(a), 128 + 50 * math.sin(a)),
+                   (128 + 44 * math.cos(a + 0.3), 128 + 44 * math.sin(a + 0.3))],
+                  (250, 250, 250, 255))
+    p.Ellipse((112, 112, 144, 144), (230, 170, 40, 255))
+
+
+def Pistachios(p):
+    # Open pistachios: beige shells split wide on their green kernels.
+    for cx, cy, tilt in ((92, 150, -25), (164, 150, 25), (128, 92, 0)):
+        t = math.radians(tilt)
+        def R(x, y):
+            return (cx + x * math.cos(t) - y * math.sin(t), cy + x * math.sin(t) + y * math.cos(t))
+        shell = [R(34 * math.cos(a) * 0.8, 44 * math.sin(a)) for a in [i * math.pi / 18 for i in range(36)]]
+        p.Polygon(shell, (226, 200, 150, 255))
+        kernel = [R(20 * math.cos(a) * 0.8, 34 * math.sin(a)) for a in [i * math.pi / 18 for i in range(36)]]
+        p.Polygon(kernel, (140, 180, 70, 255))
+        p.Line([R(0, -44), R(0, -26)], (190, 160, 110, 255), 3)
+
+
+def Khatam(p):
+    # Khatam inlay: a box lid of tiny star patterns in bone, brass and wood.
+    p.Rect((30, 56, 226, 216), (110, 60, 30, 255), radius=10)
+    p.Rect((40, 66, 216, 206), (150, 90, 44, 255), radius=6)
+    colours = [(240, 230, 210, 255), (200, 160, 60, 255), (70, 40, 20, 255)]
+    for row in range(4):
+        for col in range(5):
+            cx, cy = 58 + col * 35, 84 + row * 36
+            p.Star((cx, cy), 16, colours[(row + col) % 3], points=6)
+            p.Star((cx, cy), 8, colours[(row + col + 1) % 3], points=6)
+    p.Rect((30, 56, 226, 66), (200, 160, 60, 255), radius=4)
+
+
+def RedCells(p):
+    # Red blood cells: soft red disks, thinner in the middle.
+    for cx, cy, r in ((84, 96, 44), (170, 88, 38), (128, 168, 48), (200, 180, 30), (50, 190, 28)):
+        p.Ellipse((cx - r, cy - r * 0.9, cx + r, cy + r * 0.9), (190, 30, 40, 255))
+        p.Ellipse((cx - r * 0.8, cy - r * 0.72, cx + r * 0.8, cy + r * 0.72), (220, 60, 60, 255))
+        p.Ellipse((cx - r * 0.42, cy - r * 0.36, cx + r * 0.42, cy + r * 0.36), (170, 24, 36, 255))
+
+
+def Bisotun(p):
+    # The Bisotun rock: a cliff face, a carved panel of figures and columns
+    # of wedge-shaped script.
+    p.Polygon([(10, 246), (10, 60), (60, 30), (150, 40), (246, 20), (246, 246)],
+              (170, 150, 130, 255))
+    p.Rect((40, 70, 216, 200), (196, 178, 156, 255), radius=6)
+    for x in (60, 80, 100):
+        p.Ellipse((x - 6, 84, x + 6, 96), (120, 100, 84, 255))
+        p.Rect((x - 6, 96, x + 6, 130), (120, 100, 84, 255), radius=3)
+    for col in range(6):
+        for row in range(8):
+            x, y = 118 + col * 16, 84 + row * 14
+            p.Polygon([(x, y), (x + 8, y + 3), (x, y + 6)], (110, 90, 74, 255))
+            p.Line([(x + 8, y + 3), (x + 12, y + 3)], (110, 90, 74, 255), 1.5)
+    for row in range(3):
+        for col in range(11):
+            x, y = 48 + col * 15, 150 + row * 14
+            p.Polygon([(x, y), (x + 8, y + 3), (x, y + 6)], (110, 90, 74, 255))
+
+
+def PeriodicTable(p):
+    # The periodic table's shape: tall columns at both sides, the low middle,
+    # two rows set apart below.
+    groups = [(220, 110, 100, 255), (240, 180, 90, 255), (120, 180, 220, 255),
+              (140, 200, 120, 255), (190, 150, 220, 255)]
+    cell = 12
+    def Cell(col, row, colour):
+        x, y = 20 + col * cell, 36 + row * cell
+        p.Rect((x, y, x + cell - 2, y + cell - 2), colour, radius=2)
+    for row in range(7):
+        Cell(0, row, groups[0])
+        if row >= 1:
+            Cell(1, row, groups[1])
+            for col in range(12, 17):
+                Cell(col, row, groups[3])
+        if row >= 3:
+            for col in range(2, 12):
+                Cell(col, row, groups[2])
+    for row in range(7):
+        Cell(17, row, groups[4])
+    for row in range(2):
+        for col in range(3, 17):
+            x, y = 20 + col * cell, 36 + (8 + row) * cell + 6
+            p.Rect((x, y, x + cell - 2, y + cell - 2), (230, 200, 140, 255), radius=2)
+
+
+def Soltaniyeh(p):
+    # The dome of Soltaniyeh: a vast turquoise dome on an eight-sided brick
+    # hall, with slim minarets round its crown.
+    brick = (196, 150, 100, 255)
+    p.Rect((40, 140, 216, 226), brick)
+    for x in range(52, 216, 28):
+        p.Polygon([(x, 226), (x, 180), (x + 9, 168), (x + 18, 180), (x + 18, 226)],
+                  (140, 100, 66, 255))
+    p.Rect((40, 130, 216, 142), (170, 124, 80, 255))
+    p.Ellipse((58, 52, 198, 200), (40, 160, 180, 255))
+    p.Rect((40, 128, 216, 142), (170, 124, 80, 255))
+    p.Ellipse((84, 64, 120, 110), (120, 210, 220, 255))
+    for x in (40, 78, 178, 216):
+        p.Rect((x - 5, 96, x + 5, 132), (220, 200, 150, 255))
+        p.Polygon([(x - 6, 96), (x + 6, 96), (x, 84)], (40, 160, 180, 255))
+    p.Rect((10, 226, 246, 246), (214, 190, 140, 255))
+
+
+def Hormuz(p):
+    # Hormuz island in the gulf: hills striped red, ochre and violet.
+    p.Rect((10, 150, 246, 246), (60, 140, 190, 255))
+    p.Polygon([(30, 170), (70, 110), (110, 120), (150, 70), (200, 110), (230, 170)],
+              (200, 60, 50, 255))
+    p.Polygon([(60, 170), (96, 126), (130, 134), (160, 100), (196, 130), (212, 170)],
+              (230, 170, 60, 255))
+    p.Polygon([(96, 170), (126, 142), (160, 126), (190, 170)], (150, 90, 150, 255))
+    p.Polygon([(20, 176), (236, 176), (228, 166), (28, 166)], (240, 220, 170, 255))
+    p.Line([(40, 200), (90, 196)], (200, 230, 250, 255), 2)
+    p.Line([(150, 214), (210, 210)], (200, 230, 250, 255), 2)
+
+
+def SolarSystem(p):
+    # The sun and its planets on their rings.
+    for r in (40, 58, 76, 96, 116):
+        p.Ellipse((128 - r, 128 - r * 0.5, 128 + r, 128 + r * 0.5), None,
+                  (200, 210, 255, 120), 1.2)
+    p.Glow((128, 128), 30, (255, 200, 80, 160), 8)
+    p.Ellipse((108, 108, 148, 148), (255, 190, 50, 255))
+    for r, a, size, colour in ((40, 0.5, 5, (200, 180, 160, 255)), (58, 2.4, 7, (240, 200, 120, 255)),
+                               (76, 4.0, 8, (70, 140, 230, 255)), (96, 5.4, 7, (220, 90, 60, 255)),
+                               (116, 1.2, 13, (220, 170, 120, 255))):
+        x, y = 128 + r * math.cos(a), 128 + r * 0.5 * math.sin(a)
+        p.Ellipse((x - size, y - size, x + size, y + size), colour)
+    for x, y in ((30, 30), (220, 40), (40, 220), (210, 214), (120, 30)):
+        p.Star((x, y), 4, (255, 255, 230, 255))
+
+
+def Mosaic(p):
+    # Cut-tile mosaic: an eight-pointed star pattern in turquoise, lapis,
+    # white and ochre pieces.
+    p.Rect((24, 24, 232, 232), (20, 60, 130, 255), radius=8)
+    for row in range(3):
+        for col in range(3):
+            cx, cy = 62 + col * 66, 62 + row * 66
+            p.Star((cx, cy), 32, (40, 170, 190, 255), points=8)
+            p.Star((cx, cy), 20, (250, 246, 230, 255), points=8)
+            p.Ellipse((cx - 8, cy - 8, cx + 8, cy + 8), (220, 160, 50, 255))
+    for row in range(2):
+        for col in range(2):
+            cx, cy = 95 + col * 66, 95 + row * 66
+            p.Polygon([(cx, cy - 12), (cx + 12, cy), (cx, cy + 12), (cx - 12, cy)],
+                      (230, 190, 80, 255))
+
+
+def Estekan(p):
+    # A waisted tea glass of red tea on its saucer, sugar cubes beside it.
+    p.Ellipse((52, 196, 204, 228), (230, 230, 236, 255))
+    p.Ellipse((66, 200, 190, 222), (210, 210, 220, 255))
+    glass = [(92, 60), (164, 60), (150, 120), (166, 196), (90, 196), (106, 120)]
+    p.Polygon(glass, (240, 246, 250, 200))
+    p.Polygon([(96, 80), (160, 80), (148, 120), (162, 190), (94, 190), (108, 120)],
+              (176, 50, 30, 255))
+    p.Polygon([(98, 82), (158, 82), (156, 88), (100, 88)], (210, 100, 50, 255))
+    p.Line([(112, 100), (118, 124), (108, 180)], (255, 255, 255, 150), 3)
+    p.Line([(92, 60), (164, 60)], (220, 230, 240, 255), 3)
+    p.Rect((190, 168, 214, 192), (252, 252, 250, 255), radius=3)
+    p.Rect((206, 184, 230, 208), (244, 244, 240, 255), radius=3)
+
+
+def ShazdehGarden(p):
+    # Shazdeh garden: a long water channel falling down steps between rows
+    # of cypresses to the gate pavilion, the desert hills behind.
+    p.Polygon([(10, 70), (80, 40), (160, 56), (246, 36), (246, 100), (10, 100)],
+              (200, 170, 130, 255))
+    p.Rect((10, 96, 246, 246), (130, 180, 100, 255))
+    p.Rect((84, 60, 172, 100), (230, 220, 200, 255))
+    for x in (94, 116, 138, 158):
+        p.Polygon([(x, 100), (x, 76), (x + 6, 68), (x + 12, 76), (x + 12, 100)], (150, 130, 110, 255))
+    p.Polygon([(116, 100), (140, 100), (176, 246), (80, 246)], (90, 170, 230, 255))
+    for y in (130, 164, 204):
+        w = (y - 100) * 0.33
+        p.Line([(128 - 12 - w, y), (128 + 12 + w, y)], (230, 245, 255, 255), 3)
+    for side in (-1, 1):
+        for k in range(4):
+            x = 128 + side * (36 + k * 20)
+            y = 118 + k * 34
+            h = 26 + k * 8
+            p.Ellipse((x - 6 - k, y - h, x + 6 + k, y + h * 0.3), (40, 100, 50, 255))
+
+
+def NastaliqWord(p):
+    # One word in Nastaliq, its long sweeping stroke, on a sheet of paper.
+    p.Rect((34, 50, 222, 206), (250, 244, 226, 255), radius=6)
+    p.Rect((44, 60, 212, 196), (244, 234, 206, 255), radius=4)
+    p.Text("شعر", (128, 118), 70, (30, 24, 20, 255))
+
+
+def Ziggurat(p):
+    # The ziggurat of Chogha Zanbil: stepped brick terraces, a stair up the
+    # middle, the plain of Khuzestan round it.
+    p.Rect((10, 200, 246, 246), (220, 196, 140, 255))
+    tiers = [(24, 232, 150, 200), (52, 204, 110, 150), (80, 176, 74, 110), (104, 152, 46, 74)]
+    shades = [(190, 140, 90, 255), (178, 128, 80, 255), (166, 118, 72, 255), (154, 108, 66, 255)]
+    for (x0, x1, y0, y1), shade in zip(tiers, shades):
+        p.Rect((x0, y0, x1, y1), shade)
+        for y in range(y0 + 6, y1, 8):
+            p.Line([(x0, y), (x1, y)], (140, 96, 58, 120), 1)
+    p.Polygon([(116, 200), (140, 200), (136, 74), (120, 74)], (210, 170, 120, 255))
+    for y in range(80, 200, 8):
+        p.Line([(118, y), (138, y)], (170, 128, 84, 255), 1.5)
+    p.Glow((206, 50), 20, (255, 230, 150, 150), 8)
+    p.Ellipse((194, 38, 218, 62), (255, 220, 120, 255))
+
+
 # Answer -> (scene, background): a background of None keeps the level's tint.
 SCENES = {
     "برج میلاد": (MiladTower, None),
@@ -372,4 +718,68 @@ SCENES = {
     "تاریکی": (Darkness, DARK_ROOM),
     "کسوف": (SolarEclipse, DUSK),
     "دب اکبر": (BigDipper, NIGHT),
+    "قالی بافی": (Carpet, None),
+    "سماور": (Samovar, None),
+    "پر کردن": (Emojis(("\U0001f3af", 150, 110, 130), ("\U0001f3f9", 80, 170, 90)), None),
+    "تبریز": (Bazaar, None),
+    "زعفران": (Saffron, None),
+    "کار بیهوده": (Mortar, None),
+    "الکترون": (Emojis(("\u269b\ufe0f", 128, 128, 164)), None),
+    "نیما یوشیج": (Emojis(("\U0001f3d4\ufe0f", 128, 100, 150), ("\U0001f4dd", 168, 176, 90)), None),
+    "اشعه ایکس": (Emojis(("\U0001fa7b", 128, 128, 160)), None),
+    "گنبد قابوس": (QabusTower, None),
+    "سیزده بدر": (NatureDay, None),
+    "چای لاهیجان": (TeaHills, None),
+    "میناکاری": (EnamelPlate, None),
+    "رفسنجان": (Pistachios, None),
+    "یاوه گویی": (Emojis(("\u2601\ufe0f", 90, 86, 110), ("\U0001faa2", 150, 170, 100),
+                        ("\U0001f4ac", 190, 70, 70)), None),
+    "صادق هدایت": (Emojis(("\U0001f989", 128, 128, 160)), None),
+    "پنی سیلین": (Emojis(("\U0001f9eb", 128, 120, 170), ("\U0001f48a", 190, 190, 60)), None),
+    "خاتم کاری": (Khatam, None),
+    "گنجشک مفت": (Emojis(("\U0001faa8", 80, 176, 90), ("\U0001f426", 150, 100, 120)), None),
+    "گلبول قرمز": (RedCells, None),
+    "قاشق زنی": (Emojis(("\U0001f963", 120, 160, 130), ("\U0001f944", 170, 80, 100)), None),
+    "کتیبه بیستون": (Bisotun, None),
+    "سهراب سپهری": (Emojis(("\U0001f3a8", 110, 140, 140), ("\U0001f4a7", 190, 70, 60)), None),
+    "خجالت زده": (Emojis(("\U0001f9ca", 128, 180, 110), ("\U0001faa8", 128, 108, 90),
+                         ("\U0001f633", 198, 62, 56)), None),
+    "مینیاتور": (Emojis(("\U0001f5bc\ufe0f", 118, 124, 150), ("\U0001f58c\ufe0f", 190, 180, 80)), None),
+    "سهل انگاری": (Emojis(("\U0001f442", 100, 128, 140), ("\U0001f4a4", 180, 80, 80)), None),
+    "جدول تناوبی": (PeriodicTable, None),
+    "غوره حلوا": (Emojis(("\U0001f347", 110, 128, 140, 150), ("\u23f3", 190, 180, 70)), None),
+    "گنبد سلطانیه": (Soltaniyeh, None),
+    "محمود حسابی": (Emojis(("\U0001f9d1\u200d\U0001f52c", 128, 128, 160)), None),
+    "آجیل مشکل گشا": (Emojis(("\U0001f525", 184, 80, 70), ("\U0001f95c", 100, 150, 110),
+                             ("\U0001f330", 164, 170, 84)), None),
+    "نستعلیق": (NastaliqWord, None),
+    "جزیره هرمز": (Hormuz, None),
+    "چاپلوسی": (Emojis(("\U0001f349", 118, 150, 140), ("\U0001f4ac", 186, 70, 70)), None),
+    "منظومه شمسی": (SolarSystem, NIGHT),
+    "کمال الملک": (Emojis(("\U0001f5bc\ufe0f", 110, 128, 150), ("\U0001fa9e", 190, 176, 70)), None),
+    "چهارشنبه سوری": (Emojis(("\U0001f525", 128, 140, 150), ("\U0001f387", 196, 64, 60)), DUSK),
+    "محافظه کاری": (Emojis(("\U0001f9af", 128, 128, 160)), None),
+    "پروین اعتصامی": (Emojis(("\U0001f4d7", 118, 136, 140), ("\U0001fab6", 186, 80, 80)), None),
+    "کروموزوم": (Emojis(("\U0001f9ec", 128, 128, 160)), None),
+    "غلامرضا تختی": (Emojis(("\U0001f93c", 118, 150, 150), ("\U0001f947", 196, 70, 64)), None),
+    "حرکت برکت": (Emojis(("\U0001f3c3", 100, 130, 130), ("\U0001f33e", 186, 150, 90)), None),
+    "کاشف السلطنه": (Emojis(("\U0001f331", 90, 150, 100), ("\U0001fad6", 168, 150, 100),
+                            ("\U0001f6a2", 128, 66, 70)), None),
+    "جبار باغچه بان": (Emojis(("\U0001f3eb", 170, 90, 100), ("\U0001f9cf", 96, 160, 120)), None),
+    "علی اکبر دهخدا": (Emojis(("\U0001f4d4", 116, 132, 140), ("\U0001f50e", 184, 180, 80)), None),
+    "نظریه نسبیت": (Emojis(("\U0001f570\ufe0f", 112, 140, 130), ("\U0001f680", 186, 70, 76)), NIGHT),
+    "کاشی معرق": (Mosaic, None),
+    "عباس کیارستمی": (Emojis(("\U0001f3ac", 112, 138, 140), ("\U0001f352", 188, 80, 80)), None),
+    "ستاره دنباله دار": (Emojis(("\u2604\ufe0f", 128, 128, 170)), NIGHT),
+    "مریم میرزاخانی": (Emojis(("\U0001f3c5", 100, 124, 150), ("\U0001f9ee", 180, 176, 80)), None),
+    "استکان کمر باریک": (Estekan, None),
+    "باغ شاهزاده ماهان": (ShazdehGarden, None),
+    "محمدرضا شجریان": (Emojis(("\U0001f399\ufe0f", 110, 140, 140), ("\U0001f426", 190, 70, 70)), None),
+    "فرصت طلبی": (Emojis(("\U0001f35e", 110, 150, 120), ("\U0001f4c8", 180, 80, 90)), None),
+    "محمدحسین شهریار": (Emojis(("\U0001fab6", 110, 130, 140), ("\U0001f339", 184, 170, 90)), None),
+    "مرداب انزلی": (Emojis(("\U0001fab7", 100, 170, 110), ("\U0001f986", 170, 110, 100)), SEA),
+    "در دجله انداز": (Emojis(("\U0001f30a", 128, 170, 150), ("\U0001f35e", 128, 90, 80)), None),
+    "آب زیر کاه": (Emojis(("\U0001f33e", 128, 110, 150), ("\U0001f4a7", 128, 196, 60)), None),
+    "دستگاه گردش خون": (Emojis(("\U0001fac0", 128, 124, 150), ("\U0001fa78", 196, 190, 50)), None),
+    "زیگورات چغازنبیل": (Ziggurat, None),
 }
