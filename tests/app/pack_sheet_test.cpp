@@ -35,8 +35,8 @@ TEST(PackSheet, APageShowsItsTwelveLevelsPlayedToTheirWin) {
 TEST(PackSheet, APageOutsideThePackIsRefused) {
   TempDir out;
   std::ostringstream written, err;
-  EXPECT_EQ(vajeh::MakePackSheet(ShippedPack(out, {11}), written, err), 2);
-  EXPECT_EQ(err.str(), "vajeh-pack: the pack has pages 1 to 10, not 11\n");
+  EXPECT_EQ(vajeh::MakePackSheet(ShippedPack(out, {16}), written, err), 2);
+  EXPECT_EQ(err.str(), "vajeh-pack: the pack has pages 1 to 15, not 16\n");
 }
 
 TEST(PackSheet, APackWithAFaultMakesNoSheet) {

@@ -15,7 +15,7 @@ class WholePackTest : public GameTest {};
 
 TEST_F(WholePackTest, EveryLevelIsWonWithItsOwnAnswerAndLeadsToTheNext) {
   const std::vector<vajeh::LevelData>& levels = game.pack().levels;
-  ASSERT_EQ(levels.size(), 120u);
+  ASSERT_EQ(levels.size(), 180u);
   game.world().LoadSceneNow("1");
   game.RunFor(0.1f);
   for (const vajeh::LevelData& level : levels) {
@@ -28,7 +28,7 @@ TEST_F(WholePackTest, EveryLevelIsWonWithItsOwnAnswerAndLeadsToTheNext) {
     ASSERT_EQ(runner.Run(in, "level " + std::to_string(level.number)), 0) << err.str();
   }
   // Every first win paid its ten coins.
-  std::istringstream in("expect label CoinWallet/CoinText \"" + std::to_string(500 + 10 * 120) +
+  std::istringstream in("expect label CoinWallet/CoinText \"" + std::to_string(500 + 10 * 180) +
                         "\"\n");
   std::ostringstream out, err;
   EXPECT_EQ(vajeh::ScriptRunner(game, out, err).Run(in, "coins"), 0) << err.str();
