@@ -6,6 +6,27 @@
 
 namespace vajeh {
 
+std::optional<std::string> PngSizeRefused(unsigned width, unsigned height) {
+  if (width <= static_cast<unsigned>(kMaxPngSide) && height <= static_cast<unsigned>(kMaxPngSide))
+    return std::nullopt;
+  return std::to_string(width) + "x" + std::to_string(height) + " is too large (at most " +
+         std::to_string(kMaxPngSide) + " pixels a side)";
+}
+
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& file, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
+    error = image.message;
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  png_image_free(&image);
+  // libpng refuses sides over its own limit (a million pixels) as it reads
+  // the header, so both fit an int.
+  return PngSize{static_cast<int>(image.width), static_cast<int>(image.height)};
+}
+
 std::optional<PngSize> DecodePngFile(const std::filesystem::path& file, std::string& error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -14,9 +35,8 @@ std::optional<PngSize> DecodePngFile(const std::filesystem::path& file, std::str
     png_image_free(&image);
     return std::nullopt;
   }
-  if (image.width > static_cast<png_uint_32>(kMaxPngSide) ||
-      image.height > static_cast<png_uint_32>(kMaxPngSide)) {
-    error = std::to_string(image.width) + "x" + std::to_string(image.height) + " is too large";
+  if (auto refused = PngSizeRefused(image.width, image.height)) {
+    error = *refused;
     png_image_free(&image);
     return std::nullopt;
   }

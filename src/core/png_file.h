@@ -22,4 +22,11 @@ std::optional<PngSize> DecodePngFile(const std::filesystem::path& file, std::str
 // read; no picture of the game comes near it.
 inline constexpr int kMaxPngSide = 4096;
 
+// The size a PNG file's header gives, read without its pixels (whatever it
+// is). Nothing, with the reason in `error`, when there is no PNG header.
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& file, std::string& error);
+
+// The reason a picture of this size is refused, or nothing.
+std::optional<std::string> PngSizeRefused(unsigned width, unsigned height);
+
 }  // namespace vajeh

@@ -108,7 +108,9 @@ bool FlushFoldersLeftUnflushed() {
   }
   bool all = true;
   for (const std::filesystem::path& folder : folders) {
-    const bool flushed = FsyncFolder(folder);
+    bool flushed = FsyncFolder(folder);
+    // A folder that is gone has nothing left to flush.
+    if (!flushed && (errno == ENOENT || errno == ENOTDIR)) flushed = true;
     NoteFolderFlush(folder, flushed);
     all = all && flushed;
   }

@@ -2,13 +2,16 @@
 
 #include <png.h>
 
+#include "core/png_file.h"
+
 namespace vajeh::render {
 
-PixelImage ReadPng(const std::filesystem::path& path, std::string& error) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.string().c_str())) {
-    error = png.message;
+namespace {
+
+// Reads the pixels of a PNG whose header `png` holds; frees it.
+PixelImage FinishRead(png_image& png, std::string& error) {
+  if (auto refused = PngSizeRefused(png.width, png.height)) {
+    error = *refused;
     png_image_free(&png);
     return {};
   }
@@ -21,6 +24,30 @@ PixelImage ReadPng(const std::filesystem::path& path, std::string& error) {
     return {};
   }
   return image;
+}
+
+}  // namespace
+
+PixelImage ReadPng(const std::filesystem::path& path, std::string& error) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.string().c_str())) {
+    error = png.message;
+    png_image_free(&png);
+    return {};
+  }
+  return FinishRead(png, error);
+}
+
+PixelImage DecodePng(std::string_view bytes, std::string& error) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    error = png.message;
+    png_image_free(&png);
+    return {};
+  }
+  return FinishRead(png, error);
 }
 
 bool WritePng(const PixelImage& image, const std::filesystem::path& path, std::string& error) {

@@ -4,6 +4,7 @@
 
 #include "core/folder_name.h"
 #include "core/json_record.h"
+#include "core/png_file.h"
 #include "engine/log.h"
 #include "engine/relative_path.h"
 #include "engine/resources.h"
@@ -77,6 +78,17 @@ void LevelPictures::LoadLevelImageByNumber(engine::Picture& levelImage, int leve
     log_.Error("❌ لول " + std::to_string(levelNumber) + " پیدا نشد!");
     return;
   }
+  // A picture too large to draw would take the memory of the whole machine
+  // (a small file may claim any size): the button keeps its locked picture.
+  std::string unread;
+  if (std::optional<PngSize> size = ReadPngSize(found->sprite.path, unread))
+    if (PngSizeRefused(size->width, size->height)) {
+      log_.Error("❌ تصویر " + found->sprite.path + " با " + std::to_string(size->width) + "×" +
+                 std::to_string(size->height) +
+                 " پیکسل بزرگ‌تر از اندازه‌ی مجاز (" +
+                 std::to_string(kMaxPngSide) + " پیکسل در هر ضلع) است؛ لود نشد");
+      return;
+    }
   levelImage.sprite = found->sprite;
   if (found->named)
     log_.Info("✅ Picture لود شد: " + found->folderPath + "/Picture");

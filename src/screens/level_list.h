@@ -52,8 +52,10 @@ class LevelPictures {
   // "✅ sprite لود شد: <name>" on success; "❌ فایل levelFolders.json پیدا نشد!"
   // when the list is missing; "❌ لول <n> پیدا نشد!" when no folder gives a
   // picture. A belonging name that is absolute or climbs out with ".." is
-  // refused with an error naming it and the search goes on. The picture is
-  // left unchanged unless one was found.
+  // refused with an error naming it and the search goes on. A picture whose
+  // header gives more than kMaxPngSide (core/png_file.h) on a side is
+  // refused with one error line naming it, before anything reads its pixels.
+  // The picture is left unchanged unless one was found and taken.
   void LoadLevelImageByNumber(engine::Picture& levelImage, int levelNumber) const;
 
   // The search of LoadLevelImageByNumber without its log lines. Belonging

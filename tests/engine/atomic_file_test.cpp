@@ -71,6 +71,38 @@ TEST(AtomicFile, ReplacedCountMovesOnlyWhenAFileWasReplaced) {
   EXPECT_EQ(FilesReplacedSoFar(), before + 1);
 }
 
+// The rename has happened: the new file is what every reader sees, so the
+// write is one, and the folder's flush is owed until a later one lands.
+TEST(AtomicFile, AFolderThatRefusesItsFlushAfterTheRenameIsFlushedLater) {
+  TempDir folder;
+  auto file = folder / "coins.dat";
+  AtomicWriteFaults counting;
+  SetAtomicWriteFaultsForTest(&counting);
+  ASSERT_TRUE(WriteFileAtomically(file, "one"));
+  SetAtomicWriteFaultsForTest(nullptr);
+  ASSERT_EQ(counting.taken.back(), FileStep::FlushFolder);
+
+  AtomicWriteFaults refused;
+  refused.failAtStep = counting.steps;
+  refused.crashAtStep = counting.steps + 1;  // and the retry refused as well
+  SetAtomicWriteFaultsForTest(&refused);
+  std::string error, warning;
+  EXPECT_TRUE(WriteFileAtomically(file, "two", &error, &warning));
+  EXPECT_FALSE(FlushFoldersLeftUnflushed());
+  SetAtomicWriteFaultsForTest(nullptr);
+  EXPECT_EQ(ReadWholeFile(file), "two");
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_NE(warning.find("cannot flush the folder"), std::string::npos) << warning;
+
+  // The next write first flushes the folder that is owed its flush.
+  AtomicWriteFaults next;
+  SetAtomicWriteFaultsForTest(&next);
+  ASSERT_TRUE(WriteFileAtomically(folder / "prefs.txt", "three"));
+  SetAtomicWriteFaultsForTest(nullptr);
+  EXPECT_EQ(next.taken.front(), FileStep::FlushFolder);
+  EXPECT_TRUE(FlushFoldersLeftUnflushed());
+}
+
 TEST(AtomicFile, ReadWholeFileGivesNothingForMissingFileOrFolder) {
   TempDir folder;
   EXPECT_FALSE(ReadWholeFile(folder / "absent").has_value());

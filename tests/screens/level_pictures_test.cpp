@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/folder_name.h"
+#include "engine/atomic_file.h"
+#include "render/pixel_image.h"
+#include "render/png_file.h"
 #include "screen_fixture.h"
 #include "screens/level_list.h"
 #include "screens/levels.h"
+#include "support/png_claiming.h"
 
 namespace vajeh {
 namespace {
@@ -78,6 +82,33 @@ TEST_F(LevelPicturesTest, ANameClimbingOutOfThePictureFolderIsRefusedAndTheSearc
   EXPECT_EQ(PictureOf(4).path, PathOf("LevelsData/4/Picture.png"));
   EXPECT_EQ(LinesStartingWith("❌ نام پوشه نامعتبر").size(), 1u);
   EXPECT_TRUE(LinesStartingWith("❌ نام پوشه نامعتبر")[0].ends_with("04-../../secret"));
+}
+
+// A level picture too large to draw keeps the locked picture, with one error
+// line, whether the file is really that large or only says so.
+TEST_F(LevelPicturesTest, APictureTooLargeToDrawIsRefusedWithOneErrorLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string error;
+  PutText("wide.png", "");
+  ASSERT_TRUE(render::WritePng(render::PixelImage(4097, 2), ContentPath("wide.png"), error));
+  const Case cases[] = {
+      {"4097 pixels wide", *engine::ReadWholeFile(ContentPath("wide.png"))},
+      {"a header claiming 1000000 x 1000000", ::testing::PngClaiming(1'000'000, 1'000'000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.Clear();
+    PutFolderList({"03-big"});
+    PutText("LevelsData/03-big/Picture.png", c.bytes);
+    EXPECT_EQ(PictureOf(3), kTemplateSprite);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find(PathOf("LevelsData/03-big/Picture.png")), std::string::npos)
+        << log.Lines()[0].text;
+  }
 }
 
 TEST_F(LevelPicturesTest, AListThatIsNotAFolderListIsReportedAndGivesNoPicture) {
