@@ -22,7 +22,7 @@ shot level level 3
 shot win win 1 ../win_level_1.vjs
 shot wrong wrong 3 wrong_level_3.vjs
 shot win-coins coins 2 win_level_2.vjs
-shot last-level last 120 last_level.vjs
+shot last-level last 180 last_level.vjs
 shot countdown countdown Menu countdown.vjs
 # Four levels won, then the menu.
 level=0
