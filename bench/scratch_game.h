@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 
 namespace bench {
 
@@ -24,7 +24,7 @@ class ScratchGame {
     std::string pattern = "/tmp/" + name + "-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
-    game_ = std::make_unique<vajeh::HeadlessGame>(
+    game_ = std::make_unique<vajeh::SteppedGame>(
         vajeh::GameOptions{folder_, VAJEH_SOURCE_DIR "/content", 1, clock});
   }
   ScratchGame(ScratchGame&& other) noexcept
@@ -36,14 +36,14 @@ class ScratchGame {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
 
-  vajeh::HeadlessGame* operator->() const { return game_.get(); }
+  vajeh::SteppedGame* operator->() const { return game_.get(); }
   // The game's own folder, for whatever else a run needs to write.
   const std::filesystem::path& folder() const { return folder_; }
-  vajeh::HeadlessGame& operator*() const { return *game_; }
+  vajeh::SteppedGame& operator*() const { return *game_; }
 
  private:
   std::filesystem::path folder_;
-  std::unique_ptr<vajeh::HeadlessGame> game_;
+  std::unique_ptr<vajeh::SteppedGame> game_;
 };
 
 }  // namespace bench

@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
 #include "app/script_runner.h"
+#include "app/stepped_game.h"
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "pairs.h"
-#include "platform/label_fonts.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_handles.h"
 #include "render/draw_list.h"

@@ -19,16 +19,17 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
+#include "app/stepped_game.h"
+#include "app/window_run.h"
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "pairs.h"
 #include "platform/frontend.h"
-#include "platform/label_fonts.h"
+#include "platform/sdl/display.h"
 #include "platform/sdl/sdl_frontend.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/window_app.h"
 #include "render/draw_list.h"
 #include "scratch_game.h"
 #include "screens/scene_transition.h"
@@ -72,11 +73,11 @@ struct Marker : engine::Cloneable<Marker, engine::Behaviour> {
 
 // Runs the game's window for `settle` + `seconds` and gives the CPU share
 // of one core over the last `seconds`. `during` (optional) runs every frame.
-double WindowCpuShare(vajeh::HeadlessGame& game, double settle, double seconds,
+double WindowCpuShare(vajeh::SteppedGame& game, double settle, double seconds,
                       std::function<void()> during = {}) {
   engine::World& world = game.world();
   auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
-  vajeh::sdl::WindowOptions options;
+  vajeh::WindowOptions options;
   options.contentRoot = VAJEH_SOURCE_DIR "/content";
   options.labels = labels.get();
   options.closeAfterSeconds = settle + seconds;
@@ -91,7 +92,7 @@ double WindowCpuShare(vajeh::HeadlessGame& game, double settle, double seconds,
     }
   };
   if (during) world.Create("BenchEveryFrame").AddComponent<Every>().call = during;
-  if (vajeh::sdl::RunWindow(world, game.log(), options) != 0 || cpuAt < 0) return -1;
+  if (vajeh::RunWindow(world, game.log(), options) != 0 || cpuAt < 0) return -1;
   return 100 * (CpuSeconds() - cpuAt) / (Now() - wallAt);
 }
 

@@ -24,12 +24,13 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
+#include "app/stepped_game.h"
+#include "app/window_run.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "pairs.h"
-#include "platform/label_fonts.h"
-#include "platform/sdl/window_app.h"
+#include "platform/sdl/display.h"
 #include "puzzle/level.h"
 #include "render/canvas_view.h"
 #include "scratch_game.h"
@@ -87,11 +88,11 @@ struct Shown {
 
 // Taps `target` of the game's window once its screen is quiet. With
 // `newScene`, also when the frames of that scene reached what it settles to.
-Answer GameTap(vajeh::HeadlessGame& game, const engine::Object& target,
+Answer GameTap(vajeh::SteppedGame& game, const engine::Object& target,
                const std::string& newScene) {
   engine::World& world = game.world();
   auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
-  vajeh::sdl::WindowOptions options;
+  vajeh::WindowOptions options;
   options.contentRoot = VAJEH_SOURCE_DIR "/content";
   options.labels = labels.get();
   options.closeAfterSeconds = kIdleBeforeTap + kAfterTap;
@@ -102,7 +103,7 @@ Answer GameTap(vajeh::HeadlessGame& game, const engine::Object& target,
   const auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), kWidth, kHeight);
   std::atomic<double> tappedAt{-1};
   std::thread tapper = TapLater(kIdleBeforeTap, view.ToPixels(target.WorldCenter()), tappedAt);
-  const int failed = vajeh::sdl::RunWindow(world, game.log(), options);
+  const int failed = vajeh::RunWindow(world, game.log(), options);
   tapper.join();
   Answer answer;
   if (failed || shown.empty()) return answer;

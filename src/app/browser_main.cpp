@@ -6,16 +6,16 @@
 #include <sstream>
 #include <string>
 
+#include "app/browser_page.h"
 #include "app/game_session.h"
+#include "app/label_fonts.h"
 #include "app/log_file.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "core/services/escape_close.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "platform/label_fonts.h"
 #include "platform/web/back_button.h"
-#include "platform/web/browser_app.h"
 #include "platform/web/browser_saves.h"
 #include "platform/web/browser_speech.h"
 
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kSaves = "/save";
 
 struct Page {
-  std::unique_ptr<vajeh::HeadlessGame> game;
+  std::unique_ptr<vajeh::SteppedGame> game;
   std::unique_ptr<vajeh::render::LabelPainter> labels;
   std::unique_ptr<vajeh::web::BrowserFrontend> frontend;
   std::unique_ptr<vajeh::FrontendLinks> links;
@@ -42,7 +42,7 @@ void Start() {
   int exitCode = 0;
   page->game = vajeh::OpenGame(options, exitCode);
   if (!page->game) return;
-  vajeh::HeadlessGame& game = *page->game;
+  vajeh::SteppedGame& game = *page->game;
   game.log().SetEcho(true);
   game.log().KeepAtMost(vajeh::kKeptLogLines);
   game.UseSpeech(std::make_unique<vajeh::web::BrowserSpeech>());

@@ -3,7 +3,7 @@
 #if VAJEH_HAVE_VOICE
 #include "platform/espeak/espeak_speech.h"
 #else
-#include "platform/headless/no_voice.h"
+#include "standins/no_voice.h"
 #endif
 #include "coins/coin_manager.h"
 #include "scenes/game_scenes.h"

@@ -21,10 +21,10 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/world.h"
-#include "platform/headless/log_link_opener.h"
-#include "platform/headless/no_intents.h"
-#include "platform/headless/reachability.h"
-#include "platform/headless/standin_ads.h"
+#include "standins/log_link_opener.h"
+#include "standins/no_intents.h"
+#include "standins/reachability.h"
+#include "standins/standin_ads.h"
 
 namespace vajeh {
 

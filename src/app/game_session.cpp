@@ -44,11 +44,11 @@ GameOptions GameOptionsFrom(const AppOptions& options) {
   return game;
 }
 
-std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode,
-                                       std::string* failure) {
-  std::unique_ptr<HeadlessGame> game;
+std::unique_ptr<SteppedGame> OpenGame(const AppOptions& options, int& exitCode,
+                                      std::string* failure) {
+  std::unique_ptr<SteppedGame> game;
   try {
-    game = std::make_unique<HeadlessGame>(GameOptionsFrom(options));
+    game = std::make_unique<SteppedGame>(GameOptionsFrom(options));
   } catch (const PackError& e) {
     std::cerr << e.what() << "\n";
     if (failure) *failure = e.what();
@@ -80,7 +80,7 @@ std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode,
   return game;
 }
 
-int PlayScript(HeadlessGame& game, const std::string& script) {
+int PlayScript(SteppedGame& game, const std::string& script) {
   ScriptRunner runner(game, std::cout, std::cerr);
   if (script == "-") return runner.Run(std::cin, "<stdin>");
   // A folder opens as a stream that reads nothing, which would pass as an

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "app/headless_game.h"
 #include "app/options.h"
+#include "app/stepped_game.h"
 
 namespace vajeh {
 
@@ -23,11 +23,11 @@ std::filesystem::path ContentDirFrom(const AppOptions& options);
 // another); null, after saying why on standard error (and in `failure` when
 // given), when the pack is broken or the data folder cannot serve (exit code
 // 1) or the scene unknown (2).
-std::unique_ptr<HeadlessGame> OpenGame(const AppOptions& options, int& exitCode,
-                                       std::string* failure = nullptr);
+std::unique_ptr<SteppedGame> OpenGame(const AppOptions& options, int& exitCode,
+                                      std::string* failure = nullptr);
 
 // Plays --script (a file, or "-" for standard input) against the game:
 // 0 when every expectation held.
-int PlayScript(HeadlessGame& game, const std::string& script);
+int PlayScript(SteppedGame& game, const std::string& script);
 
 }  // namespace vajeh

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/game_files.h"
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
 #include "app/script_runner.h"
+#include "app/stepped_game.h"
 #include "app/winning_script.h"
 #include "core/level_pack.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "render/png_file.h"
 
 namespace vajeh {
@@ -92,7 +92,7 @@ bool ShootLevel(const std::filesystem::path& contentDir, const LevelData& level,
     err << "vajeh-pack: cannot make a temporary data folder\n";
     return false;
   }
-  HeadlessGame game(
+  SteppedGame game(
       GameOptions{data.path(), contentDir, static_cast<uint64_t>(level.number), kNoon});
   game.world().LoadSceneNow(std::to_string(level.number));
   game.RunFor(0.5f);  // the scene's fade-in and first layout

@@ -105,7 +105,7 @@ std::vector<std::string> SplitScriptLine(const std::string& line, std::string& e
   return words;
 }
 
-ScriptRunner::ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err)
+ScriptRunner::ScriptRunner(SteppedGame& game, std::ostream& out, std::ostream& err)
     : game_(game), out_(out), err_(err) {}
 
 namespace {
@@ -394,7 +394,7 @@ std::string ScriptRunner::FingerMove(const std::vector<std::string>& motion) {
       seconds > kLongestDragSeconds)
     return "finger-move takes dx, dy (canvas units) and perhaps seconds up to " +
            std::to_string(static_cast<int>(kLongestDragSeconds));
-  const int steps = std::max(1, static_cast<int>(std::lround(seconds / HeadlessGame::kFrame)));
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds / SteppedGame::kFrame)));
   const engine::Vec2 from = fingerAt_;
   for (int i = 1; i <= steps; ++i) {
     const float done = static_cast<float>(i) / steps;

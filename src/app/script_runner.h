@@ -50,13 +50,13 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 
 namespace vajeh {
 
 class ScriptRunner {
  public:
-  ScriptRunner(HeadlessGame& game, std::ostream& out, std::ostream& err);
+  ScriptRunner(SteppedGame& game, std::ostream& out, std::ostream& err);
   // 0 when every line ran and every expectation held, 1 otherwise. A line
   // longer than kMostLineBytes ends the run (a stream with no line breaks,
   // such as /dev/zero, would otherwise grow in memory without end).
@@ -95,7 +95,7 @@ class ScriptRunner {
   std::string FingerMove(const std::vector<std::string>& motion);
   std::string FingerUp();
 
-  HeadlessGame& game_;
+  SteppedGame& game_;
   bool fingerDown_ = false;
   engine::Vec2 fingerAt_;
   std::ostream& out_;

@@ -13,15 +13,16 @@
 #include "app/game_session.h"
 #include "app/log_file.h"
 
+#include "app/label_fonts.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "render/draw_list.h"
 #include "render/painted_art.h"
 
 #if VAJEH_HAVE_SDL
+#include "app/frame_loop.h"
 #include "platform/sdl/compose_cache.h"
+#include "platform/sdl/display.h"
 #include "platform/sdl/sdl_frontend.h"
-#include "platform/sdl/window_app.h"
 #endif
 
 namespace vajeh {
@@ -41,7 +42,7 @@ namespace {
 // The game opened, and the art and labels of its first frame painted, on a
 // thread of its own while the window opens.
 struct OpenedGame {
-  std::unique_ptr<HeadlessGame> game;  // null when it could not open
+  std::unique_ptr<SteppedGame> game;  // null when it could not open
   int exitCode = 0;
   std::string failure;
   std::unique_ptr<render::LabelPainter> labels;
@@ -90,7 +91,7 @@ OpenedGame OpenAndPaint(const AppOptions& options) {
   opened.game = OpenGame(options, opened.exitCode, &opened.failure);
   opened.labels = labelsOpening.valid() ? labelsOpening.get() : MakeGameLabelPainter(labelsLog);
   if (!opened.game) return opened;
-  HeadlessGame& game = *opened.game;
+  SteppedGame& game = *opened.game;
   // The player's console hears of trouble only; the whole story goes to a
   // file beside the saves.
   game.log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
@@ -163,7 +164,7 @@ int RunWindowed(const AppOptions& options) {
     if (!opened.failure.empty()) sdl::ShowStartFailure(opened.failure);
     return opened.exitCode;
   }
-  HeadlessGame& game = *opened.game;
+  SteppedGame& game = *opened.game;
   JoinLogs(windowLog, game.log());
   if (!frontend->ok()) return 1;
   frontend->UseLabels(opened.labels.get());

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 #include "coins/coin_manager.h"
 #include "coins/show_ad.h"
 #include "core/pref_keys.h"
@@ -43,14 +43,14 @@ std::ostream& operator<<(std::ostream& out, const Earned& earned) {
 struct Action {
   const char* name;
   const char* scene;
-  std::function<void(vajeh::HeadlessGame&)> act;
+  std::function<void(vajeh::SteppedGame&)> act;
   std::function<std::string(engine::PreferenceStore&)> record;
   // Played this many times in one run; each may be wholly done or not.
   int times = 1;
 };
 
-std::unique_ptr<vajeh::HeadlessGame> StartGame(const TempDir& dir, const std::string& scene) {
-  auto game = std::make_unique<vajeh::HeadlessGame>(
+std::unique_ptr<vajeh::SteppedGame> StartGame(const TempDir& dir, const std::string& scene) {
+  auto game = std::make_unique<vajeh::SteppedGame>(
       vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran});
   game->world().LoadSceneNow(scene);
   game->RunFor(0.2f);
@@ -64,14 +64,14 @@ Earned Restarted(const TempDir& dir, const Action& action) {
   return {wallet ? wallet->GetCoins() : -1, action.record(game->prefs())};
 }
 
-void Type(vajeh::HeadlessGame& game, const char* letter) {
+void Type(vajeh::SteppedGame& game, const char* letter) {
   game.world().QueueText(letter);
   game.RunFor(0.05f);
 }
 
 const Action kActions[] = {
     {"win of level 1", "1",
-     [](vajeh::HeadlessGame& game) {
+     [](vajeh::SteppedGame& game) {
        Type(game, "آ");
        Type(game, "ب");
      },
@@ -79,13 +79,13 @@ const Action kActions[] = {
        return std::to_string(prefs.GetInt(std::string(vajeh::kHighestUnlockedLevel), 1));
      }},
     {"reveal-letter hint", "1",
-     [](vajeh::HeadlessGame& game) { game.world().FindComponent<vajeh::Hint>()->RevealLetter(0); },
+     [](vajeh::SteppedGame& game) { game.world().FindComponent<vajeh::Hint>()->RevealLetter(0); },
      [](engine::PreferenceStore& prefs) {
        return prefs.GetString(
            vajeh::HintKey(vajeh::kHintLevelPrefix, "1", vajeh::kHintRevealedIndexes));
      }},
     {"rewarded video", "Menu",
-     [](vajeh::HeadlessGame& game) {
+     [](vajeh::SteppedGame& game) {
        vajeh::ShowAd::OnRewardedClosed(game.world(), {"", true});
      },
      [](engine::PreferenceStore& prefs) {
@@ -93,7 +93,7 @@ const Action kActions[] = {
      }},
     // The second starts from what the first left on the disk.
     {"two rewarded videos", "Menu",
-     [](vajeh::HeadlessGame& game) {
+     [](vajeh::SteppedGame& game) {
        vajeh::ShowAd::OnRewardedClosed(game.world(), {"", true});
      },
      [](engine::PreferenceStore& prefs) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 #include "coins/coin_manager.h"
 #include "coins/show_ad.h"
 #include "core/pref_keys.h"
@@ -23,15 +23,15 @@ namespace {
 
 class SavingTest : public ::testing::Test {
  protected:
-  vajeh::HeadlessGame& Start(const std::string& scene) {
+  vajeh::SteppedGame& Start(const std::string& scene) {
     game_.reset();
-    game_ = std::make_unique<vajeh::HeadlessGame>(
+    game_ = std::make_unique<vajeh::SteppedGame>(
         vajeh::GameOptions{dir_.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran});
     game_->world().LoadSceneNow(scene);
     game_->RunFor(0.2f);
     return *game_;
   }
-  vajeh::HeadlessGame& game() { return *game_; }
+  vajeh::SteppedGame& game() { return *game_; }
   void Type(const char* letter) {
     game_->world().QueueText(letter);
     game_->RunFor(0.05f);
@@ -61,7 +61,7 @@ class SavingTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::unique_ptr<vajeh::HeadlessGame> game_;
+  std::unique_ptr<vajeh::SteppedGame> game_;
 };
 
 TEST_F(SavingTest, AWinIsKeptWhenThePreferenceFileWasDeletedDuringPlay) {

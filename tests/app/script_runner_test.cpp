@@ -23,7 +23,7 @@ class ScriptRunnerTest : public ::testing::Test {
     return runner.Run(in, "play.vjs");
   }
   TempDir dir;
-  vajeh::HeadlessGame game;
+  vajeh::SteppedGame game;
   std::ostringstream out, err;
 };
 

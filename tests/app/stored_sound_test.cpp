@@ -2,7 +2,7 @@
 // starts on.
 #include <gtest/gtest.h>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 #include "puzzle/level.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
@@ -13,11 +13,11 @@ TEST(StoredSoundTest, AMutedGameStartedOnALevelPlaysNothingAudible) {
   TempDir dir;
   vajeh::GameOptions options{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran};
   {
-    vajeh::HeadlessGame earlier(options);
+    vajeh::SteppedGame earlier(options);
     earlier.prefs().SetInt("SoundState", 0);
     earlier.prefs().Save();
   }
-  vajeh::HeadlessGame game(options);
+  vajeh::SteppedGame game(options);
   game.world().LoadSceneNow("3");
   game.Step();
   auto* level = game.world().FindComponent<vajeh::Level>();

@@ -17,7 +17,7 @@
 #include "core/services/modal_alerts.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
-#include "platform/headless/reachability.h"
+#include "standins/reachability.h"
 #include "support/presses.h"
 #include "support/service_world.h"
 

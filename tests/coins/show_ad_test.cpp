@@ -7,7 +7,7 @@
 #include "coins/reward_fixture.h"
 #include "core/art.h"
 #include "core/services/sound_player.h"
-#include "platform/headless/standin_ads.h"
+#include "standins/standin_ads.h"
 #include "vajeh_build_settings.h"
 
 namespace vajeh {

@@ -9,17 +9,17 @@
 #include <sstream>
 #include <string>
 
-#include "app/headless_game.h"
 #include "app/script_runner.h"
+#include "app/stepped_game.h"
 #include "fuzz_support.h"
 
 namespace {
 
-vajeh::HeadlessGame& Game() {
+vajeh::SteppedGame& Game() {
   static const std::filesystem::path folder = FuzzScratchFolder("script");
-  static std::unique_ptr<vajeh::HeadlessGame> game = [] {
+  static std::unique_ptr<vajeh::SteppedGame> game = [] {
     std::filesystem::remove_all(folder);
-    auto made = std::make_unique<vajeh::HeadlessGame>(
+    auto made = std::make_unique<vajeh::SteppedGame>(
         vajeh::GameOptions{folder, VAJEH_SOURCE_DIR "/content", 3, std::nullopt});
     made->world().LoadSceneNow("1");
     for (int i = 0; i < 3; ++i) made->Step();

@@ -41,7 +41,7 @@ TEST_F(SettingsAtStartTest, ALevelOpensWithEveryStoredSetting) {
 
   engine::Object& hintButton = Named("HintButton");
   float lowest = 1, mostTurned = 0;
-  for (float t = 0; t < 31.5f; t += vajeh::HeadlessGame::kFrame) {
+  for (float t = 0; t < 31.5f; t += vajeh::SteppedGame::kFrame) {
     game.Step();
     if (auto* look = hintButton.GetComponent<engine::Appearance>())
       lowest = std::min(lowest, look->opacity);

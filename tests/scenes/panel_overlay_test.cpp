@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 #include "coins/buy_coin.h"
 #include "core/palette.h"
 #include "core/services/alerts.h"
@@ -33,7 +33,7 @@ void CloseChannelPanel(engine::World& world) {
 
 // The colour at the left edge halfway down, where no scene draws anything
 // but its background.
-vajeh::render::Rgba EdgeColour(vajeh::HeadlessGame& game) {
+vajeh::render::Rgba EdgeColour(vajeh::SteppedGame& game) {
   auto image = vajeh::DrawWorldImage(game.world(), 108, 192, {VAJEH_SOURCE_DIR "/content", {}});
   const uint8_t* p = &image.pixels[(96 * 108 + 1) * 4];
   return {p[0], p[1], p[2], p[3]};
@@ -75,7 +75,7 @@ TEST(PanelOverlayTest, EveryPanelDimsTheScreenAlike) {
   for (const Opened& panel : panels) {
     SCOPED_TRACE(panel.name);
     TempDir dir;
-    vajeh::HeadlessGame game(
+    vajeh::SteppedGame game(
         vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, std::nullopt});
     game.world().LoadSceneNow(panel.scene);
     game.RunFor(0.5f);

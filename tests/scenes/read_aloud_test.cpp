@@ -108,7 +108,7 @@ class ReadAloudWithoutVoiceTest : public ::testing::Test {
 TEST_F(ReadAloudWithoutVoiceTest, TheSpeakersHideAndOneWarningIsLogged) {
   vajeh::GameOptions options{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran};
   options.voiceDataDir = noVoice.path();
-  vajeh::HeadlessGame silent(options);
+  vajeh::SteppedGame silent(options);
   vajeh::SetReadClueAloud(silent.prefs(), true);
   std::function<engine::Object*(engine::Object&, const std::string&)> find =
       [&](engine::Object& o, const std::string& name) -> engine::Object* {

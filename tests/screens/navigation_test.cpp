@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/log_link_opener.h"
 #include "screen_fixture.h"
 #include "screens/menu.h"
 #include "screens/win_panel.h"
+#include "standins/log_link_opener.h"
 
 namespace vajeh {
 namespace {

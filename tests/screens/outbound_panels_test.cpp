@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/no_intents.h"
 #include "screen_fixture.h"
 #include "screens/channel_panel.h"
 #include "screens/star_panel.h"
+#include "standins/no_intents.h"
 #include "vajeh_build_settings.h"
 
 namespace vajeh {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 #include "engine/world.h"
 #include "support/temp_dir.h"
 
@@ -25,7 +25,7 @@ class GameTest : public ::testing::Test {
   }
 
   TempDir dir;
-  vajeh::HeadlessGame game;
+  vajeh::SteppedGame game;
 
  private:
   static engine::Object* Find(engine::Object& o, const std::string& name) {

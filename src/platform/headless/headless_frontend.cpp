@@ -5,8 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "platform/headless/log_link_opener.h"
 #include "render/png_file.h"
+#include "standins/log_link_opener.h"
 
 namespace vajeh {
 

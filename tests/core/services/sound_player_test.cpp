@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 #include "engine/world.h"
 #include "puzzle/level.h"
 #include "support/temp_dir.h"
@@ -15,7 +15,7 @@ class SoundPlayerTest : public ::testing::Test {
       : game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, std::nullopt}) {}
   size_t Players() { return game.world().FindComponents<vajeh::SoundPlayer>(true).size(); }
   TempDir dir;
-  vajeh::HeadlessGame game;
+  vajeh::SteppedGame game;
 };
 
 }  // namespace

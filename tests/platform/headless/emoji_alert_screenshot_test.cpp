@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "app/label_fonts.h"
 #include "core/access_settings.h"
 #include "core/services/alerts.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "render/render_test_support.h"
 #include "support/game_fixture.h"
 

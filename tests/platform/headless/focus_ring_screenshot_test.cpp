@@ -2,10 +2,10 @@
 // and nowhere once a tap hides it.
 #include <gtest/gtest.h>
 
+#include "app/label_fonts.h"
 #include "core/palette.h"
 #include "engine/world.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "render/render_test_support.h"
 #include "support/game_fixture.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
+#include "app/stepped_game.h"
 #include "core/access_settings.h"
 #include "engine/ui.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "render/render_test_support.h"
 #include "render/screen_look.h"
 #include "support/game_fixture.h"

@@ -2,10 +2,10 @@
 // and labels show where the layout put them.
 #include <gtest/gtest.h>
 
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
+#include "app/stepped_game.h"
 #include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "render/render_test_support.h"
 #include "support/temp_dir.h"
 
@@ -42,7 +42,7 @@ class LevelScreenshotTest : public ::testing::Test {
   }
 
   TempDir dir;
-  vajeh::HeadlessGame game;
+  vajeh::SteppedGame game;
   std::unique_ptr<vajeh::render::LabelPainter> labels;
   CanvasView view;
 };

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "app/shaped_label_painter.h"
 #include "core/palette.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/shaped_label_painter.h"
 #include "render/png_file.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"

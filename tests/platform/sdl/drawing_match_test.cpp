@@ -8,10 +8,10 @@
 
 #include <sstream>
 
-#include "app/headless_game.h"
+#include "app/label_fonts.h"
 #include "app/script_runner.h"
+#include "app/stepped_game.h"
 #include "platform/headless/headless_frontend.h"
-#include "platform/label_fonts.h"
 #include "platform/sdl/renderer.h"
 #include "render/draw_list.h"
 #include "support/temp_dir.h"
@@ -70,7 +70,7 @@ TEST(DrawingMatchTest, TheWindowAndAScreenshotShowTheSamePixels) {
                         Case{"Levels", "tap-level 1", 0.15f}}) {
     SCOPED_TRACE(std::string(c.scene) + " after \"" + c.script + "\"");
     TempDir dir;
-    vajeh::HeadlessGame game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, {}});
+    vajeh::SteppedGame game(vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 1, {}});
     game.world().LoadSceneNow(c.scene);
     game.RunFor(1.0f);
     std::ostringstream said;

@@ -1,4 +1,4 @@
-#include "platform/frame_pacer.h"
+#include "app/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

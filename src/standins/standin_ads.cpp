@@ -1,4 +1,4 @@
-#include "platform/headless/standin_ads.h"
+#include "standins/standin_ads.h"
 
 #include <cmath>
 

@@ -1,10 +1,9 @@
-#include "platform/sdl/window_app.h"
+#include "platform/sdl/display.h"
 
+#include <SDL.h>
 #include <strings.h>
 
 #include <cstdlib>
-
-#include "engine/world.h"
 
 namespace vajeh::sdl {
 
@@ -27,21 +26,6 @@ bool DisplayAvailable() {
     return v && *v;
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options) {
-  SdlFrontend frontend(log, options);
-  if (!frontend.ok()) return 1;
-  FrontendAudio audio(frontend);
-  if (options.sound) world.audio().SetOutput(&audio);
-  FrameLoopOptions loop;
-  loop.closeAfterSeconds = options.closeAfterSeconds;
-  loop.exitAfterFirstFrame = options.exitAfterFirstFrame;
-  loop.onPresent = options.onPresent;
-  loop.stats = options.stats;
-  RunFrameLoop(world, frontend, loop);
-  if (options.sound) world.audio().SetOutput(nullptr);
-  return 0;
 }
 
 }  // namespace vajeh::sdl

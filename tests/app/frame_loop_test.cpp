@@ -1,7 +1,7 @@
 // The shared frame loop shows a newly loaded scene complete from its first
 // frame: never the half-built screen before its controllers started and its
 // layouts settled.
-#include "platform/frame_loop.h"
+#include "app/frame_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/no_intents.h"
+#include "standins/no_intents.h"
 
 namespace vajeh {
 

@@ -1,11 +1,11 @@
-#include "platform/web/browser_app.h"
+#include "app/browser_page.h"
 
 #include <emscripten.h>
 
 #include <cmath>
 #include <memory>
 
-#include "platform/frame_loop.h"
+#include "app/frame_loop.h"
 
 namespace vajeh::web {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/reachability.h"
+#include "standins/reachability.h"
 
 namespace vajeh {
 

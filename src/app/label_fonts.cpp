@@ -1,8 +1,8 @@
-#include "platform/label_fonts.h"
+#include "app/label_fonts.h"
 
+#include "app/emoji_picture_files.h"
+#include "app/shaped_label_painter.h"
 #include "engine/log.h"
-#include "platform/emoji_picture_files.h"
-#include "platform/shaped_label_painter.h"
 
 namespace vajeh {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/log_link_opener.h"
+#include "standins/log_link_opener.h"
 
 namespace vajeh {
 

@@ -1,4 +1,4 @@
-#include "app/headless_game.h"
+#include "app/stepped_game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 namespace vajeh {
 
-void HeadlessGame::RunFor(float seconds) {
+void SteppedGame::RunFor(float seconds) {
   // Whole frames, the last one reaching or passing the end, as before.
   const double wanted = std::ceil(seconds / kFrame - 1e-4f) * static_cast<double>(kFrame);
   // No end to reach (the script player refuses such waits).
@@ -27,9 +27,9 @@ void HeadlessGame::RunFor(float seconds) {
   }
 }
 
-void HeadlessGame::Tap(const engine::Object& object) { TapAt(object.WorldCenter()); }
+void SteppedGame::Tap(const engine::Object& object) { TapAt(object.WorldCenter()); }
 
-void HeadlessGame::TapAt(engine::Vec2 point) {
+void SteppedGame::TapAt(engine::Vec2 point) {
   // A player looks before tapping: a dialog that has only just appeared, or
   // just gone from under the finger, is let settle first.
   const double giveUpAt = world().time() + 1;
@@ -38,7 +38,7 @@ void HeadlessGame::TapAt(engine::Vec2 point) {
   Step();
 }
 
-std::string HeadlessGame::Dump() {
+std::string SteppedGame::Dump() {
   std::string out;
   for (engine::Object* root : world().Roots()) out += engine::DumpTree(*root);
   return out;

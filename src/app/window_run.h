@@ -2,11 +2,9 @@
 // The desktop game: the SDL front end driven by the shared frame loop, which
 // steps the world in real time, draws it only when what it shows changed,
 // and sleeps while nothing happens until the next input or due timer.
-#include <filesystem>
 #include <functional>
-#include <string>
 
-#include "platform/frame_loop.h"
+#include "app/frame_loop.h"
 #include "platform/sdl/sdl_frontend.h"
 
 namespace engine {
@@ -14,11 +12,11 @@ class World;
 class Log;
 }  // namespace engine
 
-namespace vajeh::sdl {
+namespace vajeh {
 
 using WindowStats = FrameStats;
 
-struct WindowOptions : SdlFrontendOptions {
+struct WindowOptions : sdl::SdlFrontendOptions {
   // For measuring: leave the loop this many seconds after the window opened
   // (0: only when the window is closed), and a call after each present.
   double closeAfterSeconds = 0;
@@ -32,15 +30,4 @@ struct WindowOptions : SdlFrontendOptions {
 // the window's mixer while it runs.
 int RunWindow(engine::World& world, engine::Log& log, const WindowOptions& options);
 
-// Whether a window can be opened here at all: false on a machine with no
-// DISPLAY and no WAYLAND_DISPLAY (and no other video driver asked for).
-bool DisplayAvailable();
-// Whether SDL will open its window on an X display: DISPLAY is set and no
-// other video driver is asked for in SDL_VIDEODRIVER.
-bool OpensOnX11();
-
-// A dialog box with why the game could not start, for a player who started
-// it without a terminal to read.
-void ShowStartFailure(const std::string& message);
-
-}  // namespace vajeh::sdl
+}  // namespace vajeh

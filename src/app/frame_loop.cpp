@@ -1,4 +1,4 @@
-#include "platform/frame_loop.h"
+#include "app/frame_loop.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/frame_pacer.h"
+#include "app/frame_pacer.h"
 
 namespace vajeh {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/emoji_picture_files.h"
+#include "app/emoji_picture_files.h"
 
 #include <gtest/gtest.h>
 

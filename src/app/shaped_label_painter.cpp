@@ -1,4 +1,4 @@
-#include "platform/shaped_label_painter.h"
+#include "app/shaped_label_painter.h"
 
 #include <algorithm>
 

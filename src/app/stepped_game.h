@@ -1,7 +1,8 @@
 #pragma once
-// The game without a window, driven frame by frame: for tests, tools and the
-// scripted player. Frames advance only when asked; presses go through the
-// world's input queue like a finger's.
+// The game put together (GameHost), advanced only when stepped: in the
+// window and the page the frame loop steps it in real time; tests, tools,
+// the scripted player and screenshots step it by hand, frame by frame.
+// Presses go through the world's input queue like a finger's.
 
 #include <string>
 
@@ -10,7 +11,7 @@
 
 namespace vajeh {
 
-class HeadlessGame : public GameHost {
+class SteppedGame : public GameHost {
  public:
   using GameHost::GameHost;
 

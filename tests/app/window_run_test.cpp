@@ -1,7 +1,8 @@
 // The frame loop run for real under SDL's dummy video driver (no display):
 // a click reaches a button, the screen is redrawn for the change and not
 // for the idle time after it.
-#include "platform/sdl/window_app.h"
+#include "app/window_run.h"
+#include "platform/sdl/display.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -31,14 +32,14 @@ TEST_F(WindowAppTest, AClickIsRoutedAndOnlyChangesAreRedrawn) {
     ++clicks;
     balance->text = "۱۱۰";  // something on screen changes
   });
-  vajeh::sdl::WindowOptions options;
+  vajeh::WindowOptions options;
   options.sound = false;
   options.closeAfterSeconds = 0.6;
-  vajeh::sdl::WindowStats stats;
+  vajeh::WindowStats stats;
   options.stats = &stats;
   // The window is 540x960 points showing the 1080x1920 canvas: halve.
   engine::Vec2 centre = screen.tiles[0]->WorldCenter();
-  options.onPresent = [&](const vajeh::sdl::WindowStats& s) {
+  options.onPresent = [&](const vajeh::WindowStats& s) {
     if (s.framesDrawn != 1) return;
     // A click is a press and a lift; both come in before the next frame.
     SDL_Event click{};
@@ -50,7 +51,7 @@ TEST_F(WindowAppTest, AClickIsRoutedAndOnlyChangesAreRedrawn) {
     click.type = SDL_MOUSEBUTTONUP;
     SDL_PushEvent(&click);
   };
-  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0)
+  ASSERT_EQ(vajeh::RunWindow(world, log, options), 0)
       << (log.Lines().empty() ? "" : log.Lines().back().text);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(stats.framesDrawn, 2);  // the first frame, and the one with the new balance
@@ -69,12 +70,12 @@ TEST_F(WindowAppTest, ATimerWakesTheSleepingLoopAndItsChangeIsDrawn) {
   auto& box = sample_screen::Box(world, "Box", world.sceneRoot(), {540, 960}, {100, 100});
   box.AddComponent<engine::Picture>();
   box.AddComponent<Later>();
-  vajeh::sdl::WindowOptions options;
+  vajeh::WindowOptions options;
   options.sound = false;
   options.closeAfterSeconds = 0.6;
-  vajeh::sdl::WindowStats stats;
+  vajeh::WindowStats stats;
   options.stats = &stats;
-  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0);
+  ASSERT_EQ(vajeh::RunWindow(world, log, options), 0);
   EXPECT_EQ(box.GetComponent<engine::Picture>()->color, (engine::Color{1, 0, 0, 1}));
   // The first frame; again for the window's news of being shown, read once
   // the first frame is up; and the timer's change.
@@ -84,11 +85,11 @@ TEST_F(WindowAppTest, ATimerWakesTheSleepingLoopAndItsChangeIsDrawn) {
 
 TEST_F(WindowAppTest, ExitAfterTheFirstFrameLeavesOnceItIsPresented) {
   sample_screen::Build(world);
-  vajeh::sdl::WindowOptions options;
+  vajeh::WindowOptions options;
   options.exitAfterFirstFrame = true;  // with sound: its opening must not hold the window
-  vajeh::sdl::WindowStats stats;
+  vajeh::WindowStats stats;
   options.stats = &stats;
-  ASSERT_EQ(vajeh::sdl::RunWindow(world, log, options), 0);
+  ASSERT_EQ(vajeh::RunWindow(world, log, options), 0);
   EXPECT_EQ(stats.framesDrawn, 1);
   EXPECT_EQ(stats.framesStepped, 1);
 }
