@@ -141,19 +141,6 @@ void BM_SceneFrame(benchmark::State& state, const char* scene, int width, int he
                100, [&] { return session.GameFrame(); }, [&] { return session.BareFrame(); }));
 }
 
-#define VAJEH_SCENE_FRAME(name, scene, w, h, drawing)                   \
-  BENCHMARK_CAPTURE(BM_SceneFrame, name, scene, w, h, Drawing::drawing) \
-      ->Iterations(1)                                                   \
-      ->UseManualTime()
-VAJEH_SCENE_FRAME(Menu / 540x960, "Menu", 540, 960, Sdl);
-VAJEH_SCENE_FRAME(Levels / 540x960, "Levels", 540, 960, Sdl);
-VAJEH_SCENE_FRAME(Level1 / 540x960, "1", 540, 960, Sdl);
-VAJEH_SCENE_FRAME(Menu / 540x960 / Pixels, "Menu", 540, 960, Pixels);
-VAJEH_SCENE_FRAME(Levels / 540x960 / Pixels, "Levels", 540, 960, Pixels);
-VAJEH_SCENE_FRAME(Level1 / 540x960 / Pixels, "1", 540, 960, Pixels);
-VAJEH_SCENE_FRAME(Level1 / 1080x1920, "1", 1080, 1920, Sdl);
-VAJEH_SCENE_FRAME(Level1 / 1080x1920 / Pixels, "1", 1080, 1920, Pixels);
-
 // A motion: what sets it going, then how many of the frames after it are
 // timed; the rounds take turns until 300 frames are timed.
 struct Round {
@@ -223,17 +210,39 @@ void BM_MotionFrames(benchmark::State& state, const char* motion, int width, int
   }
 }
 
-#define VAJEH_MOTION(name, w, h) \
-  BENCHMARK_CAPTURE(BM_MotionFrames, name / w##x##h, #name, w, h)->Iterations(1)->UseManualTime()
-VAJEH_MOTION(LetterFlights, 540, 960);
-VAJEH_MOTION(WrongShake, 540, 960);
-VAJEH_MOTION(Fade, 540, 960);
-VAJEH_MOTION(Confetti, 540, 960);
-VAJEH_MOTION(LetterFlights, 1080, 1920);
-VAJEH_MOTION(WrongShake, 1080, 1920);
-VAJEH_MOTION(Fade, 1080, 1920);
-VAJEH_MOTION(Confetti, 1080, 1920);
+void Register() {
+  struct Still {
+    const char* name;
+    const char* scene;
+    int width, height;
+  };
+  for (const Still& still : {Still{"Menu", "Menu", 540, 960}, Still{"Levels", "Levels", 540, 960},
+                             Still{"Level1", "1", 540, 960}, Still{"Level1", "1", 1080, 1920}})
+    for (Drawing drawing : {Drawing::Sdl, Drawing::Pixels}) {
+      const std::string name = std::string("BM_SceneFrame/") + still.name + "/" +
+                               std::to_string(still.width) + "x" + std::to_string(still.height) +
+                               (drawing == Drawing::Pixels ? "/Pixels" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_SceneFrame, still.scene, still.width,
+                                   still.height, drawing)
+          ->Iterations(1)
+          ->UseManualTime();
+    }
+  for (auto [width, height] : {std::pair{540, 960}, {1080, 1920}})
+    for (const char* motion : {"LetterFlights", "WrongShake", "Fade", "Confetti"}) {
+      const std::string name = std::string("BM_MotionFrames/") + motion + "/" +
+                               std::to_string(width) + "x" + std::to_string(height);
+      benchmark::RegisterBenchmark(name.c_str(), BM_MotionFrames, motion, width, height)
+          ->Iterations(1)
+          ->UseManualTime();
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Register();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

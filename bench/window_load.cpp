@@ -1,10 +1,12 @@
 // What an open window costs the machine, measured in the game's own window
 // loop (software renderer, sound on as a player has it):
 //   BM_IdleCpu       a level left alone for 10 s: share of one core
-//   BM_AdCountdownCpu the stand-in advertisement counting down: share of one core
 //   BM_FadeCpu       scene-change curtains fading one after another
-//   BM_ResizeMemory  resident memory before and after 100 window resizes
-// Each CPU figure is paired, alternating, with the same span of a bare SDL
+//   BM_SceneChangeMemory  resident memory over 1,000 scene changes
+//   BM_AllLevelsMemory    resident memory over every level of the pack won
+//                         in one window
+// (earlyMiB after a tenth of the steps, lateMiB after the last). Each CPU
+// figure is paired, alternating, with the same span of a bare SDL
 // loop that sleeps in SDL_WaitEventTimeout, the least a window can cost.
 // Needs a display (bench/run-all starts Xvfb).
 #include <SDL.h>
@@ -16,13 +18,19 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/game_session.h"
 #include "app/label_fonts.h"
+#include "app/log_file.h"
+#include "app/script_runner.h"
 #include "app/stepped_game.h"
 #include "app/window_run.h"
+#include "app/winning_script.h"
+#include "core/level_pack.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "pairs.h"
@@ -128,27 +136,6 @@ void BM_IdleCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleCpu)->Args({10, 10})->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_AdCountdownCpu(benchmark::State& state) {
-  bench::Video video;
-  const double seconds = 3;  // of the five the countdown runs
-  auto countdown = [&] {
-    auto game = Game("Menu");
-    // As a player gets there: the coin panel, free coins, the advertisement.
-    const std::string script = (game.folder() / "to-the-advertisement.vjs").string();
-    std::ofstream(script) << "tap ChannelPanel/CloseButton\ntap CoinButton\n"
-                             "tap FreeCoinButton\nwait 1.6\n"
-                             "expect active Advertisement true\n";
-    if (vajeh::PlayScript(*game, script) != 0) return -1.0;
-    return WindowCpuShare(*game, 0.5, seconds);
-  };
-  for (auto _ : state) {
-    bench::Pairs pairs = bench::Alternate(static_cast<int>(state.range(0)), countdown,
-                                          [&] { return BareCpuShare(seconds); });
-    Report(state, pairs);
-  }
-}
-BENCHMARK(BM_AdCountdownCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
-
 void BM_FadeCpu(benchmark::State& state) {
   bench::Video video;
   const double seconds = 3;
@@ -174,40 +161,90 @@ void BM_FadeCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeCpu)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
-// A level in the game's window resized to 100 different sizes, a frame
-// drawn at each.
-void BM_ResizeMemory(benchmark::State& state) {
-  auto game = Game("1");
-  engine::World& world = game->world();
-  auto labels = vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game->log());
+// The game's window drawing frames of `game`, its log kept as the window
+// keeps it.
+struct Window {
+  explicit Window(vajeh::SteppedGame& game) : game(game) {
+    game.log().KeepAtMost(vajeh::kKeptLogLines);
+    options.contentRoot = VAJEH_SOURCE_DIR "/content";
+    options.labels = labels.get();
+    frontend = std::make_unique<vajeh::sdl::SdlFrontend>(game.log(), options);
+  }
+  void Frames(int n) {
+    engine::World& world = game.world();
+    for (int i = 0; i < n; ++i) {
+      frontend->PollEvents(0);
+      world.Step(1.0f / 60);
+      auto view = vajeh::ViewOf(*frontend, world);
+      frontend->Present(vajeh::render::CollectDrawList(world, view), view);
+    }
+  }
+  vajeh::SteppedGame& game;
+  std::unique_ptr<vajeh::render::LabelPainter> labels =
+      vajeh::MakeLabelPainter(VAJEH_SOURCE_DIR, game.log());
   vajeh::sdl::SdlFrontendOptions options;
-  options.contentRoot = VAJEH_SOURCE_DIR "/content";
-  options.labels = labels.get();
-  vajeh::sdl::SdlFrontend frontend(game->log(), options);
-  if (!frontend.ok()) {
+  std::unique_ptr<vajeh::sdl::SdlFrontend> frontend;
+};
+
+// Resident memory after the first tenth of `steps` (everything made once by
+// then) and after all of them: flat when the two are about the same.
+// `step` gives what went wrong, empty when nothing did.
+void Resident(benchmark::State& state, int steps, const std::function<std::string(int)>& step) {
+  double early = -1;
+  for (auto _ : state)
+    for (int i = 0; i < steps; ++i) {
+      if (const std::string failed = step(i); !failed.empty()) {
+        state.SkipWithError(failed.c_str());
+        return;
+      }
+      if (i + 1 == steps / 10) early = ResidentMiB();
+    }
+  state.counters["earlyMiB"] = early;
+  state.counters["lateMiB"] = ResidentMiB();
+}
+
+// The menu, the level select and level 1 in turn, a few frames each.
+void BM_SceneChangeMemory(benchmark::State& state) {
+  auto game = Game("Menu");
+  Window window(*game);
+  if (!window.frontend->ok()) {
     state.SkipWithError("no window (no display?)");
     return;
   }
-  auto frame = [&] {
-    frontend.PollEvents(0);
-    world.Step(1.0f / 60);
-    auto view = vajeh::ViewOf(frontend, world);
-    frontend.Present(vajeh::render::CollectDrawList(world, view), view);
-  };
-  for (int i = 0; i < 5; ++i) frame();
-  const double before = ResidentMiB();
-  const int resizes = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    for (int i = 0; i < resizes; ++i) {
-      SDL_SetWindowSize(frontend.window(), 400 + (i * 37) % 600, 700 + (i * 53) % 500);
-      frame();
-      frame();
-    }
-  }
-  state.counters["beforeMiB"] = before;
-  state.counters["afterMiB"] = ResidentMiB();
+  const char* scenes[] = {"Menu", "Levels", "1"};
+  Resident(state, static_cast<int>(state.range(0)), [&](int i) {
+    game->world().LoadSceneNow(scenes[i % 3]);
+    window.Frames(3);
+    return std::string();
+  });
 }
-BENCHMARK(BM_ResizeMemory)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SceneChangeMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Every level of the pack won in turn in one window, as a player plays
+// them: the level, its answer tapped in, the win panel with its picture.
+void BM_AllLevelsMemory(benchmark::State& state) {
+  auto game = Game("1");
+  Window window(*game);
+  if (!window.frontend->ok()) {
+    state.SkipWithError("no window (no display?)");
+    return;
+  }
+  engine::Resources content(VAJEH_SOURCE_DIR "/content");
+  const vajeh::LevelPack pack = vajeh::LoadLevelPack(content);
+  std::ostringstream said;
+  vajeh::ScriptRunner script(*game, said, said);
+  Resident(state, static_cast<int>(pack.levels.size()), [&](int i) {
+    const vajeh::LevelData& level = pack.levels[static_cast<size_t>(i)];
+    game->world().LoadSceneNow(std::to_string(level.number));
+    window.Frames(3);
+    std::istringstream lines(vajeh::WinningScript(level));
+    said.str("");
+    if (script.Run(lines, "level " + std::to_string(level.number)) != 0) return said.str();
+    window.Frames(30);
+    return std::string();
+  });
+}
+BENCHMARK(BM_AllLevelsMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

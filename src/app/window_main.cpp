@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "app/end_program.h"
 #include "app/game_files.h"
@@ -56,23 +58,37 @@ void SettleFirstScene(engine::World& world) {
   for (int i = 0; i < kMostSteps && world.HasWorkForAnyFrame(); ++i) world.Step(0);
 }
 
-// The art and labels of the first frame: the labels on a thread of their
-// own, the art on this one, as neither waits for the other.
+// `work` on a thread of its own; where no thread is to be had, it runs on
+// the calling one when its result is asked for.
+template <class Work>
+auto OnAThread(Work work) -> std::future<decltype(work())> {
+  try {
+    return std::async(std::launch::async, std::move(work));
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, std::move(work));
+  }
+}
+
+// The art, pictures and labels of the first frame, on threads of their own,
+// as none waits for another.
 render::PaintedArt PaintAhead(const render::DrawList& list, const render::CanvasView& view,
+                              const std::filesystem::path& contentRoot,
                               render::LabelPainter* labels) {
-  std::future<std::vector<render::PaintedArt::Label>> labelsPainting;
-  if (labels) try {
-      labelsPainting = std::async(std::launch::async,
-                                  [&] { return render::PaintLabelsOf(list, view, *labels); });
-    } catch (const std::system_error&) {
-      // No thread to be had: they are painted after the art.
-    }
+  auto labelsPainting = OnAThread([&] {
+    return labels ? render::PaintLabelsOf(list, view, *labels)
+                  : std::vector<render::PaintedArt::Label>{};
+  });
+  // A level select page's twelve pictures take longest: three threads
+  // share them.
+  constexpr int kPictureThreads = 3;
+  std::vector<std::future<std::unordered_map<std::string, render::PixelImage>>> pictures;
+  for (int share = 0; share < kPictureThreads; ++share)
+    pictures.push_back(OnAThread(
+        [&, share] { return render::PaintPicturesOf(list, contentRoot, share, kPictureThreads); }));
   render::PaintedArt painted;
   painted.art = render::PaintBuiltinArtOf(list, view);
-  if (labelsPainting.valid())
-    painted.labels = labelsPainting.get();
-  else if (labels)
-    painted.labels = render::PaintLabelsOf(list, view, *labels);
+  for (auto& read : pictures) painted.art.merge(read.get());
+  painted.labels = labelsPainting.get();
   return painted;
 }
 
@@ -80,16 +96,10 @@ OpenedGame OpenAndPaint(const AppOptions& options) {
   // The fonts and emoji pictures are read beside the game's own files, and
   // what that has to say goes into the game's log once it is open.
   engine::Log labelsLog;
-  std::future<std::unique_ptr<render::LabelPainter>> labelsOpening;
-  try {
-    labelsOpening =
-        std::async(std::launch::async, [&labelsLog] { return MakeGameLabelPainter(labelsLog); });
-  } catch (const std::system_error&) {
-    // No thread to be had: they are read after the game's files.
-  }
+  auto labelsOpening = OnAThread([&labelsLog] { return MakeGameLabelPainter(labelsLog); });
   OpenedGame opened;
   opened.game = OpenGame(options, opened.exitCode, &opened.failure);
-  opened.labels = labelsOpening.valid() ? labelsOpening.get() : MakeGameLabelPainter(labelsLog);
+  opened.labels = labelsOpening.get();
   if (!opened.game) return opened;
   SteppedGame& game = *opened.game;
   // The player's console hears of trouble only; the whole story goes to a
@@ -103,7 +113,7 @@ OpenedGame OpenAndPaint(const AppOptions& options) {
     const engine::World& world = game.world();
     auto view = render::CanvasView::Fit(world.canvasSize(), options.width, options.height);
     render::DrawList list = render::CollectDrawList(world, view);
-    opened.firstFrame = PaintAhead(list, view, opened.labels.get());
+    opened.firstFrame = PaintAhead(list, view, game.options().contentDir, opened.labels.get());
   } catch (const std::exception&) {
     // Painted ahead or not, the first frame is drawn all the same.
   }

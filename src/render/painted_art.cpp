@@ -1,11 +1,13 @@
 #include "render/painted_art.h"
 
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/ui.h"
 #include "render/art_painter.h"
 #include "render/frame_plan.h"
+#include "render/stretch.h"
 
 namespace vajeh::render {
 
@@ -25,6 +27,27 @@ std::unordered_map<std::string, PixelImage> PaintBuiltinArtOf(const DrawList& li
     if (!art.count(id)) art.emplace(std::move(id), PaintArt(key, size, palette));
   }
   return art;
+}
+
+std::unordered_map<std::string, PixelImage> PaintPicturesOf(
+    const DrawList& list, const std::filesystem::path& contentRoot, int share, int shares) {
+  std::unordered_map<std::string, PixelImage> painted;
+  std::unordered_set<std::string> seen;
+  for (const DrawItem& item : list.items) {
+    if (!item.picture || IsBuiltinArt(item.picture->sprite.path)) continue;
+    const std::string& path = item.picture->sprite.path;
+    const int w = static_cast<int>(std::lround(item.width)),
+              h = static_cast<int>(std::lround(item.height));
+    std::string id = PictureAtSizeId(path, w, h);
+    if (!seen.insert(id).second || static_cast<int>(seen.size() - 1) % shares != share) continue;
+    std::filesystem::path file(path);
+    if (file.is_relative()) file = contentRoot / file;
+    std::string error;
+    // One that cannot be read is left to the drawing, which says so.
+    if (PixelImage image = PictureAtSize(file, w, h, error); !image.Empty())
+      painted.emplace(std::move(id), std::move(image));
+  }
+  return painted;
 }
 
 std::vector<PaintedArt::Label> PaintLabelsOf(const DrawList& list, const CanvasView& view,

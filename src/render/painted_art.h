@@ -4,6 +4,7 @@
 // painting them itself. What it does not take it paints as always, so a
 // guess that misses only costs the time it took.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,7 +22,8 @@ struct Label;
 namespace vajeh::render {
 
 struct PaintedArt {
-  std::unordered_map<std::string, PixelImage> art;  // by CachedArtId
+  // Built-in art by CachedArtId, pictures from files by PictureAtSizeId.
+  std::unordered_map<std::string, PixelImage> art;
   struct Label {
     const engine::Label* label = nullptr;
     LabelLook look;
@@ -39,6 +41,12 @@ PaintedArt PaintArtOf(const DrawList& list, const CanvasView& view, LabelPainter
 // own: the built-in art by CachedArtId, and the labels.
 std::unordered_map<std::string, PixelImage> PaintBuiltinArtOf(const DrawList& list,
                                                               const CanvasView& view);
+// The pictures from files that `list` draws, read and stretched to their
+// shown size (by PictureAtSizeId); relative paths start at `contentRoot`.
+// Reading is the slow part, so the pictures can be shared out: this reads
+// the `share`-th of every `shares` (from 0), each picture once among them.
+std::unordered_map<std::string, PixelImage> PaintPicturesOf(
+    const DrawList& list, const std::filesystem::path& contentRoot, int share = 0, int shares = 1);
 std::vector<PaintedArt::Label> PaintLabelsOf(const DrawList& list, const CanvasView& view,
                                              LabelPainter& labels);
 

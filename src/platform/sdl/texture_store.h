@@ -1,9 +1,10 @@
 #pragma once
 // The renderer's picture textures: built-in art painted once per key and
-// pixel size, and PNG files loaded once per path. Failures are logged once
-// per key or path and then draw nothing. Art of sizes no longer shown (after
-// the window is resized, say) is let go once the art passes a memory budget,
-// the least recently drawn first.
+// pixel size, and PNG files read and stretched once per path and size.
+// Failures are logged once per key or path and then draw nothing. Art and
+// pictures no longer shown (after the window is resized, or the level
+// select's other pages) are let go once they pass a memory budget, the
+// least recently drawn first.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -44,15 +45,15 @@ class TextureStore {
   // slightly resized picture reuses its texture).
   SDL_Texture* Art(const std::string& key, render::ArtSize size,
                    const ArtPalette& palette = palette::kStandardPalette);
-  // Art painted ahead (by CachedArtId), taken instead of
+  // Art and pictures painted ahead (by CachedArtId and PictureAtSizeId),
+  // taken instead of
   // painting it when it is first asked for; what is left is let go by
   // DropOffered.
   void Offer(std::unordered_map<std::string, render::PixelImage> painted);
   void DropOffered() { offered_.clear(); }
-  // A PNG file's texture, or null when it cannot be read.
-  SDL_Texture* File(const std::string& path);
-  // The file's picture stretched to `width` x `height` pixels once, so it is
-  // drawn unscaled; kept with the art, under its budget.
+  // A PNG file's picture stretched to `width` x `height` pixels once, so it
+  // is drawn unscaled (as it is when larger than 2048 pixels a side); kept
+  // with the art, under its budget. Null when it cannot be read.
   SDL_Texture* File(const std::string& path, int width, int height);
 
   // True for art and pictures with no translucent pixel: copied without
@@ -64,7 +65,6 @@ class TextureStore {
   // Starts a frame: art drawn in it is never let go during it, however far
   // past the budget one screen's art may be.
   void BeginFrame() { art_.BeginFrame(); }
-  size_t fileCount() const { return files_.size(); }
   // Picture files read through `files` from now on (null: from the disk).
   void UsePictureFiles(PictureFiles* files) { pictureFiles_ = files; }
 
@@ -78,9 +78,7 @@ class TextureStore {
 
   render::ArtCache<TexturePtr> art_;
   std::unordered_map<std::string, render::PixelImage> offered_;
-  const render::PixelImage* FileImage(const std::string& path);     // null when unreadable
-  std::unordered_map<std::string, render::PixelImage> fileImages_;  // empty ones remember failures
-  std::unordered_map<std::string, TexturePtr> files_;  // null entries remember failures
+  std::unordered_set<std::string> unreadable_;  // files that failed, logged once
   std::unordered_set<SDL_Texture*> opaque_;
 };
 

@@ -13,8 +13,10 @@
 #include "platform/headless/headless_frontend.h"
 #include "platform/sdl/screenshot.h"
 #include "render/pixel_renderer.h"
+#include "render/png_file.h"
 #include "render/render_test_support.h"
 #include "render/sample_screen.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -135,6 +137,39 @@ TEST_F(RendererTest, ArtPaintedAheadIsTakenByTheFrameItWasPaintedFor) {
   painter.paints = 0;
   EXPECT_TRUE(frame(other) == expected);
   EXPECT_EQ(painter.paints, labels);
+}
+
+// A level's picture read and stretched ahead is what the window draws: it
+// is taken by the drawing, here from a file that is gone by then.
+TEST_F(RendererTest, APicturePaintedAheadIsTakenAtTheSizeItIsShown) {
+  TempDir dir;
+  const auto file = dir.path() / "Picture.png";
+  std::string error;
+  PixelImage picture(64, 64);
+  for (size_t i = 0; i < picture.pixels.size(); i += 4)
+    picture.pixels[i] = 200, picture.pixels[i + 3] = 255;
+  ASSERT_TRUE(vajeh::render::WritePng(picture, file, error)) << error;
+  engine::Object& shown = world.Create("Picture", &world.sceneRoot());
+  shown.rect.sizeDelta = {301, 233};  // neither the file's size nor whole pixels at every scale
+  shown.AddComponent<engine::Picture>().sprite = engine::Sprite{"Picture", file.string()};
+  world.Step(1.0f / 60);
+  auto view = vajeh::render::CanvasView::Fit(world.canvasSize(), 720, 1000);
+  const vajeh::render::DrawList list = vajeh::render::CollectDrawList(world, view);
+  vajeh::render::PaintedArt ahead;
+  ahead.art = vajeh::render::PaintPicturesOf(list, dir.path());
+  ASSERT_EQ(ahead.art.size(), 1u);
+  std::filesystem::remove(file);
+
+  vajeh::sdl::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 720, 1000, 32, SDL_PIXELFORMAT_RGBA32));
+  vajeh::sdl::RendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(software);
+  vajeh::sdl::Renderer renderer(software.get(), log, {dir.path(), nullptr});
+  renderer.Offer(std::move(ahead));
+  renderer.Draw(list, view);
+  for (const engine::LogLine& line : log.Lines())
+    EXPECT_EQ(line.text.find("picture"), std::string::npos) << line.text;
+  EXPECT_EQ(renderer.textures().artCount(), 1u);
 }
 
 TEST_F(RendererTest, ArtOfSizesNoLongerDrawnIsLetGoPastTheBudget) {
