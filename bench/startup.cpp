@@ -206,7 +206,7 @@ void BM_StartToFirstFrame(benchmark::State& state, Start start) {
   }
   if (start.allUnlocked) {
     const auto script = player.folder / "unlock.vjs";
-    std::ofstream(script) << "set-pref HighestUnlockedLevel 120\n";
+    std::ofstream(script) << "set-pref HighestUnlockedLevel 1000\n";
     if (RunMs({VAJEH_GAME, "--headless", "--data-dir", player.data.string(), "--script",
                script.string()},
               &player) < 0) {
