@@ -402,19 +402,26 @@ def Samovar(p):
 
 
 def Bazaar(p):
-    # A covered bazaar: a long row of brick vaults, each with a skylight,
-    # over the lit shop fronts.
+    # A covered bazaar seen down its length: brick vaults one behind the
+    # other, each with the round skylight at its crown, and the lit shops
+    # under the arches on both sides.
     brick = (200, 150, 96, 255)
-    for x in range(14, 242, 57):
-        p.Ellipse((x - 4, 90, x + 61, 190), brick)
-        p.Ellipse((x + 22, 86, x + 35, 98), (240, 220, 170, 255))
-    p.Rect((14, 140, 242, 236), (170, 120, 74, 255))
-    for x in range(14, 242, 57):
-        p.Polygon([(x + 10, 236), (x + 10, 190), (x + 28, 168), (x + 47, 190), (x + 47, 236)],
-                  (255, 210, 120, 255))
-        p.Rect((x + 16, 206, x + 41, 212), (200, 70, 60, 255))
-    p.Rect((14, 142, 242, 150), (150, 104, 60, 255))
-    p.Emoji("\U0001f9fa", (196, 222), 40)
+    dark = (150, 104, 60, 255)
+    for k, (w, top, shade) in enumerate(((220, 40, brick), (160, 70, (190, 140, 88, 255)),
+                                         (104, 98, (178, 130, 80, 255)))):
+        x0, x1 = 128 - w / 2, 128 + w / 2
+        p.Ellipse((x0, top, x1, top + w), dark)
+        p.Ellipse((x0 + 8, top + 8, x1 - 8, top + w - 8), shade)
+        p.Ellipse((124, top + 2, 132, top + 10), (250, 240, 200, 255))
+    p.Rect((14, 150, 242, 240), brick)
+    p.Polygon([(96, 240), (96, 170), (128, 132), (160, 170), (160, 240)], (250, 220, 150, 255))
+    for x in (30, 194):
+        p.Polygon([(x, 240), (x, 190), (x + 16, 168), (x + 32, 190), (x + 32, 240)],
+                  (255, 200, 110, 255))
+        p.Rect((x + 4, 212, x + 28, 218), (200, 70, 60, 255))
+    p.Polygon([(14, 150), (96, 170), (96, 176), (14, 158)], dark)
+    p.Polygon([(242, 150), (160, 170), (160, 176), (242, 158)], dark)
+    p.Emoji("\U0001f9fa", (128, 222), 36)
 
 
 def Saffron(p):
@@ -765,7 +772,7 @@ SCENES = {
     "حرکت برکت": (Emojis(("\U0001f3c3", 100, 130, 130), ("\U0001f33e", 186, 150, 90)), None),
     "کاشف السلطنه": (Emojis(("\U0001f331", 90, 150, 100), ("\U0001fad6", 168, 150, 100),
                             ("\U0001f6a2", 128, 66, 70)), None),
-    "جبار باغچه بان": (Emojis(("\U0001f3eb", 170, 90, 100), ("\U0001f9cf", 96, 160, 120)), None),
+    "جبار باغچه بان": (Emojis(("\U0001f3eb", 186, 92, 84), ("\U0001f9cf", 92, 156, 116)), None),
     "علی اکبر دهخدا": (Emojis(("\U0001f4d4", 116, 132, 140), ("\U0001f50e", 184, 180, 80)), None),
     "نظریه نسبیت": (Emojis(("\U0001f570\ufe0f", 112, 140, 130), ("\U0001f680", 186, 70, 76)), NIGHT),
     "کاشی معرق": (Mosaic, None),
