@@ -18,7 +18,7 @@ const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 
 const root = path.resolve(__dirname, "../..");
-const site = path.join(root, "build/web");
+const site = process.env.VAJEH_SITE || path.join(root, "build/web");
 const rounds = Number(process.argv[2] || 10);
 const idleSeconds = 3;
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",

@@ -12,12 +12,14 @@
 #include "app/log_file.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "core/services/device_look.h"
 #include "core/services/escape_close.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "platform/web/back_button.h"
 #include "platform/web/browser_saves.h"
 #include "platform/web/browser_speech.h"
+#include "platform/web/page_sharing.h"
 
 namespace {
 
@@ -35,6 +37,22 @@ struct Page {
 };
 Page* page = nullptr;
 
+// The device's dark mode, followed as it changes (at dusk, say).
+vajeh::DeviceLook deviceLook;
+vajeh::web::PageSharing sharing;
+EM_JS(bool, PrefersDark, (), {
+  var dark = window.matchMedia && matchMedia("(prefers-color-scheme: dark)");
+  if (dark && !Module.vajehWatchingScheme) {
+    Module.vajehWatchingScheme = true;
+    dark.addEventListener(
+        "change", function() {
+          _vajeh_colour_scheme_changed();
+          if (Module.vajehWake) Module.vajehWake();
+        });
+  }
+  return !!(dark && dark.matches);
+});
+
 void Start() {
   vajeh::AppOptions options;
   options.dataDir = kSaves;
@@ -44,6 +62,9 @@ void Start() {
   if (!page->game) return;
   vajeh::SteppedGame& game = *page->game;
   game.log().SetEcho(true);
+  deviceLook.prefersDark = PrefersDark();
+  game.world().Provide(&deviceLook);
+  game.world().Provide<vajeh::Sharing>(&sharing);
   game.log().KeepAtMost(vajeh::kKeptLogLines);
   game.UseSpeech(std::make_unique<vajeh::web::BrowserSpeech>());
   vajeh::text::FontPaths fonts{.gameRegular = "/fonts/Vazirmatn-Regular.ttf",
@@ -103,6 +124,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vajeh_query(const char* line) {
     page->answer = "error: only where, centre and expect";
   }
   return page->answer.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vajeh_colour_scheme_changed() {
+  deviceLook.prefersDark = PrefersDark();
+  vajeh::web::RedrawSoon();
 }
 
 int main() {

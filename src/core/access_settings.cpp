@@ -28,6 +28,28 @@ bool ReduceMotion(const engine::World& world) {
   return prefs && ReduceMotion(*prefs);
 }
 
+ColourScheme ColourSchemeSetting(const engine::PreferenceStore& prefs) {
+  switch (prefs.GetInt(std::string(kColourScheme), 0)) {
+    case 1:
+      return ColourScheme::Light;
+    case 2:
+      return ColourScheme::Dark;
+    default:
+      return ColourScheme::Device;
+  }
+}
+
+bool DarkColours(const engine::PreferenceStore& prefs, bool devicePrefersDark) {
+  switch (ColourSchemeSetting(prefs)) {
+    case ColourScheme::Light:
+      return false;
+    case ColourScheme::Dark:
+      return true;
+    default:
+      return devicePrefersDark;
+  }
+}
+
 TextSize TextSizeSetting(const engine::PreferenceStore& prefs) {
   switch (prefs.GetInt(std::string(kTextSize), 0)) {
     case 1:
@@ -56,6 +78,10 @@ void SetReadClueAloud(engine::PreferenceStore& prefs, bool on) {
 void SetTextSize(engine::PreferenceStore& prefs, TextSize size) {
   Store(prefs, kTextSize, static_cast<int>(size));
 }
+void SetColourScheme(engine::PreferenceStore& prefs, ColourScheme scheme) {
+  Store(prefs, kColourScheme, static_cast<int>(scheme));
+}
+
 void SetHighContrast(engine::PreferenceStore& prefs, bool on) {
   Store(prefs, kHighContrast, on ? 1 : 0);
 }

@@ -14,6 +14,9 @@ class World;
 namespace vajeh {
 
 enum class TextSize { Normal = 0, Large = 1, Largest = 2 };
+// Light or dark colours: as the device shows its own (the browser's dark
+// mode; a device that does not say is light), or the player's choice.
+enum class ColourScheme { Device = 0, Light = 1, Dark = 2 };
 
 // "ReadClueAloud" 1: each level reads its clue aloud as it opens.
 bool ReadClueAloud(const engine::PreferenceStore& prefs);
@@ -23,6 +26,11 @@ TextSize TextSizeSetting(const engine::PreferenceStore& prefs);
 float TextScale(TextSize size);
 // "HighContrast" 1: the high-contrast palette.
 bool HighContrast(const engine::PreferenceStore& prefs);
+// "ColourScheme" 0, 1 or 2.
+ColourScheme ColourSchemeSetting(const engine::PreferenceStore& prefs);
+// Whether the screens are drawn dark: the setting, or the device's own when
+// it follows the device.
+bool DarkColours(const engine::PreferenceStore& prefs, bool devicePrefersDark);
 // "ReduceMotion" 1: shakes, flights, spins and confetti become fades.
 bool ReduceMotion(const engine::PreferenceStore& prefs);
 // The same for the world's preferences, for behaviours that animate.
@@ -32,6 +40,7 @@ bool ReduceMotion(const engine::World& world);
 void SetReadClueAloud(engine::PreferenceStore& prefs, bool on);
 void SetTextSize(engine::PreferenceStore& prefs, TextSize size);
 void SetHighContrast(engine::PreferenceStore& prefs, bool on);
+void SetColourScheme(engine::PreferenceStore& prefs, ColourScheme scheme);
 void SetReduceMotion(engine::PreferenceStore& prefs, bool on);
 
 }  // namespace vajeh

@@ -6,8 +6,9 @@
 
 namespace vajeh {
 
-// Every colour the art is painted in, as one set: the game's own palette, or
-// the high-contrast one a player can choose in the settings.
+// Every colour the art is painted in, as one set: the game's own palette,
+// its dark one (the device's dark mode, or the player's choice), or the
+// high-contrast one a player can choose in the settings.
 struct ArtPalette {
   Rgba background, backgroundDeep, panel, panelBorder, overlay;
   Rgba letterTile, letterTileEdge, answerSlot, answerSlotBorder, placedLetter;
@@ -120,6 +121,43 @@ inline constexpr ArtPalette kHighContrastPalette{
     .disabled = Rgba::Hex(0x6B6B6B),
     .danger = Rgba::Hex(0x9E1B0A),
     .dangerDark = Rgba::Hex(0x000000),
+};
+
+// The game's colours by night: warm dark paper and panels under light
+// text, the same turquoise buttons under white captions, a deeper saffron
+// for the hints under the light mark, and the pictures' tiles dimmed.
+inline constexpr ArtPalette kDarkPalette{
+    .background = Rgba::Hex(0x1F1C18),
+    .backgroundDeep = Rgba::Hex(0x161411),
+    .panel = Rgba::Hex(0x2B2722),
+    .panelBorder = Rgba::Hex(0x4D453A),
+    .overlay = Rgba::Hex(0x000000, 190),
+    .letterTile = Rgba::Hex(0x3A342D),
+    .letterTileEdge = Rgba::Hex(0x1A1713),
+    .answerSlot = Rgba::Hex(0x2A2520),
+    .answerSlotBorder = Rgba::Hex(0x5A5043),
+    .placedLetter = Rgba::Hex(0x4A4135),
+    .accent = Rgba::Hex(0x167F8C),
+    .accentDark = Rgba::Hex(0x0B4A52),
+    .accentLight = Rgba::Hex(0x23474C),
+    .hint = Rgba::Hex(0xA4520A),
+    .hintDark = Rgba::Hex(0x6E3706),
+    .text = Rgba::Hex(0xF3ECDD),
+    .textMuted = Rgba::Hex(0xC9BEA9),
+    .onAccent = Rgba::Hex(0xFFFFFF),
+    .hintText = Rgba::Hex(0xF4B26A),
+    .revealed = Rgba::Hex(0x8FD18F),
+    .coinGold = Rgba::Hex(0xF5B700),
+    .coinRim = Rgba::Hex(0xC98B00),
+    .coinShine = Rgba::Hex(0xFFE27A),
+    .lock = Rgba::Hex(0xA89C8A),
+    .lockedTile = Rgba::Hex(0x3A342D),
+    .star = Rgba::Hex(0xFFC93C),
+    .starEdge = Rgba::Hex(0xD99A00),
+    .starEmpty = Rgba::Hex(0x5A5043),
+    .disabled = Rgba::Hex(0x5E564B),
+    .danger = Rgba::Hex(0xE0735B),
+    .dangerDark = Rgba::Hex(0x9A3D2A),
 };
 
 }  // namespace palette

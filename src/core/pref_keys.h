@@ -42,6 +42,7 @@ inline constexpr std::string_view kPendingCoinChange = "PendingCoinChange";
 inline constexpr std::string_view kReadClueAloud = "ReadClueAloud";
 inline constexpr std::string_view kTextSize = "TextSize";
 inline constexpr std::string_view kHighContrast = "HighContrast";
+inline constexpr std::string_view kColourScheme = "ColourScheme";
 inline constexpr std::string_view kReduceMotion = "ReduceMotion";
 
 }  // namespace vajeh

@@ -377,7 +377,7 @@ const DrawList& RetainedDrawList::Collect(const engine::World& world, const Canv
   }
   const bool redoAll = !(view == view_) || look.textScale != textScale_ ||
                        look.highContrast != list_.look.highContrast ||
-                       latinDigits != latinDigits_ ||
+                       look.dark != list_.look.dark || latinDigits != latinDigits_ ||
                        !Same(survivorsRect_, world.persistentRoot().rect);
   view_ = view;
   textScale_ = look.textScale;
@@ -388,6 +388,7 @@ const DrawList& RetainedDrawList::Collect(const engine::World& world, const Canv
   Signature seed;
   seed.Int(view.outputWidth), seed.Int(view.outputHeight);
   seed.Int(look.highContrast);
+  seed.Int(look.dark);
   const engine::Button* pressed = world.pointer().pressed();
   Pass pass{view, look, latinDigits, pressed ? &pressed->object() : nullptr, 0, seed.h};
   for (std::uint32_t root = 0; root < nodes_.size(); root = nodes_[root].end)

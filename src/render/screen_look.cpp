@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/access_settings.h"
+#include "core/services/device_look.h"
 #include "engine/world.h"
 
 namespace vajeh::render {
@@ -20,12 +21,15 @@ ScreenLook ScreenLookOf(const engine::World& world) {
   if (const engine::PreferenceStore* prefs = world.prefsIfAny()) {
     look.textScale = TextScale(TextSizeSetting(*prefs));
     look.highContrast = HighContrast(*prefs);
+    const DeviceLook* device = world.Service<DeviceLook>();
+    look.dark = DarkColours(*prefs, device && device->prefersDark);
   }
   return look;
 }
 
 engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look) {
-  if (!look.highContrast) return authored;
+  const ArtPalette& shownPalette = look.palette();
+  if (&shownPalette == &palette::kStandardPalette) return authored;
   // The colours the scenes give labels and tints; each becomes the high-contrast
   // palette's colour of the same name.
   static constexpr Rgba ArtPalette::*kAuthored[] = {
@@ -37,7 +41,7 @@ engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look) 
   };
   for (Rgba ArtPalette::*colour : kAuthored) {
     if (!SameColour(authored, ColorOf(palette::kStandardPalette.*colour))) continue;
-    engine::Color shown = ColorOf(palette::kHighContrastPalette.*colour);
+    engine::Color shown = ColorOf(shownPalette.*colour);
     shown.a = authored.a;
     return shown;
   }

@@ -15,17 +15,19 @@ namespace vajeh::render {
 struct ScreenLook {
   float textScale = 1;  // every label's size is multiplied by it
   bool highContrast = false;
+  bool dark = false;  // the dark palette, unless high contrast was asked for
   const ArtPalette& palette() const {
-    return highContrast ? palette::kHighContrastPalette : palette::kStandardPalette;
+    if (highContrast) return palette::kHighContrastPalette;
+    return dark ? palette::kDarkPalette : palette::kStandardPalette;
   }
 };
 
 // The world's settings; the defaults in a world without preferences.
 ScreenLook ScreenLookOf(const engine::World& world);
 
-// A label's colour or a picture's tint as shown: in the high-contrast
-// palette each colour of the game's palette becomes its counterpart there,
-// and any other colour stays as it is.
+// A label's colour or a picture's tint as shown: in the high-contrast and
+// dark palettes each colour of the game's palette becomes its counterpart
+// there, and any other colour stays as it is.
 engine::Color ShownColor(const engine::Color& authored, const ScreenLook& look);
 
 }  // namespace vajeh::render

@@ -8,6 +8,7 @@
 #include "core/level_pack.h"
 #include "core/panel_builder.h"
 #include "core/services/read_aloud.h"
+#include "core/services/sharing.h"
 #include "engine/world.h"
 #include "layout/flex_layout.h"
 #include "puzzle/answer_feedback.h"
@@ -18,6 +19,7 @@
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
 #include "screens/confetti.h"
+#include "screens/share_win.h"
 
 namespace vajeh {
 namespace {
@@ -151,6 +153,16 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   AddTextButton(world, levels, "فهرست مرحله‌ها");
   // The card's top corner on the reader's left, clear of the answer.
   AddSpeakButton(world, "AnswerSpeaker", panel, kCenter, {-385, 475}, 100, {&answer, &reason});
+  // Where the device can share (the page): the other top corner, clear of
+  // the answer.
+  if (world.Service<Sharing>()) {
+    Object& share = world.Create("ShareButton", &panel);
+    Place(share, kCenter, kCenter, {250, 475}, {340, 100});
+    engine::Ref<ShareWin> controller(&share.AddComponent<ShareWin>());
+    AddTextButton(world, share, "اشتراک‌گذاری").AddListener([controller] {
+      if (controller) controller->Share();
+    });
+  }
 
   // Over the card, from its top edge.
   Object& confetti = world.Create("Confetti", &panel);

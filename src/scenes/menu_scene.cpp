@@ -90,6 +90,7 @@ void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<
   const Row rows[] = {{"ReadAloudButton", AccessSetting::Choice::ReadClueAloud},
                       {"TextSizeButton", AccessSetting::Choice::TextSize},
                       {"ContrastButton", AccessSetting::Choice::HighContrast},
+                      {"ColoursButton", AccessSetting::Choice::ColourScheme},
                       {"MotionButton", AccessSetting::Choice::ReduceMotion}};
   float y = 180;
   for (const Row& row : rows) {

@@ -35,6 +35,15 @@ std::string AccessSetting::Caption() const {
       }
     case Choice::HighContrast:
       return OnOff("رنگ‌های پرکنتراست", HighContrast(prefs));
+    case Choice::ColourScheme:
+      switch (ColourSchemeSetting(prefs)) {
+        case ColourScheme::Light:
+          return "رنگ‌ها: روشن";
+        case ColourScheme::Dark:
+          return "رنگ‌ها: تیره";
+        default:
+          return "رنگ‌ها: مانند دستگاه";
+      }
     case Choice::ReduceMotion:
       return OnOff("حرکت آرام", ReduceMotion(prefs));
   }
@@ -53,6 +62,10 @@ void AccessSetting::Next() {
       break;
     case Choice::HighContrast:
       SetHighContrast(prefs, !HighContrast(prefs));
+      break;
+    case Choice::ColourScheme:
+      SetColourScheme(
+          prefs, static_cast<ColourScheme>((static_cast<int>(ColourSchemeSetting(prefs)) + 1) % 3));
       break;
     case Choice::ReduceMotion:
       SetReduceMotion(prefs, !ReduceMotion(prefs));

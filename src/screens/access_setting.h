@@ -1,7 +1,7 @@
 #pragma once
 // One of the settings panel's choices for players who read, see or move
 // differently: reading clues aloud as a level opens, the text size, the
-// high-contrast palette and calm motion. A button whose caption names the
+// high-contrast palette, light or dark colours and calm motion. A button whose caption names the
 // choice now in use; each press moves to the next one, stores it under its
 // key of ours and saves. The drawing and the screens read the stored value,
 // so the change shows at once and holds from the first frame of every scene.
@@ -18,7 +18,7 @@ class SoundPlayer;
 
 class AccessSetting : public engine::Cloneable<AccessSetting, engine::Behaviour> {
  public:
-  enum class Choice { ReadClueAloud, TextSize, HighContrast, ReduceMotion };
+  enum class Choice { ReadClueAloud, TextSize, HighContrast, ColourScheme, ReduceMotion };
   // Authored: which choice this button holds, and its caption.
   Choice choice = Choice::ReadClueAloud;
   engine::Ref<engine::Label> caption;

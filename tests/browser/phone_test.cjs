@@ -79,6 +79,7 @@ async function main() {
     await playInSoftware(await browser.newPage(), url);
     await loading(browser);
     await backButton(browser);
+    await darkColours(browser);
     await savesSurviveClosing(browser);
     await twoTabs(browser);
   } finally {
@@ -161,6 +162,12 @@ async function play(page) {
   const { errors, query, expect, where, touch, swipe, closeStarPanel, open, until } = driver(page);
   await page.setViewport(phone);
   await page.evaluateOnNewDocument(speechStandIn, ["en-US", "fa-IR"]);
+  await page.evaluateOnNewDocument(() => {
+    navigator.share = (data) => {
+      window.vajehSharedData = data;
+      return Promise.resolve();
+    };
+  });
   await page.goto(url, { waitUntil: "load" });
   const firstFrame = await open();
   console.log(`first frame ${firstFrame.toFixed(0)} ms after the page began to load`);
@@ -225,6 +232,13 @@ async function play(page) {
   const pictures = await page.evaluate(() =>
     performance.getEntriesByType("resource").filter((e) => e.name.includes("/pictures/")).length);
   if (pictures < 1 || pictures > 13) fail(`${pictures} level pictures fetched for one page and a win`);
+  // The win is shared with the level's number and the page's address, and
+  // nothing of the answer.
+  await touch("tap ShareButton");
+  await until("the win shared", () => window.vajehSharedData);
+  const shared = await page.evaluate(() => window.vajehSharedData);
+  if (!shared.text.includes("مرحله‌ی ۱ ") || shared.text.includes("آب") || shared.url !== url)
+    fail(`shared ${JSON.stringify(shared)}`);
 
   // The page can be installed, and its service worker keeps it: without a
   // connection a reload opens the game, with the coins and the unlock that
@@ -357,8 +371,10 @@ async function twoTabs(browser) {
   await first.bringToFront();
   await toLevelOne(a, true);
   await a.touch("tap-letter آ");
+  await a.where("tap-placed 0");
   await a.touch("tap-letter ب");
-  await a.expect('expect label CoinWallet/CoinText "510"');
+  await a.expect("expect active WinPanel true");
+  await a.expect('expect label CoinWallet/CoinText "510"', 20);
   await first.close();
   await b.open();
   await b.expect('expect label CoinWallet/CoinText "510"');
@@ -393,6 +409,40 @@ async function backButton(browser) {
     fail(`Back on the menu stayed on ${page.url()}`));
   await context.close();
   console.log("phone test: Back closes the panel, goes level, level select, menu, and leaves from the menu");
+}
+
+// The screens in dark colours when the device shows its own dark (and as it
+// changes), or when the player chooses them in the settings.
+async function darkColours(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(phone);
+  const scheme = (value) => page.emulateMediaFeatures([{ name: "prefers-color-scheme", value }]);
+  await scheme("dark");
+  await page.goto(url, { waitUntil: "load" });
+  const d = driver(page);
+  await d.open();
+  await d.touch("tap ChannelPanel/CloseButton");
+  await d.closeStarPanel();
+  // The menu's background, clear of its buttons and of the bars.
+  const light = async () => {
+    await new Promise((r) => setTimeout(r, 700));
+    const [r, g, b] = (await shot(page))(phone.width / 2, phone.height * 0.8);
+    return (r + g + b) / 3;
+  };
+  if ((await light()) > 80) fail("the device is dark, the menu is not");
+  await scheme("light");
+  if ((await light()) < 170) fail("the device turned light, the menu stayed dark");
+  await d.touch("tap SettingsButton");
+  await d.expect("expect active SettingsPanel true");
+  await d.touch("tap ColoursButton");
+  await d.touch("tap ColoursButton");
+  await d.expect("expect pref ColourScheme 2");
+  await d.touch("tap SettingsPanel/CloseButton");
+  await d.expect("expect active SettingsPanel false");
+  if ((await light()) > 80) fail("dark colours chosen in the settings, the menu is light");
+  await context.close();
+  console.log("phone test: dark colours follow the device as it changes, and the setting");
 }
 
 // What a player sees while the page loads: the bar in the game's colours

@@ -28,6 +28,28 @@ TEST(AccessSettings, AbsentOrUnknownValuesReadAsTheDefaults) {
   EXPECT_EQ(TextSizeSetting(prefs), TextSize::Normal);
 }
 
+// Dark colours: the device's own unless the player chose; a value the game
+// never writes follows the device.
+TEST(AccessSettings, ColoursFollowTheDeviceUnlessChosen) {
+  TempDir dir;
+  engine::PreferenceStore prefs(dir / "prefs.json", nullptr);
+  struct Case {
+    int stored;  // -1: absent
+    bool deviceDark, dark;
+  };
+  for (const Case& c : {Case{-1, false, false}, Case{-1, true, true}, Case{0, true, true},
+                        Case{1, true, false}, Case{2, false, true}, Case{7, true, true}}) {
+    if (c.stored < 0)
+      prefs.DeleteKey(std::string(kColourScheme));
+    else
+      prefs.SetInt(std::string(kColourScheme), c.stored);
+    EXPECT_EQ(DarkColours(prefs, c.deviceDark), c.dark) << c.stored << " " << c.deviceDark;
+  }
+  SetColourScheme(prefs, ColourScheme::Dark);
+  EXPECT_EQ(engine::PreferenceStore(dir / "prefs.json", nullptr).GetInt(std::string(kColourScheme)),
+            2);
+}
+
 TEST(AccessSettings, EachSettingIsSavedAtOnceAndReadInTheNextRun) {
   TempDir dir;
   {

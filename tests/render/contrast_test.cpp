@@ -1,5 +1,5 @@
 // Every label of every screen is readable on what lies behind it, in the
-// game's palette and in the high-contrast one.
+// game's palette, the high-contrast one and the dark one.
 #include "render/contrast.h"
 
 #include <gtest/gtest.h>
@@ -75,11 +75,21 @@ TEST_F(BackdropTest, ALabelInAClosedPanelIsCheckedOnTheButtonUnderItWithTheDimmi
 
 class ContrastWalkTest : public GameTest {};
 
-TEST_F(ContrastWalkTest, EveryLabelOfEverySceneIsReadableInBothPalettes) {
-  for (bool highContrast : {false, true}) {
-    SetHighContrast(game.prefs(), highContrast);
+TEST_F(ContrastWalkTest, EveryLabelOfEverySceneIsReadableInEveryPalette) {
+  struct Palette {
+    const char* name;
+    bool highContrast;
+    ColourScheme scheme;
+  };
+  for (const Palette& p : {Palette{"", false, ColourScheme::Light},
+                           Palette{"high contrast, ", true, ColourScheme::Light},
+                           Palette{"dark, ", false, ColourScheme::Dark}}) {
+    SetHighContrast(game.prefs(), p.highContrast);
+    SetColourScheme(game.prefs(), p.scheme);
     const ScreenLook look = ScreenLookOf(game.world());
-    ASSERT_EQ(look.highContrast, highContrast);
+    ASSERT_EQ(&look.palette(), p.highContrast                   ? &palette::kHighContrastPalette
+                               : p.scheme == ColourScheme::Dark ? &palette::kDarkPalette
+                                                                : &palette::kStandardPalette);
     for (const std::string& scene : game.world().sceneNames()) {
       game.world().LoadSceneNow(scene);
       game.RunFor(0.3f);
@@ -94,9 +104,8 @@ TEST_F(ContrastWalkTest, EveryLabelOfEverySceneIsReadableInBothPalettes) {
           color.a = 1;  // as it rests, after any fade
           const double ratio = ContrastRatio(ShownOver(color, *backdrop), *backdrop);
           const double needed = label->fontSize >= kLargeTextUnits ? 3.0 : 4.5;
-          EXPECT_GE(ratio, needed)
-              << (highContrast ? "high contrast, " : "") << "scene " << scene << ": "
-              << PathOf(label->object()) << " \"" << label->text << "\"";
+          EXPECT_GE(ratio, needed) << p.name << "scene " << scene << ": " << PathOf(label->object())
+                                   << " \"" << label->text << "\"";
           ++checked;
         }
       }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <utility>
+
 #include "engine/log.h"
 #include "platform/sdl/input.h"
 #include "platform/web/browser_saves.h"
@@ -52,12 +54,16 @@ EM_JS(bool, TakeRestoredContext, (), {
   return restored;
 });
 
+bool redrawAsked = false;
+
 SDL_Window* OpenCanvas(Uint32 flags) {
   return SDL_CreateWindow("واژه", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 390, 844,
                           flags);
 }
 
 }  // namespace
+
+void RedrawSoon() { redrawAsked = true; }
 
 BrowserFrontend::BrowserFrontend(engine::Log& log, std::filesystem::path contentRoot,
                                  render::LabelPainter* labels)
@@ -166,7 +172,8 @@ std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
   std::vector<FrontendEvent> events;
   // A frame held for the saves, or a level picture that came, is drawn now.
   const bool pictureCame = ThePagePictures().TakeNews();
-  if ((frameHeld_ && !HoldFrameForSaves()) || pictureCame)
+  const bool asked = std::exchange(redrawAsked, false);
+  if ((frameHeld_ && !HoldFrameForSaves()) || pictureCame || asked)
     events.push_back(FrontendEvent{FrontendEvent::Kind::Redraw, {}, {}, {}});
   // The canvas's backing store follows its CSS size and the pixel ratio
   // (SDL resizes it); the surface drawn into follows the backing store.

@@ -18,6 +18,10 @@ class Log;
 
 namespace vajeh::web {
 
+// Has the next turn draw the frame again, for news from the page that the
+// world's own changes do not show (the device turned to dark colours).
+void RedrawSoon();
+
 class BrowserFrontend : public sdl::SoundAndLinks {
  public:
   // Opens the canvas; ok() is false, with the reason in the log, when no
