@@ -49,6 +49,9 @@ struct Action {
   int times = 1;
 };
 
+// Names the action in the test's name and its failures.
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
 std::unique_ptr<vajeh::SteppedGame> StartGame(const TempDir& dir, const std::string& scene) {
   auto game = std::make_unique<vajeh::SteppedGame>(
       vajeh::GameOptions{dir.path(), VAJEH_SOURCE_DIR "/content", 5, kNoonInTehran});
