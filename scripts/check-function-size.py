@@ -58,7 +58,10 @@ def key_of(source, settings):
 
 def check(tidy, build, source):
     run = subprocess.run(
+        # GCC's own warning options (-Wno-restrict) are unknown to clang,
+        # an error under the ci preset's -Werror.
         [tidy, "-p", build, "--quiet", "-checks=-*,readability-function-size",
+         "--extra-arg=-Wno-unknown-warning-option",
          "--header-filter=" + re.escape(SRC + os.sep), source],
         capture_output=True, text=True)
     findings = [line for line in run.stdout.splitlines()
