@@ -5,9 +5,9 @@ with that one check over the build's compile commands. Quiet when clean.
 
     scripts/check-function-size.py BUILD_DIR
 
-A source file whose text, whose headers of ours (followed through their
-#include "...") and whose .clang-tidy are as at its last clean check is not
-checked again: the stamps live in BUILD_DIR/function-size/.
+A source file whose text and whose headers of ours (followed through their
+#include "...") are as at its last clean check, under the same .clang-tidy
+and this same script, is not checked again: the stamps live in BUILD_DIR/function-size/.
 """
 import concurrent.futures
 import hashlib
@@ -79,7 +79,8 @@ def main():
     sources = sorted({os.path.normpath(os.path.join(c["directory"], c["file"]))
                       for c in commands})
     sources = [s for s in sources if s.startswith(SRC + os.sep)]
-    settings = open(os.path.join(ROOT, ".clang-tidy"), "rb").read()
+    # A new limit or a new way of checking checks everything again.
+    settings = open(os.path.join(ROOT, ".clang-tidy"), "rb").read() + open(__file__, "rb").read()
     stamps = os.path.join(build, "function-size")
     due = {}
     for source in sources:
