@@ -707,6 +707,43 @@ def Ziggurat(p):
     p.Ellipse((194, 38, 218, 62), (255, 220, 120, 255))
 
 
+def Persepolis(p):
+    # Persepolis: slender columns, some whole and some broken, on the great
+    # stone terrace, and a gateway's doorframe beside them.
+    stone = (214, 196, 170, 255)
+    shade = (180, 160, 134, 255)
+    p.Rect((14, 196, 242, 236), shade)
+    p.Rect((14, 188, 242, 198), stone)
+    for k in range(0, 226, 14):
+        p.Line([(14 + k, 206), (14 + k, 236)], (160, 140, 116, 255), 1)
+    for x, top in ((40, 60), (72, 96), (104, 56), (136, 130), (168, 64)):
+        p.Rect((x - 6, top, x + 6, 188), stone)
+        for dx in (-3, 0, 3):
+            p.Line([(x + dx, top + 4), (x + dx, 186)], shade, 1)
+        p.Rect((x - 9, 180, x + 9, 188), shade)
+        if top < 90:
+            p.Polygon([(x - 16, top), (x + 16, top), (x + 10, top - 10), (x - 10, top - 10)], shade)
+    p.Rect((192, 70, 230, 188), stone)
+    p.Rect((200, 84, 222, 188), (150, 130, 106, 255))
+    p.Rect((188, 62, 234, 72), shade)
+
+
+def Windcatcher(p):
+    # A Yazd windcatcher: the tall mud-brick tower with its slots, on the
+    # roof of a domed house, and the wind going in.
+    mud = (206, 160, 110, 255)
+    dark = (120, 80, 50, 255)
+    p.Rect((20, 160, 236, 236), mud)
+    p.Ellipse((40, 126, 120, 196), (214, 172, 124, 255))
+    p.Rect((140, 40, 200, 170), (196, 150, 100, 255))
+    for x in (148, 162, 176, 190):
+        p.Rect((x - 3, 56, x + 3, 120), dark, radius=2)
+    p.Rect((136, 34, 204, 44), (176, 130, 86, 255))
+    p.Rect((200, 190, 222, 236), dark, radius=10)
+    for y, x0 in ((62, 40), (84, 22), (106, 48)):
+        p.Line([(x0, y), (x0 + 60, y), (x0 + 90, y + 6)], (255, 255, 255, 220), 3)
+
+
 # Answer -> (scene, background): a background of None keeps the level's tint.
 SCENES = {
     "برج میلاد": (MiladTower, None),
@@ -725,6 +762,9 @@ SCENES = {
     "تاریکی": (Darkness, DARK_ROOM),
     "کسوف": (SolarEclipse, DUSK),
     "دب اکبر": (BigDipper, NIGHT),
+    "تخت جمشید": (Persepolis, None),
+    "بادگیر": (Windcatcher, None),
+    "نابرده رنج": (Emojis(("\u26cf\ufe0f", 100, 120, 120), ("\U0001fa99", 172, 176, 90)), None),
     "قالی بافی": (Carpet, None),
     "سماور": (Samovar, None),
     "پر کردن": (Emojis(("\U0001f3af", 150, 110, 130), ("\U0001f3f9", 80, 170, 90)), None),
