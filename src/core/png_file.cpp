@@ -13,14 +13,24 @@ std::optional<std::string> PngSizeRefused(unsigned width, unsigned height) {
          std::to_string(kMaxPngSide) + " pixels a side)";
 }
 
-std::optional<PngSize> ReadPngSize(const std::filesystem::path& file, std::string& error) {
-  png_image image{};
+namespace {
+
+// Reads the header of `file` into `image`; false, with libpng's reason and
+// `image` freed, when there is no PNG header.
+bool BeginRead(const std::filesystem::path& file, png_image& image, std::string& error) {
+  image = png_image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
-    error = image.message;
-    png_image_free(&image);
-    return std::nullopt;
-  }
+  if (png_image_begin_read_from_file(&image, file.string().c_str())) return true;
+  error = image.message;
+  png_image_free(&image);
+  return false;
+}
+
+}  // namespace
+
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& file, std::string& error) {
+  png_image image;
+  if (!BeginRead(file, image, error)) return std::nullopt;
   png_image_free(&image);
   // libpng refuses sides over its own limit (a million pixels) as it reads
   // the header, so both fit an int.
@@ -28,13 +38,8 @@ std::optional<PngSize> ReadPngSize(const std::filesystem::path& file, std::strin
 }
 
 std::optional<PngSize> DecodePngFile(const std::filesystem::path& file, std::string& error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.string().c_str())) {
-    error = image.message;
-    png_image_free(&image);
-    return std::nullopt;
-  }
+  png_image image;
+  if (!BeginRead(file, image, error)) return std::nullopt;
   if (auto refused = PngSizeRefused(image.width, image.height)) {
     error = *refused;
     png_image_free(&image);
