@@ -41,7 +41,7 @@ set_target_properties(vajeh PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${vajeh_web_prog
 target_link_options(vajeh PRIVATE
   -Oz -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sUSE_SDL=0
   -sEXPORTED_FUNCTIONS=_main,_vajeh_query,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   -lidbfs.js
   # What Emscripten's own SDL port would bring in: SDL's sound calls these
   # (in a file, as their names start with a dollar sign).

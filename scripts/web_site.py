@@ -33,6 +33,9 @@ PERSIAN = (
     "ءآأؤإئابةتثجحخدذرزسشصضطظعغـفقكلمنهوىيًٌٍَُِّْٰپچژکگیۀ"
     "۰۱۲۳۴۵۶۷۸۹٠١٢٣٤٥٦٧٨٩،؛؟«»٪٫٬\u200c\u200d\u200e\u200f\u00a0…–—‘’“”•×÷"
 )
+# Sounds first heard only after the player answers: fetched after the first
+# frame and put in their place before any answer can be given.
+LATE_FILES = ("sounds/win.wav", "sounds/wrong.wav")
 # WebP at this quality keeps the pictures' flat colours and soft edges as
 # they are by eye, at about a quarter of the PNG bytes.
 WEBP_QUALITY = 90
@@ -86,9 +89,11 @@ def stage(args):
             # The page fetches the picture when it is first shown.
             open(target, "wb").close()
             left_out += os.path.getsize(path)
+        elif rel.replace(os.sep, "/") in LATE_FILES:
+            left_out += os.path.getsize(path)
         else:
             shutil.copyfile(path, target)
-    say("level pictures left out of the packed data: %d bytes" % left_out)
+    say("level pictures and late sounds left out of the packed data: %d bytes" % left_out)
     fonts = os.path.join(out, "fonts")
     os.makedirs(fonts)
     chars = text_characters(args.content, args.sources)
@@ -165,12 +170,14 @@ def draw_icon(svg, size, maskable):
 
 def site(args):
     out = args.out
-    for old in glob.glob(os.path.join(out, "vajeh.*")) + glob.glob(os.path.join(out, "pictures")):
+    for old in glob.glob(os.path.join(out, "vajeh.*")) + glob.glob(os.path.join(out, "pictures")) + \
+            glob.glob(os.path.join(out, "sounds")):
         if os.path.isdir(old):
             shutil.rmtree(old)
         else:
             os.remove(old)
     os.makedirs(os.path.join(out, "pictures"), exist_ok=True)
+    os.makedirs(os.path.join(out, "sounds"), exist_ok=True)
     files = {}
     sizes = {}
     for ext in ("js", "wasm", "data"):
@@ -198,6 +205,16 @@ def site(args):
         webp_bytes += len(webp)
     say("%d level pictures: %d bytes as PNG, %d as WebP at quality %d"
         % (len(pictures), png_bytes, webp_bytes, WEBP_QUALITY))
+
+    late = {}
+    for rel in LATE_FILES:
+        path = os.path.join(args.content, rel)
+        if not os.path.isfile(path):
+            continue
+        stem, ext = os.path.splitext(os.path.basename(rel))
+        name, data = hashed_copy(path, os.path.join(out, "sounds"), stem, ext[1:])
+        late["/content/" + rel] = "sounds/" + name
+        say("%s, after the first frame: %s" % (rel, weight(data)))
 
     with open(args.icon, encoding="utf-8") as f:
         svg = f.read()
@@ -229,7 +246,7 @@ def site(args):
 
     with open(args.page, encoding="utf-8") as f:
         page = f.read()
-    page_site = {"files": files, "sizes": sizes, "pictures": pictures}
+    page_site = {"files": files, "sizes": sizes, "pictures": pictures, "late": late}
     page = page.replace("/*SITE*/null", json.dumps(page_site, ensure_ascii=False))
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
@@ -239,7 +256,7 @@ def site(args):
     # as they are first shown. Its text changes with any file, so a new
     # version of the game installs as a whole.
     core = ["./", "index.html", "manifest.webmanifest", "icon.svg", "icon-192.png",
-            "icon-192-maskable.png"] + [files[e] for e in ("js", "wasm", "data")]
+            "icon-192-maskable.png"] + [files[e] for e in ("js", "wasm", "data")] + sorted(late.values())
     with open(args.worker, encoding="utf-8") as f:
         worker = f.read()
     version = short_hash(json.dumps([core, page_site]).encode("utf-8"))

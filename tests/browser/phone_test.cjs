@@ -216,6 +216,15 @@ async function play(page) {
   if ((await query("expect active StartHint true")) === "") await touch("tap StartHint/CloseButton");
   await expect("expect active StartHint false");
   await readAloud(page, expect, touch, until);
+  // The answer's sounds, fetched after the first frame, are in their place
+  // before the answer can be given.
+  await until("the win's sound in place", () => {
+    try {
+      return Module.FS.stat("/content/sounds/win.wav").size > 0;
+    } catch (e) {
+      return false;
+    }
+  });
   await touch("tap-letter آ");
   await expect("expect active WinPanel false");
   await touch("tap-letter ب");
