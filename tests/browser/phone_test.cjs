@@ -496,13 +496,23 @@ async function loading(browser) {
   await driver(broken).open();
   await fresh.close();
 
+  // A phone turned on its side is asked to stand up again.
+  const turned = await browser.newPage();
+  await turned.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
+  await turned.goto(url, { waitUntil: "load" });
+  const shown = () => turned.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+  if ((await shown()) === "none") fail("a phone on its side is not asked to turn");
+  await turned.setViewport(phone);
+  if ((await shown()) !== "none") fail("a standing phone is asked to turn");
+  await turned.close();
+
   const local = await browser.newPage();
   const site = path.resolve(__dirname, "../../build/web/index.html");
   await local.goto("file://" + site, { waitUntil: "load" });
   const said = await local.evaluate(() => document.getElementById("message").textContent);
   if (!said.includes("سرور")) fail(`a page opened from a file says "${said}"`);
   await local.close();
-  console.log(`phone test: the loading bar shows after ${shownAfter} ms on a slow line; a failed file can be tried again; file:// asks for a server`);
+  console.log(`phone test: the loading bar shows after ${shownAfter} ms on a slow line; a failed file can be tried again; file:// asks for a server; a phone on its side is asked to turn`);
 }
 
 // The clue's speaker has the browser's Persian voice say the clue; a second
