@@ -56,7 +56,11 @@ std::unique_ptr<SteppedGame> OpenGame(const AppOptions& options, int& exitCode,
     return nullptr;
   } catch (const engine::DataFolderError& e) {
     std::cerr << "vajeh: " << e.what() << "\n";
-    if (failure) *failure = e.what();
+    if (failure) {
+      // The dialog says the usual case in the player's own words first.
+      const bool inUse = dynamic_cast<const engine::DataFolderInUse*>(&e) != nullptr;
+      *failure = (inUse ? std::string(kAlreadyOpenLine) + "\n" : std::string()) + e.what();
+    }
     exitCode = 1;
     return nullptr;
   } catch (const std::filesystem::filesystem_error& e) {

@@ -19,6 +19,10 @@ GameOptions GameOptionsFrom(const AppOptions& options);
 // program.
 std::filesystem::path ContentDirFrom(const AppOptions& options);
 
+// What the start-failure dialog says first when the game is open already.
+inline constexpr const char* kAlreadyOpenLine =
+    "واژه همین حالا در پنجره‌ی دیگری باز است.";
+
 // The game with its first scene loaded (the Menu unless --scene names
 // another); null, after saying why on standard error (and in `failure` when
 // given), when the pack is broken or the data folder cannot serve (exit code

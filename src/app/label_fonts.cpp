@@ -33,7 +33,7 @@ std::unique_ptr<render::LabelPainter> MakeLabelPainter(const text::FontPaths& fo
     return std::make_unique<OwningShapedPainter>(
         std::make_unique<text::FontSet>(fonts, ReadEmojiPictures(emojiPictures, log)));
   } catch (const text::FontLoadError& e) {
-    log.Error(std::string("Text: ") + e.what());
+    log.TellPlayer(engine::LogLevel::Error, std::string("Text: ") + e.what());
     return std::make_unique<render::PlaceholderLabelPainter>();
   }
 }

@@ -57,7 +57,7 @@ class LogFile {
 void KeepLogInFile(engine::Log& log, const std::filesystem::path& file) {
   auto out = std::make_shared<LogFile>(file);
   if (!out->ok()) {
-    log.Warning("Log: cannot write " + file.string());
+    log.TellPlayer(engine::LogLevel::Warning, "Log: cannot write " + file.string());
     return;
   }
   for (const engine::LogLine& line : log.Lines()) out->Write(line);

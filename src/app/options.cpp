@@ -132,8 +132,8 @@ std::string UsageText() {
          "  --voice-data DIR  eSpeak NG's data folder for reading aloud (default: the system's)\n"
          "  --exit-after-first-frame  close the window as soon as its first frame is shown\n"
          "                   (for timing the start)\n"
-         "  --verbose        print every log line; without it the window prints warnings and\n"
-         "                   errors only (every line goes to vajeh.log in the data folder)\n";
+         "  --verbose        print every log line; without it the window prints only what the\n"
+         "                   player must act on (every line goes to vajeh.log in the data folder)\n";
 }
 
 }  // namespace vajeh

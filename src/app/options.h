@@ -25,7 +25,7 @@ struct AppOptions {
   int width = 540, height = 960;          // --size WxH: the window, or the screenshot
   bool sizeGiven = false;                 // --size was given: the window keeps it exactly
   bool exitAfterFirstFrame = false;       // close the window right after its first present
-  bool verbose = false;                   // the window prints info lines too
+  bool verbose = false;                   // the window prints every log line
 };
 
 // Reads the arguments after the program name. Unknown options, missing values

@@ -25,6 +25,7 @@
 #include "platform/sdl/compose_cache.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/sdl_frontend.h"
+#include "platform/sdl/start_failure_dialog.h"
 #endif
 
 namespace vajeh {
@@ -102,12 +103,12 @@ OpenedGame OpenAndPaint(const AppOptions& options) {
   opened.labels = labelsOpening.get();
   if (!opened.game) return opened;
   SteppedGame& game = *opened.game;
-  // The player's console hears of trouble only; the whole story goes to a
-  // file beside the saves.
-  game.log().SetEcho(true, options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  // The player's console hears only of what the player must act on; the
+  // whole story goes to a file beside the saves.
+  game.log().SetEcho(true, engine::LogLevel::Info, !options.verbose);
   KeepLogInFile(game.log(), game.options().dataDir / kLogFileName);
   game.log().KeepAtMost(kKeptLogLines);
-  for (const engine::LogLine& line : labelsLog.Lines()) game.log().Write(line.level, line.text);
+  for (const engine::LogLine& line : labelsLog.Lines()) game.log().Write(line);
   SettleFirstScene(game.world());
   try {
     const engine::World& world = game.world();
@@ -123,8 +124,8 @@ OpenedGame OpenAndPaint(const AppOptions& options) {
 // What the window said before the game and its log were there goes into the
 // game's log, and everything it says later too.
 void JoinLogs(engine::Log& window, engine::Log& game) {
-  for (const engine::LogLine& line : window.Lines()) game.Write(line.level, line.text);
-  window.AddSink([&game](const engine::LogLine& line) { game.Write(line.level, line.text); });
+  for (const engine::LogLine& line : window.Lines()) game.Write(line);
+  window.AddSink([&game](const engine::LogLine& line) { game.Write(line); });
 }
 
 }  // namespace
@@ -168,10 +169,10 @@ int RunWindowed(const AppOptions& options) {
   composeCache.reset();
   if (!opened.game) {
     for (const engine::LogLine& line : windowLog.Lines())
-      if (line.level != engine::LogLevel::Info)
+      if (line.forPlayer || options.verbose)
         std::cerr << "[" << engine::LogLevelName(line.level) << "] " << line.text << "\n";
     frontend.reset();
-    if (!opened.failure.empty()) sdl::ShowStartFailure(opened.failure);
+    if (!opened.failure.empty()) sdl::ShowStartFailure(opened.failure, opened.labels.get());
     return opened.exitCode;
   }
   SteppedGame& game = *opened.game;

@@ -126,7 +126,7 @@ void CoinManager::LoadBackup(const std::string& trouble) {
   }
   // What a restart would read again while the main file stays as it is.
   savedCoins_ = coins_;
-  world().log().Error(trouble + "; " + outcome);
+  world().log().TellPlayer(engine::LogLevel::Error, trouble + "; " + outcome);
 }
 
 void CoinManager::SettlePendingChange() {
@@ -171,9 +171,10 @@ bool CoinManager::KeepFilesThatCannotBeReadAside() {
       const std::optional<std::filesystem::path> kept = engine::KeepAside(file, kUnreadableKind);
       if (!kept) {
         if (!toldCannotKeepAside_)
-          world().log().Error("Coin file not saved: " + file.string() +
-                              " could not be read and cannot be moved aside, so it is not "
-                              "saved over");
+          world().log().TellPlayer(engine::LogLevel::Error,
+                                   "Coin file not saved: " + file.string() +
+                                       " could not be read and cannot be moved aside, so it is "
+                                       "not saved over");
         toldCannotKeepAside_ = true;
         return false;
       }
@@ -188,7 +189,8 @@ bool CoinManager::KeepFilesThatCannotBeReadAside() {
 bool CoinManager::Save() {
   const std::string text = EncodeCoinFile(coins_, secrets_);
   if (text.empty()) {
-    world().log().Error("Coin file not saved: the coin secrets of this build are not valid");
+    world().log().TellPlayer(engine::LogLevel::Error,
+                             "Coin file not saved: the coin secrets of this build are not valid");
     return false;
   }
   // Before any step: a file that could not be read is never written over.
@@ -202,7 +204,7 @@ bool CoinManager::Save() {
   if (firstBackup && !data.WriteTextAtomically(kBackupName, text, &error))
     world().log().Warning("Coin backup not saved: " + error);
   if (!data.WriteTextAtomically(kFileName, text, &error, &warning)) {
-    world().log().Error("Coin file not saved: " + error);
+    world().log().TellPlayer(engine::LogLevel::Error, "Coin file not saved: " + error);
     return false;
   }
   // Replaced is saved, flushed folder or not: a restart reads the new file,

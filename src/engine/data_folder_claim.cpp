@@ -92,7 +92,8 @@ DataFolderClaim::DataFolderClaim(const std::filesystem::path& dir,
     const int error = errno;
     ::close(lockFd_);
     lockFd_ = -1;
-    if (error == EWOULDBLOCK) Refuse(dir, "is in use by another game");
+    if (error == EWOULDBLOCK)
+      throw DataFolderInUse("data folder " + dir.string() + " is in use by another game");
     Refuse(dir, std::string("cannot be locked: ") + std::strerror(error));
   }
   // Under the lock no other game writes here, so every temporary file of

@@ -34,6 +34,11 @@ class DataFolderError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// Another game holds the folder: the one a player meets by starting twice.
+class DataFolderInUse : public DataFolderError {
+ public:
+  using DataFolderError::DataFolderError;
+};
 
 class DataFolderClaim {
  public:

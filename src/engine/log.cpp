@@ -21,15 +21,21 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
-  LogLine line{level, std::string(text)};
+void Log::Write(LogLevel level, std::string_view text) { Write(LogLine{level, std::string(text)}); }
+
+void Log::TellPlayer(LogLevel level, std::string_view text) {
+  Write(LogLine{level, std::string(text), true});
+}
+
+void Log::Write(const LogLine& written) {
+  LogLine line = written;
   if (keepAtMost_ > 0 && lines_.size() >= 2 * keepAtMost_)
     lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(keepAtMost_) + 1);
   lines_.push_back(line);
-  if (echo_ && level >= echoFrom_) {
-    std::string_view name = LogLevelName(level);
+  if (echo_ && line.level >= echoFrom_ && (line.forPlayer || !echoPlayerLinesOnly_)) {
+    std::string_view name = LogLevelName(line.level);
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(text.size()), text.data());
+                 static_cast<int>(line.text.size()), line.text.data());
   }
   // A sink that logs must not recurse into the sink list while it is being
   // walked (it could grow it); queue and deliver in order instead.
@@ -58,9 +64,10 @@ int Log::Count(std::string_view text) const {
                                         [&](const LogLine& line) { return line.text == text; }));
 }
 
-void Log::SetEcho(bool echo, LogLevel from) {
+void Log::SetEcho(bool echo, LogLevel from, bool playerLinesOnly) {
   echo_ = echo;
   echoFrom_ = from;
+  echoPlayerLinesOnly_ = playerLinesOnly;
 }
 
 void Log::AddSink(std::function<void(const LogLine&)> sink) { sinks_.push_back(std::move(sink)); }

@@ -29,7 +29,8 @@ std::filesystem::path PreferenceStore::BackupFile() const { return WithSuffix(fi
 const std::filesystem::path& PreferenceStore::File() const { return file_; }
 
 void PreferenceStore::LogError(const std::string& text) const {
-  if (log_) log_->Error(text);
+  // A save file the game cannot use is the player's to know of.
+  if (log_) log_->TellPlayer(LogLevel::Error, text);
 }
 
 void PreferenceStore::LogWarning(const std::string& text) const {

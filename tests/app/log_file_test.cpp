@@ -1,4 +1,5 @@
-// The quiet console: warnings and errors on stderr, every line in the file.
+// The quiet console: only what the player must act on on stderr, every line
+// in the file.
 #include "app/log_file.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,24 @@ std::string Read(const std::filesystem::path& file) {
   return text.str();
 }
 
-TEST(LogFile, EveryLineGoesToTheFileWhileTheConsoleHearsOfTroubleOnly) {
+TEST(LogFile, EveryLineGoesToTheFileWhileTheConsoleHearsOnlyWhatThePlayerMustActOn) {
   TempDir dir;
   engine::Log log;
   log.Info("before");
   ::testing::internal::CaptureStderr();
-  log.SetEcho(true, engine::LogLevel::Warning);
+  log.SetEcho(true, engine::LogLevel::Info, true);
   vajeh::KeepLogInFile(log, dir.path() / "vajeh.log");
   log.Info("✅ مرحله 2 باز شد!");
-  log.Warning("careful");
-  log.Error("broken");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] careful\n[error] broken\n");
+  log.Warning("FreeCoinButton not found - FreeCoin UI disabled.");
+  log.Error("Myket Review Error: no Android activity on this desktop");
+  log.TellPlayer(engine::LogLevel::Error, "Cannot save preferences: disk full");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "[error] Cannot save preferences: disk full\n");
   EXPECT_EQ(Read(dir.path() / "vajeh.log"),
-            "[info] before\n[info] ✅ مرحله 2 باز شد!\n[warning] careful\n[error] broken\n");
+            "[info] before\n[info] ✅ مرحله 2 باز شد!\n"
+            "[warning] FreeCoinButton not found - FreeCoin UI disabled.\n"
+            "[error] Myket Review Error: no Android activity on this desktop\n"
+            "[error] Cannot save preferences: disk full\n");
 }
 
 TEST(LogFile, AFullFileIsMovedAsideBeforeTheNextRun) {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The game in a window (SDL's dummy video driver, with nothing to show it
-# on) opens, shows its first frame and ends, its log beside the saves; and
+# on) opens, shows its first frame and ends, its log beside the saves and
+# its console quiet (--verbose prints every line); and
 # the same starts fail as they fail headless, from the window's side too.
 #   tests/app/windowed_start.sh VAJEH CONTENT_DIR
 set -u
@@ -20,8 +21,17 @@ for scene in Menu Levels 1; do
   if ! window --scene "$scene" --data-dir "$tmp/saves" >"$tmp/out" 2>"$tmp/err"; then
     fail "$scene did not start:"
     cat "$tmp/err" >&2
+  elif [ -s "$tmp/err" ]; then
+    # Nothing here asks the player to act: the lines are for vajeh.log.
+    fail "$scene spoke on the console:"
+    cat "$tmp/err" >&2
   fi
 done
+grep -q "sceneNumber = 1" "$tmp/saves/vajeh.log" ||
+  fail "the level select's lines are not in the log"
+window --scene Levels --data-dir "$tmp/saves" --verbose >/dev/null 2>"$tmp/err"
+grep -q "sceneNumber = 1" "$tmp/err" ||
+  fail "--verbose did not print every line"
 grep -q "Content: $content" "$tmp/saves/vajeh.log" || fail "no log of the start beside the saves"
 
 window --scene Nowhere --data-dir "$tmp/saves" >/dev/null 2>"$tmp/err"

@@ -60,5 +60,26 @@ TEST(Log, ABoundedLogKeepsItsNewestLinesAndSinksSeeThemAll) {
   EXPECT_FALSE(log.Contains("line 0"));
 }
 
+TEST(Log, APlayersConsolePrintsOnlyTheLinesForThePlayerEvenWhenCopiedFromAnotherLog) {
+  Log window;
+  window.TellPlayer(LogLevel::Warning, "Audio: no sound device, playing silently (none)");
+  window.Warning("Renderer: no texture for art x");
+  Log log;
+  ::testing::internal::CaptureStderr();
+  log.SetEcho(true, LogLevel::Info, true);
+  log.Warning("FreeCoinButton not found - FreeCoin UI disabled.");
+  log.Error("Myket Review Error: no Android activity on this desktop");
+  for (const LogLine& line : window.Lines()) log.Write(line);
+  log.TellPlayer(LogLevel::Error, "Coin file not saved: disk full");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "[warning] Audio: no sound device, playing silently (none)\n"
+            "[error] Coin file not saved: disk full\n");
+  // Kept all the same, at their levels.
+  ASSERT_EQ(log.Lines().size(), 5u);
+  EXPECT_EQ(log.Lines()[1].level, LogLevel::Error);
+  EXPECT_TRUE(log.Lines()[2].forPlayer);
+  EXPECT_FALSE(log.Lines()[3].forPlayer);
+}
+
 }  // namespace
 }  // namespace engine

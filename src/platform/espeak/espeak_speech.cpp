@@ -111,7 +111,8 @@ EspeakSpeech::EspeakSpeech(engine::Log& log, std::optional<std::filesystem::path
   std::error_code error;
   for (const char* file : {"phontab", "fa_dict"})
     if (!std::filesystem::exists(folder / file, error)) {
-      log.Warning("Speech: reading aloud is off, no voice data in " + folder.string());
+      log.TellPlayer(engine::LogLevel::Warning,
+                     "Speech: reading aloud is off, no voice data in " + folder.string());
       return;
     }
   dataDir_ = folder.string();
@@ -123,7 +124,7 @@ bool EspeakSpeech::Started() {
   Load(voice, library_, dataDir_);
   if (!voice.ready && available_) {
     available_ = false;
-    log_.Warning("Speech: reading aloud is off, " + voice.fault);
+    log_.TellPlayer(engine::LogLevel::Warning, "Speech: reading aloud is off, " + voice.fault);
   }
   return voice.ready;
 }

@@ -168,7 +168,9 @@ bool SdlAudioOutput::open() const {
   if (!device_->finished) return false;
   settled_ = true;
   open_ = device_->ok;
-  if (!open_) log_.Warning("Audio: no sound device, playing silently (" + device_->error + ")");
+  if (!open_)
+    log_.TellPlayer(engine::LogLevel::Warning,
+                    "Audio: no sound device, playing silently (" + device_->error + ")");
   return open_;
 }
 

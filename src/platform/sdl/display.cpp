@@ -7,11 +7,6 @@
 
 namespace vajeh::sdl {
 
-void ShowStartFailure(const std::string& message) {
-  const std::string text = "بازی نمی‌تواند شروع شود.\n" + message;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "واژه", text.c_str(), nullptr);
-}
-
 bool OpensOnX11() {
   const char* display = std::getenv("DISPLAY");
   const char* driver = std::getenv("SDL_VIDEODRIVER");

@@ -9,7 +9,8 @@ void SdlLinkOpener::Open(const std::string& url) {
   // pages made from them), never text a player typed.
   log_.Info("Open link: " + url);
   UrlHandler handler = handler_ ? handler_ : &SDL_OpenURL;
-  if (handler(url.c_str()) != 0) log_.Error("Could not open " + url + ": " + SDL_GetError());
+  if (handler(url.c_str()) != 0)
+    log_.TellPlayer(engine::LogLevel::Error, "Could not open " + url + ": " + SDL_GetError());
 }
 
 }  // namespace vajeh::sdl

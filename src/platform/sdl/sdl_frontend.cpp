@@ -39,7 +39,8 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
   events_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
   video_ = events_ && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!video_) {
-    log.Error(std::string("Window: cannot start video: ") + SDL_GetError());
+    log.TellPlayer(engine::LogLevel::Error,
+                   std::string("Window: cannot start video: ") + SDL_GetError());
     return;
   }
   WindowSize size{options.width, options.height};
@@ -50,7 +51,8 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
                                  SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
-    log.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+    log.TellPlayer(engine::LogLevel::Error,
+                   std::string("Window: cannot open a window: ") + SDL_GetError());
     return;
   }
   if (accelerated)
@@ -59,7 +61,8 @@ SdlFrontend::SdlFrontend(engine::Log& log, const SdlFrontendOptions& options)
   if (!sdlRenderer_)
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!sdlRenderer_) {
-    log.Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
+    log.TellPlayer(engine::LogLevel::Error,
+                   std::string("Window: cannot make a renderer: ") + SDL_GetError());
     return;
   }
   // Opening the sound device is slow, so it waits until the first frame shows.
