@@ -16,7 +16,7 @@ TextureFormats TextureFormatsFor(SDL_Renderer* renderer) {
   return {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888};
 }
 
-TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image) {
+TexturePtr TextureFromImage(SDL_Renderer* renderer, render::PixelImage& image) {
   if (image.Empty()) return nullptr;
   TextureFormats formats = TextureFormatsFor(renderer);
   Uint32 format = image.Opaque() ? formats.opaque : formats.translucent;
@@ -31,16 +31,18 @@ TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& im
   if (sameBytes) {
     SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), pitch);
   } else if (blueFirst) {
-    // Red and blue swapped a word at a time, which the compiler turns into
-    // vector shuffles: SDL's own conversion takes some 15 ms for a
-    // full-screen picture at 1080x1920, on the way to the first frame.
-    std::vector<Uint32> ordered(image.pixels.size() / 4);
-    for (size_t i = 0; i < ordered.size(); ++i) {
+    // Red and blue swapped in place a word at a time, which the compiler
+    // turns into vector shuffles: SDL's own conversion, into a buffer of its
+    // own, takes some 15 ms for a full-screen picture at 1080x1920, on the
+    // way to the first frame.
+    uint8_t* p = image.pixels.data();
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
       Uint32 v;
-      std::memcpy(&v, &image.pixels[i * 4], 4);
-      ordered[i] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+      std::memcpy(&v, p + i, 4);
+      v = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+      std::memcpy(p + i, &v, 4);
     }
-    SDL_UpdateTexture(texture.get(), nullptr, ordered.data(), pitch);
+    SDL_UpdateTexture(texture.get(), nullptr, p, pitch);
   } else {
     std::vector<Uint32> ordered(image.pixels.size() / 4);
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch,

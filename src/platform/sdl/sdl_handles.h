@@ -30,7 +30,8 @@ struct TextureFormats {
 TextureFormats TextureFormatsFor(SDL_Renderer* renderer);
 
 // A blending, smoothly scaled texture with the image's pixels; null (with
-// SDL_GetError set) when the renderer refuses it.
-TexturePtr TextureFromImage(SDL_Renderer* renderer, const render::PixelImage& image);
+// SDL_GetError set) when the renderer refuses it. The image's bytes may be
+// left in the texture's colour order: it is the texture's from then on.
+TexturePtr TextureFromImage(SDL_Renderer* renderer, render::PixelImage& image);
 
 }  // namespace vajeh::sdl
