@@ -43,7 +43,8 @@ bool ShowDrawnDialog(const StartFailurePicture& picture) {
   if (!window) return false;
   RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) return false;
-  TexturePtr texture = TextureFromImage(renderer.get(), picture.image);
+  render::PixelImage pixels = picture.image;  // the texture takes them in its own order
+  TexturePtr texture = TextureFromImage(renderer.get(), pixels);
   if (!texture) return false;
   SDL_RaiseWindow(window.get());
   SDL_Event event;
