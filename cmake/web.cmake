@@ -67,6 +67,11 @@ configure_file(${vajeh_web_fonts}/Vazirmatn-OFL.txt ${VAJEH_WEB_SITE}/licenses/V
   COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/content/emoji/LICENSE.md ${VAJEH_WEB_SITE}/licenses/EMOJI.md
   COPYONLY)
+# The page ships a cut of Noto Sans Arabic: its licence goes with it.
+if(EXISTS /usr/share/doc/fonts-noto-core/copyright)
+  configure_file(/usr/share/doc/fonts-noto-core/copyright
+                 ${VAJEH_WEB_SITE}/licenses/NotoSansArabic-copyright.txt COPYONLY)
+endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/content/LevelsData/LICENSE.md)
   configure_file(${CMAKE_SOURCE_DIR}/content/LevelsData/LICENSE.md
                  ${VAJEH_WEB_SITE}/licenses/PICTURES.md COPYONLY)
