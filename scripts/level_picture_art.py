@@ -707,6 +707,25 @@ def Ziggurat(p):
     p.Ellipse((194, 38, 218, 62), (255, 220, 120, 255))
 
 
+def Miniature(p):
+    # An open manuscript: a painted panel in a gilt border on one page (a rider
+    # under a cypress, as the old books drew their stories), lines of script on
+    # the other.
+    p.Polygon([(20, 64), (128, 78), (128, 214), (20, 200)], (236, 222, 188, 255))
+    p.Polygon([(236, 64), (128, 78), (128, 214), (236, 200)], (246, 236, 208, 255))
+    p.Line([(128, 78), (128, 214)], (170, 140, 96, 255), 2)
+    p.Polygon([(32, 80), (118, 91), (118, 198), (32, 187)], (200, 160, 60, 255))
+    p.Polygon([(37, 86), (113, 96), (113, 192), (37, 182)], (70, 130, 190, 255))
+    p.Polygon([(37, 140), (113, 146), (113, 192), (37, 182)], (120, 170, 80, 255))
+    p.Ellipse((44, 96, 62, 160), (40, 100, 50, 255))
+    for k in range(7):
+        y = 96 + k * 14
+        p.Line([(142, y + 2 - k * 0.9), (222, y - 6 - k * 0.9)], (60, 44, 30, 220), 2.5)
+    p.Flush()
+    p.Emoji("\U0001f40e", (84, 156), 54)
+    p.Emoji("\U0001f58c\ufe0f", (206, 200), 60)
+
+
 def Persepolis(p):
     # Persepolis: slender columns, some whole and some broken, on the great
     # stone terrace, and a gateway's doorframe beside them.
@@ -791,7 +810,7 @@ SCENES = {
     "سهراب سپهری": (Emojis(("\U0001f3a8", 110, 140, 140), ("\U0001f4a7", 190, 70, 60)), None),
     "خجالت زده": (Emojis(("\U0001f9ca", 128, 180, 110), ("\U0001faa8", 128, 108, 90),
                          ("\U0001f633", 198, 62, 56)), None),
-    "مینیاتور": (Emojis(("\U0001f5bc\ufe0f", 118, 124, 150), ("\U0001f58c\ufe0f", 190, 180, 80)), None),
+    "مینیاتور": (Miniature, None),
     "سهل انگاری": (Emojis(("\U0001f442", 100, 128, 140), ("\U0001f4a4", 180, 80, 80)), None),
     "جدول تناوبی": (PeriodicTable, None),
     "غوره حلوا": (Emojis(("\U0001f347", 110, 128, 140, 150), ("\u23f3", 190, 180, 70)), None),
