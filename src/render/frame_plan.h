@@ -23,7 +23,15 @@ struct FramePlan {
   std::array<PixelRect, 4> bars;  // the deep colour around it (w or h 0 where there is none)
 };
 
-FramePlan PlanFrame(const CanvasView& view);
+// `fillOutput`: no bars and no clip; the output is all drawn on (see
+// ToOutputEdges).
+FramePlan PlanFrame(const CanvasView& view, bool fillOutput = false);
+
+// For an output that is filled to its edges (a tall phone's screen around
+// the canvas): an upright picture that covers the whole canvas (a screen's
+// background, a panel's dimming, a curtain) grown to cover the whole output;
+// nullopt for anything else, which stays where the canvas puts it.
+std::optional<DrawItem> ToOutputEdges(const DrawItem& item, const CanvasView& view);
 
 struct FlatFill {
   PixelRect rect;

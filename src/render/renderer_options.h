@@ -10,6 +10,10 @@ class LabelPainter;
 struct RendererOptions {
   std::filesystem::path contentRoot;  // relative picture paths start here
   LabelPainter* labels = nullptr;     // null: placeholder bars instead of text
+  // No bars around the canvas: what covers the whole canvas (backgrounds,
+  // dimming) reaches the output's edges and nothing is clipped to the
+  // canvas, the layout staying in its middle (a tall phone's screen).
+  bool fillOutput = false;
 };
 
 }  // namespace vajeh::render

@@ -229,6 +229,10 @@ async function play(page) {
   await expect("expect active WinPanel false");
   await touch("tap-letter ب");
   await expect("expect active WinPanel true");
+  // The win panel's dimming reaches the edges of the tall screen too.
+  await new Promise((r) => setTimeout(r, 600));
+  const dimmed = (await shot(page))(4, 2);
+  if (dimmed.reduce((a, b) => a + b) / 3 > 120) fail(`the screen's edge is not dimmed: ${dimmed}`);
   await expect('expect log "WIN 🎉"');
   await expect('expect label CoinWallet/CoinText "510"');
   await expect("expect pref HighestUnlockedLevel 2");
@@ -383,7 +387,10 @@ async function twoTabs(browser) {
   await a.where("tap-placed 0");
   await a.touch("tap-letter ب");
   await a.expect("expect active WinPanel true");
-  await a.expect('expect label CoinWallet/CoinText "510"', 20);
+  // The win as saved (the balance's count-up waits on the tab's frames,
+  // which a tab behind another may not get).
+  await a.expect("expect pref HighestUnlockedLevel 2");
+  await a.until("the win copied to IndexedDB", () => Module.vajehSaves > 0 && !Module.vajehCopying);
   await first.close();
   await b.open();
   await b.expect('expect label CoinWallet/CoinText "510"');
@@ -577,13 +584,12 @@ async function probeLevel(page, where, shotPath) {
     return [png.data[i], png.data[i + 1], png.data[i + 2]];
   };
   const far = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
-  // 390x844 is taller than the canvas's 9:16, so bars above and below.
+  // 390x844 is taller than the canvas's 9:16: the background reaches the
+  // screen's edges above and below the layout's middle, without bars.
   const barHeight = (phone.height - (phone.width * 16) / 9) / 2;
-  const top = at(phone.width / 2, barHeight / 2);
-  const bottom = at(phone.width / 2, phone.height - barHeight / 2);
-  if (far(top, bottom) > 8) fail(`the bars differ: ${top} above, ${bottom} below`);
+  const top = at(4, 2);
   const background = at(4, barHeight + 4);
-  if (far(top, background) < 8) fail(`no canvas edge between the bar ${top} and ${background}`);
+  if (far(top, background) > 12) fail(`a bar above the level: ${top} on the edge, ${background} inside`);
   for (let i = 0; i < 3; ++i) {
     const c = await where(`tap-letter #${i}`);
     if (c.y < barHeight || c.y > phone.height - barHeight) fail(`letter #${i} is on a bar`);

@@ -35,7 +35,7 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
   textures_.BeginFrame();
   const ArtPalette& colours = list.look.palette();
   palette_ = &colours;
-  const render::FramePlan plan = render::PlanFrame(view);
+  const render::FramePlan plan = render::PlanFrame(view, options_.fillOutput);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, colours.background.r, colours.background.g,
@@ -52,7 +52,11 @@ void Renderer::Draw(const render::DrawList& list, const render::CanvasView& view
   const SDL_Rect clip = ToSdl(plan.clip);
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const render::DrawItem& item : list.items) {
-    if (item.picture) DrawPicture(item, view);
+    if (item.picture) {
+      const std::optional<render::DrawItem> grown =
+          options_.fillOutput ? render::ToOutputEdges(item, view) : std::nullopt;
+      DrawPicture(grown ? *grown : item, view);
+    }
     if (item.label) DrawLabel(item, view);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

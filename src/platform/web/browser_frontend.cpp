@@ -136,8 +136,10 @@ SDL_Renderer* BrowserFrontend::drawingRenderer() const {
 void BrowserFrontend::MakeRenderer() {
   renderer_.reset();
   if (drawingRenderer()) {
-    renderer_ = std::make_unique<sdl::Renderer>(drawingRenderer(), log_,
-                                                render::RendererOptions{contentRoot_, labels_});
+    // A phone taller than the canvas's 9:16 is filled to its edges, the
+    // layout in the middle: no bars.
+    renderer_ = std::make_unique<sdl::Renderer>(
+        drawingRenderer(), log_, render::RendererOptions{contentRoot_, labels_, true});
     renderer_->textures().UsePictureFiles(&ThePagePictures());
   }
 }
