@@ -34,9 +34,12 @@ engine::Object& CreateFreeCoinButton(engine::World& world, engine::Object& panel
   auto& picture = button.AddComponent<engine::Picture>();
   picture.sprite = art::Builtin(art::kFreeCoin);
   picture.color = art::kWhite;
-  button.AddComponent<engine::Button>().AddListener([target = engine::Ref<BuyCoin>(&controller)] {
+  auto& press = button.AddComponent<engine::Button>();
+  press.AddListener([target = engine::Ref<BuyCoin>(&controller)] {
     if (target) target->FreeCoins();
   });
+  // The panel's one offer: where a keyboard player lands as it opens.
+  press.startsFocus = true;
 
   engine::Object& timer = world.Create("Timer", &button);
   Place(timer, {0.5f, 0}, {0, -60}, {420, 90});

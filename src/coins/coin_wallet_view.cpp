@@ -7,8 +7,8 @@
 namespace vajeh {
 namespace {
 
-constexpr engine::Vec2 kBarSize{340, 120};
-constexpr float kTopMargin = 40;
+constexpr engine::Vec2 kBarSize = kCoinPillSize;
+constexpr float kTopMargin = kCoinPillTopMargin;
 constexpr float kIconSize = 88;
 constexpr float kPadding = 16;
 

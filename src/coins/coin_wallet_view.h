@@ -7,6 +7,10 @@
 
 namespace vajeh {
 
+// Where the balance stands: its size and its distance from the top edge.
+inline constexpr engine::Vec2 kCoinPillSize{340, 120};
+inline constexpr float kCoinPillTopMargin = 40;
+
 // Creates the wallet object under `parent` (the scene root when null). The
 // wallet moves itself to the surviving layer when it starts, or removes
 // itself when a wallet already lives.

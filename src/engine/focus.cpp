@@ -106,8 +106,28 @@ void Focus::Move(FocusMove move) {
 bool Focus::Press() {
   Button* button = focused();
   if (!button) return false;
+  const std::vector<Button*> before = Candidates();
+  const int clears = clears_;
   button->Click();
+  // Still there, or the click put the focus where it wanted it (or away).
+  if (!focused() && clears == clears_) HandOn(*button, before);
   return true;
+}
+
+void Focus::HandOn(Button& pressed, const std::vector<Button*>& before) {
+  // `pressed` may be gone: it is only compared, never touched.
+  const auto at = std::find(before.begin(), before.end(), &pressed);
+  const std::vector<Button*> now = Candidates();
+  auto stillThere = [&](Button* b) { return std::find(now.begin(), now.end(), b) != now.end(); };
+  for (auto next = at == before.end() ? before.end() : at + 1; next != before.end(); ++next)
+    if (stillThere(*next)) return void(focused_ = *next);
+  for (auto back = at; back != before.begin();)
+    if (stillThere(*--back)) return void(focused_ = *back);
+  focused_ = First(now);
+}
+
+void Focus::Set(Button& button) {
+  if (Reachable(world_, button)) focused_ = &button;
 }
 
 }  // namespace engine

@@ -32,14 +32,30 @@ class Focus {
   // With nothing focused, any move focuses the screen's first control (a
   // button marked `startsFocus`, else the first in reading order).
   void Move(FocusMove move);
-  // Clicks the focused button; false when none is focused.
+  // Clicks the focused button; false when none is focused. A press that
+  // takes the button away (a letter placed, a panel opened over it) hands
+  // the focus on, so the ring never vanishes under a keyboard player: to
+  // whatever the click focused (unless it cleared the focus), else to the
+  // next button in reading order
+  // that is still there (the one before it, after the last), else to the
+  // first control of what now lies on top.
   bool Press();
-  void Clear() { focused_ = nullptr; }
+  // Focuses `button` (if it can take focus now): a panel that opens puts the
+  // keyboard on its main button.
+  void Set(Button& button);
+  // Takes the focus away (a tap, a screen on its way out); a click that
+  // clears it is obeyed by Press.
+  void Clear() {
+    focused_ = nullptr;
+    ++clears_;
+  }
 
  private:
   Button* First(const std::vector<Button*>& candidates) const;
+  void HandOn(Button& pressed, const std::vector<Button*>& before);
   World& world_;
   Ref<Button> focused_;
+  int clears_ = 0;
 };
 
 }  // namespace engine

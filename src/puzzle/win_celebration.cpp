@@ -48,6 +48,7 @@ void WinCelebration::Celebrate(const WinNews& news) {
   }
   if (last && nextCaption) nextCaption->text = kToLevelsCaption;
   if (last && levelsButton) levelsButton->SetActive(false);
+  if (nextButton) world().focus().Set(*nextButton);
 
   if (coinLine) {
     coinLine->object().SetActive(news.coinsCredited > 0);
@@ -102,6 +103,7 @@ void WinCelebration::RemapReferences(const engine::InstantiateMap& map) {
   map.Remap(coinLine);
   map.Remap(lastLevel);
   map.Remap(nextCaption);
+  map.Remap(nextButton);
   map.Remap(levelsButton);
 }
 

@@ -6,7 +6,8 @@
 // line "+10 سکه" flies into the coin balance, which counts up to the new
 // figure as it lands. On the last level a line says so and thanks the
 // player, and the next button reads as the way to the level list (where it
-// leads). Drawing only, apart from those texts: the panel's labels keep what
+// leads). The next button takes the keyboard's focus, so Enter goes on.
+// Drawing only, apart from those texts and the focus: the panel's labels keep what
 // the level wrote on them, and the wallet was credited before any of this.
 //
 // With reduce motion on: fades in place, no confetti, no flight.
@@ -41,6 +42,7 @@ class WinCelebration : public engine::Cloneable<WinCelebration, engine::Behaviou
   engine::Ref<engine::Label> coinLine;     // hidden unless coins were credited
   engine::Ref<engine::Label> lastLevel;    // hidden unless this is the last level
   engine::Ref<engine::Label> nextCaption;  // the next button's caption
+  engine::Ref<engine::Button> nextButton;  // takes the keyboard's focus
   engine::Ref<engine::Object> levelsButton;
   std::string title;  // the pack's title, drawn in place of the answer
 

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "coins/coin_panel_view.h"
+#include "coins/coin_wallet_view.h"
 #include "core/art.h"
 #include "core/level_pack.h"
 #include "core/services/escape_close.h"
+#include "core/services/sound_player.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "hints/start_hint.h"
@@ -84,6 +86,25 @@ void AddBackButton(engine::World& world, const LevelScene& level) {
   back.SetSiblingIndex(level.hintPanel.siblingIndex());
 }
 
+// The coin balance at the top opens the coin panel with its free-coin
+// button. The balance itself lives over every scene, so the press is taken
+// by a button of the level's own under it: the level's panels cover that
+// button as they cover the rest of the level.
+void AddCoinPillButton(engine::World& world, const LevelScene& level, engine::Object& coinPanel) {
+  engine::Object& pill = world.Create("CoinPillButton", &level.screen);
+  pill.rect.anchorMin = pill.rect.anchorMax = pill.rect.pivot = {0.5f, 1};
+  pill.rect.anchoredPosition = {0, -kCoinPillTopMargin};
+  pill.rect.sizeDelta = kCoinPillSize;
+  // Seen through: the balance over it is what the player sees.
+  pill.AddComponent<engine::Picture>().color = {1, 1, 1, 0};
+  pill.AddComponent<engine::Button>().AddListener(
+      [&world, panel = engine::Ref<engine::Object>(&coinPanel)] {
+        if (SoundPlayer* sound = FindSoundPlayer(world)) sound->PlayButtonClick();
+        if (panel) panel->SetActive(true);
+      });
+  pill.SetSiblingIndex(level.hintPanel.siblingIndex());
+}
+
 void BuildPlayableLevel(engine::World& world, const LevelData& data) {
   LevelScene level = BuildLevelScene(world, data);
   AddBackButton(world, level);
@@ -92,6 +113,8 @@ void BuildPlayableLevel(engine::World& world, const LevelData& data) {
   AddWinPanelNavigation(level.winPanel, level.nextButton, level.levelsButton);
   engine::Object& coinPanel = CreateCoinPanel(world, &level.screen);
   CreateLoadingIndicator(world, &level.screen);
+  // Before the hints take the hint panel's place.
+  AddCoinPillButton(world, level, coinPanel);
   // After the coin panel, so a hint short of coins opens it.
   HintScene hints = AddHintsToLevelScene(world, level, &coinPanel);
   MarkLevelPanels(level, hints, coinPanel);

@@ -175,6 +175,7 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   celebration.coinLine = &coinLabel;
   celebration.lastLevel = last.GetComponent<engine::Label>();
   celebration.nextCaption = next.child(0).GetComponent<engine::Label>();
+  celebration.nextButton = next.GetComponent<engine::Button>();
   celebration.levelsButton = &levels;
   celebration.title = data.title;
   return {panel, image, next, levels};
