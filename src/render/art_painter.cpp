@@ -314,7 +314,14 @@ std::string CachedArtId(std::string_view key, const ArtSize& size, const ArtPale
   std::string id = std::string(key) + '|' + std::to_string(size.width) + 'x' +
                    std::to_string(size.height) + '|' + std::to_string(size.unit) + '|' +
                    std::to_string(size.cornerRadius);
-  if (&palette != &palette::kStandardPalette) id += "|contrast";
+  // Each palette paints its own art: a cache shared by two palettes would show
+  // one palette's cards under the other's text after a switch.
+  if (&palette == &palette::kHighContrastPalette)
+    id += "|contrast";
+  else if (&palette == &palette::kDarkPalette)
+    id += "|dark";
+  else if (&palette != &palette::kStandardPalette)
+    id += "|other";
   return id;
 }
 

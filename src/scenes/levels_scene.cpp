@@ -74,6 +74,9 @@ Object& BuildPageDots(engine::World& world, Object& screen) {
   auto& dotRow = dotsParent.AddComponent<FlexLayout>();
   dotRow.horizontalGap = 24;
   dotRow.wrap = false;
+  // A long pack has more pages than the row holds at full size: the dots
+  // shrink together so every page's dot stays between the arrows.
+  dotRow.shrinkToFit = true;
   Object& dot = world.Create("Dot", &dotsParent);
   Place(dot, kTopLeft, kCenter, {0, 0}, {36, 36});
   AddPicture(dot, art::kDot).color = art::kAccent;

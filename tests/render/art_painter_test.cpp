@@ -40,4 +40,21 @@ TEST(ArtPainterTest, TilesAreRoundedWithALowerEdgeAndTheRequestedRadiusSquaresTh
   EXPECT_EQ(rounded.At(1, 1).a, 0);
 }
 
+// The window and the pixel drawing keep painted art by its id: two palettes
+// that paint a card differently must never share one, or a switch from high
+// contrast to dark shows the old cards under the new text.
+TEST(ArtPainterTest, EachPaletteKeepsItsOwnPaintedArt) {
+  using vajeh::render::CachedArtId;
+  namespace palette = vajeh::palette;
+  const vajeh::ArtPalette* palettes[] = {&palette::kStandardPalette, &palette::kHighContrastPalette,
+                                         &palette::kDarkPalette};
+  const vajeh::render::ArtSize size{120, 80, 1, 0};
+  for (const char* key : art::kAllKeys)
+    for (const auto* a : palettes)
+      for (const auto* b : palettes) {
+        if (a == b || PaintArt(key, size, *a).pixels == PaintArt(key, size, *b).pixels) continue;
+        EXPECT_NE(CachedArtId(key, size, *a), CachedArtId(key, size, *b)) << key;
+      }
+}
+
 }  // namespace
