@@ -157,7 +157,7 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   // the answer.
   if (world.Service<Sharing>()) {
     Object& share = world.Create("ShareButton", &panel);
-    Place(share, kCenter, kCenter, {250, 475}, {340, 100});
+    Place(share, kCenter, kCenter, {250, 460}, {340, 100});
     engine::Ref<ShareWin> controller(&share.AddComponent<ShareWin>());
     AddTextButton(world, share, "اشتراک‌گذاری").AddListener([controller] {
       if (controller) controller->Share();
