@@ -15,6 +15,7 @@ inline constexpr engine::Vec2 kTop{0.5f, 1};
 inline constexpr engine::Vec2 kBottom{0.5f, 0};
 inline constexpr engine::Vec2 kTopLeft{0, 1};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
+inline constexpr engine::Vec2 kBottomLeft{0, 0};
 
 // Fills the parent's rectangle.
 void Stretch(engine::Object& object);

@@ -16,6 +16,7 @@ FlexLayout::FlexLayout(const FlexLayout& other)
       wrap(other.wrap),
       center(other.center),
       shrinkToFit(other.shrinkToFit),
+      placeOrder(other.placeOrder),
       rect(other.rect) {}
 
 void FlexLayout::OnEnable() {
@@ -137,7 +138,26 @@ std::vector<std::pair<engine::Object*, engine::Vec2>> FlexLayout::Arrange() cons
     }
     top += rowHeight + verticalGap;
   }
+  DealPlaces(placements);
   return placements;
+}
+
+void FlexLayout::DealPlaces(
+    std::vector<std::pair<engine::Object*, engine::Vec2>>& placements) const {
+  const std::size_t count = placements.size();
+  if (placeOrder.size() != count) return;
+  std::vector<bool> seen(count, false);
+  for (int place : placeOrder) {
+    if (place < 0 || static_cast<std::size_t>(place) >= count ||
+        seen[static_cast<std::size_t>(place)])
+      return;
+    seen[static_cast<std::size_t>(place)] = true;
+  }
+  std::vector<engine::Vec2> places;
+  places.reserve(count);
+  for (const auto& placement : placements) places.push_back(placement.second);
+  for (std::size_t k = 0; k < count; ++k)
+    placements[k].second = places[static_cast<std::size_t>(placeOrder[k])];
 }
 
 }  // namespace vajeh

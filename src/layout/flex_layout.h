@@ -40,6 +40,11 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
   // long word's letters) scales the container down about its pivot until the
   // row fits its width; otherwise its scale is 1.
   bool shrinkToFit = false;
+  // Ours: where the children stand. The k-th child that takes room is put
+  // in the place the layout would give the placeOrder[k]-th, so the places
+  // are those of child order, dealt out anew (the letters' shuffle). Empty,
+  // or not a permutation of the children that take room: child order.
+  std::vector<int> placeOrder;
   // State, set only by code.
   engine::Ref<engine::Object> rect;  // the own object, taken when enabled
   std::int32_t lastChildCount = -1;  // child count seen by the last watch
@@ -78,6 +83,8 @@ struct FlexLayout : engine::Cloneable<FlexLayout, engine::Behaviour> {
   // Where a rebuild would put each child that takes room, in child order.
   std::vector<std::pair<engine::Object*, engine::Vec2>> Arrange() const;
   void FitWidth(const std::vector<std::pair<engine::Object*, engine::Vec2>>& placements);
+  // Applies placeOrder to the places of child order.
+  void DealPlaces(std::vector<std::pair<engine::Object*, engine::Vec2>>& placements) const;
   int rebuildCount_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "puzzle/answer_feedback.h"
 #include "puzzle/keyboard_controls.h"
 #include "puzzle/letter_motion.h"
+#include "puzzle/letter_shuffle.h"
 #include "puzzle/level.h"
 #include "puzzle/win_celebration.h"
 #include "scenes/scene_parts.h"
@@ -251,6 +252,22 @@ PlayParts BuildPlayArea(engine::World& world, Object& screen, const LevelData& d
   return {answer, letters, clearButton, toast};
 }
 
+// Across from the hint button: deals the letters new places on screen.
+LetterShuffle& AddShuffleButton(engine::World& world, Object& screen) {
+  Object& button = world.Create("ShuffleButton", &screen);
+  Place(button, kBottomLeft, kBottomLeft, {50, 590}, {150, 150});
+  AddPicture(button, art::kButton).cornerRadius = 75;
+  Object& mark = world.Create("Text", &button);
+  Stretch(mark);
+  AddLabel(mark, "🔀", 80, art::kTextOnAccent);
+  auto& shuffle = button.AddComponent<LetterShuffle>();
+  button.AddComponent<engine::Button>().AddListener(
+      [target = engine::Ref<LetterShuffle>(&shuffle)] {
+        if (target) target->Shuffle();
+      });
+  return shuffle;
+}
+
 // The level's controller and the behaviours beside it, wired to the parts
 // they play with.
 Level& AddLevelController(engine::World& world, Object& screen, const LevelData& data,
@@ -289,6 +306,7 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   Object& screen = CreateScreen(world, "LevelScreen");
   BuildClue(world, screen, data);
   const PlayParts play = BuildPlayArea(world, screen, data);
+  LetterShuffle& shuffle = AddShuffleButton(world, screen);
 
   Object& hintPanel = world.Create("HintPanel", &screen);
   Stretch(hintPanel);
@@ -297,6 +315,7 @@ LevelScene BuildLevelScene(engine::World& world, const LevelData& data) {
   WinPanelParts win = BuildWinPanel(world, screen, data);
   Templates templates = BuildTemplates(world, screen);
   Level& level = AddLevelController(world, screen, data, play, hintPanel, win.panel, templates);
+  shuffle.level = &level;
 
   // The win panel's way on closes the scene with the same fade as the menus.
   AddTransitionCurtain(world);
