@@ -343,6 +343,27 @@ async function openPage(context, address = url) {
   return page;
 }
 
+// Waits for the first picture that really reached the screen after the win
+// panel came into the tree: the moment a player sees the panel. (A frame held
+// back while the saves are copied is not shown, so the tree alone says too
+// early.)
+async function winPanelOnScreen(page) {
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const began = performance.now();
+    let shownWhenActive = null;
+    const look = () => {
+      const shown = Module.vajehFramesShown || 0;
+      if (shownWhenActive === null &&
+          Module.ccall("vajeh_query", "string", ["string"], ["expect active WinPanel true"]) === "")
+        shownWhenActive = shown;
+      if (shownWhenActive !== null && shown > shownWhenActive) return resolve();
+      if (performance.now() - began > 10000) return reject(new Error("the win panel never reached the screen"));
+      setTimeout(look, 2);
+    };
+    look();
+  }));
+}
+
 // A tab closed at moments around a win keeps the win: the save reaches
 // IndexedDB before the win panel is shown.
 async function savesSurviveClosing(browser) {
@@ -353,8 +374,7 @@ async function savesSurviveClosing(browser) {
     await toLevelOne(d);
     await d.touch("tap-letter آ");
     await d.touch("tap-letter ب");
-    await d.until("the win panel shown", () => Module.vajehFramesDrawn > 0 &&
-      Module.ccall("vajeh_query", "string", ["string"], ["expect active WinPanel true"]) === "", null, 10);
+    await winPanelOnScreen(page);
     if (ms) await new Promise((r) => setTimeout(r, ms));
     await page.close();
     const again = driver(await openPage(context));
@@ -385,12 +405,14 @@ async function twoTabs(browser) {
   await toLevelOne(a, true);
   await a.touch("tap-letter آ");
   await a.where("tap-placed 0");
+  const savesBefore = await first.evaluate(() => Module.vajehSaves);
   await a.touch("tap-letter ب");
   await a.expect("expect active WinPanel true");
   // The win as saved (the balance's count-up waits on the tab's frames,
   // which a tab behind another may not get).
   await a.expect("expect pref HighestUnlockedLevel 2");
-  await a.until("the win copied to IndexedDB", () => Module.vajehSaves > 0 && !Module.vajehCopying);
+  await a.until("the win copied to IndexedDB", (n) => Module.vajehSaves > n && !Module.vajehCopying,
+    savesBefore);
   await first.close();
   await b.open();
   await b.expect('expect label CoinWallet/CoinText "510"');

@@ -167,6 +167,9 @@ void BrowserFrontend::Present(const render::DrawList& list, const render::Canvas
   } else {
     SDL_RenderPresent(sdlRenderer_.get());
   }
+  // For the page's tests: the pictures that really reached the screen, where
+  // the frame loop's count also holds the ones held back for the saves.
+  EM_ASM({ Module.vajehFramesShown = (Module.vajehFramesShown || 0) + 1; });
 }
 
 std::vector<FrontendEvent> BrowserFrontend::PollEvents(double) {
