@@ -28,9 +28,9 @@ done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$tmp/unpacked/usr/share/applications/ir.vajeh.game.desktop"
 fi
-programs="$(find "$tmp/unpacked" -type f -perm -u+x -exec sh -c 'file -b "$1" | grep -q ^ELF' _ {} \; -print)"
+programs="$(find "$tmp/unpacked" -type f -exec sh -c 'readelf -h "$1" >/dev/null 2>&1' _ {} \; -print)"
 [[ $programs == "$tmp/unpacked/usr/games/vajeh" ]] || fail "the package holds other programs: $programs"
-file -b "$programs" | grep -q ", stripped" || fail "the program is not stripped"
+! readelf -S "$programs" | grep -q "\.symtab" || fail "the program is not stripped"
 # Only what the libraries make public: the window reaches X through SDL
 # alone, and no name of Xlib's private ones (_X...) is taken.
 ! readelf -d "$programs" | grep -q "NEEDED.*libX11" || fail "the program links libX11 itself"
