@@ -32,6 +32,7 @@ for answer in "آ ب" "م ا ه" "س ی ب" "ف ی ل"; do
     "$game" --headless --scene "$level" --data-dir "$data/menu" --clock "$clock" --script - >/dev/null
 done
 shot menu menu Menu menu.vjs
+shot levels menu Levels
 shot swipe menu Levels swipe.vjs
 shot largest_text largest 3 largest_text.vjs
 shot focus_ring focus 3 focus_ring.vjs

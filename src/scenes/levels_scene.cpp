@@ -9,6 +9,7 @@
 #include "layout/flex_layout.h"
 #include "scenes/scene_parts.h"
 #include "scenes/transition_curtain.h"
+#include "screens/level_tile.h"
 #include "screens/levels.h"
 #include "screens/page_swipe.h"
 #include "screens/win_panel.h"
@@ -36,6 +37,29 @@ engine::Button& AddButton(Object& object) {
   return object.AddComponent<engine::Button>();
 }
 
+// The tile's number on a small pill at its foot, and the solved star on its
+// top corner (LevelTile fills them in).
+LevelTile& AddTileMarks(engine::World& world, Object& tile) {
+  Object& pill = world.Create("Number", &tile);
+  Place(pill, {0.5f, 0}, kCenter, {0, 14}, {130, 66});
+  AddPicture(pill, art::kPanel).cornerRadius = 33;
+  pill.GetComponent<engine::Picture>()->raycastTarget = false;
+  Object& text = world.Create("Text", &pill);
+  Stretch(text);
+  engine::Label& number = AddLabel(text, "", 44, art::kText);
+  number.bold = true;
+  number.wrap = false;
+  Object& star = world.Create("Solved", &tile);
+  Place(star, kTopLeft, kCenter, {12, -12}, {72, 72});
+  AddPicture(star, art::kStarFilled).raycastTarget = false;
+  star.SetActive(false);
+  auto& marks = tile.AddComponent<LevelTile>();
+  marks.numberPill = &pill;
+  marks.number = &number;
+  marks.solvedMark = &star;
+  return marks;
+}
+
 // The grid of level buttons: a template button the controller copies, one
 // per level.
 Object& BuildLevelGrid(engine::World& world, Object& screen) {
@@ -53,6 +77,7 @@ Object& BuildLevelGrid(engine::World& world, Object& screen) {
   buttonTemplate.GetComponent<engine::Picture>()->cornerRadius = 28;
   // The first of them, level 1 at the top right, takes a keyboard's focus.
   buttonTemplate.AddComponent<engine::Button>().startsFocus = true;
+  AddTileMarks(world, buttonTemplate).grid = &levelsParent;
   return levelsParent;
 }
 

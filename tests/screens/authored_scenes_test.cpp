@@ -366,5 +366,60 @@ TEST_F(AuthoredScenesTest, BothStoresFillTheirStarsFromTheRight) {
     EXPECT_GT(bazaar.child(i).rect.anchoredPosition.x, bazaar.child(i - 1).rect.anchoredPosition.x);
 }
 
+struct TileLook {
+  std::string number;
+  bool solved = false;
+  bool current = false;
+  float numberWidth = 0;  // on screen
+  float numberHeight = 0;
+};
+
+TileLook LookOf(const engine::Object& tile) {
+  TileLook look;
+  const engine::Object* pill = tile.FindChild("Number");
+  const engine::Object* star = tile.FindChild("Solved");
+  if (!pill || !star) return look;
+  look.number = pill->child(0).GetComponent<engine::Label>()->text;
+  look.solved = star->activeSelf();
+  look.current = pill->GetComponent<engine::Picture>()->sprite.path == art::kButton;
+  const auto corners = pill->WorldCorners();
+  look.numberWidth = corners[2].x - corners[0].x;
+  look.numberHeight = corners[2].y - corners[0].y;
+  return look;
+}
+
+TEST_F(AuthoredScenesTest, EachLevelTileSaysItsNumberAStarOnceSolvedAndMarksTheCurrentLevel) {
+  prefs.SetInt(std::string(kHighestUnlockedLevel), 14);
+  RegisterAuthored(30);
+  world.LoadSceneNow("Levels");
+  for (int i = 0; i < 3; ++i) Frame();
+  engine::Object& grid = Find("LevelsScreen/levelsParent");
+  ASSERT_EQ(grid.childCount(), 30);
+  const TileLook locked = LookOf(grid.child(29));
+  for (int i = 0; i < grid.childCount(); ++i) {
+    const TileLook look = LookOf(grid.child(i));
+    const int level = i + 1;
+    EXPECT_EQ(look.number, std::to_string(level));
+    EXPECT_EQ(look.solved, level < 14) << level;
+    EXPECT_EQ(look.current, level == 14) << level;
+    // The unlocked tiles' uneven scale leaves the number's shape alone.
+    if (!grid.child(i).activeSelf()) continue;  // set as its page is shown
+    EXPECT_NEAR(look.numberWidth, locked.numberWidth, 0.5f) << level;
+    EXPECT_NEAR(look.numberHeight, locked.numberHeight, 0.5f) << level;
+  }
+  // The page beside, drawn while a finger drags, shows the same tiles.
+  world.QueuePointerDown(grid.WorldCenter());
+  world.Step(1.0f / 60);
+  world.QueuePointerMove(grid.WorldCenter() + engine::Vec2{-200, 0});
+  world.Step(1.0f / 60);
+  engine::Object& beside = Find("LevelsScreen/PageBeside");
+  ASSERT_EQ(beside.childCount(), 12);
+  for (int i = 0; i < beside.childCount(); ++i) {
+    const TileLook look = LookOf(beside.child(i));
+    EXPECT_EQ(look.number, std::to_string(i + 1));
+    EXPECT_EQ(look.solved, true);
+  }
+}
+
 }  // namespace
 }  // namespace vajeh
