@@ -46,5 +46,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, libsdl2-mixer-2.0-0")
 # loaded when the game first reads aloud; without it the speakers hide.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, libespeak-ng1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Each level shows a clue and a picture; tap the letters of the answer in\n order. Coins pay for three kinds of hint. All texts are Persian.")
+  "Each level shows a clue; tap the letters of the answer in\n order. Coins pay for three kinds of hint. All texts are Persian.")
 include(CPack)

@@ -1,6 +1,9 @@
 #include "coins/coin_panel_view.h"
 
+#include <string>
+
 #include "coins/buy_coin.h"
+#include "coins/free_coin_limit_manager.h"
 #include "core/art.h"
 #include "core/panel_builder.h"
 #include "core/ui_parts.h"
@@ -81,7 +84,8 @@ engine::Object& CreateCoinPanel(engine::World& world, engine::Object* parent) {
   engine::Object& panel = *parts.card;
   engine::Object& hint = world.Create("Description", &panel);
   Place(hint, {0.5f, 1}, {0, -210}, {740, 90});
-  AddText(hint, "با دیدن یک تبلیغ 20 سکه بگیر!", 44, art::kTextMuted);
+  hint.tag = std::string(kFreeCoinNoteTag);
+  AddText(hint, kFreeCoinOfferNote.data(), 44, art::kTextMuted);
 
   CreateFreeCoinButton(world, panel, controller);
 

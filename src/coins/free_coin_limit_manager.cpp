@@ -94,6 +94,7 @@ void FreeCoinLimitManager::Init() {
     return;
   }
   timerObject_ = button->FindChild("Timer");
+  noteObject_ = world().FindWithTag(std::string(kFreeCoinNoteTag), true);
   ReadStore();
   if (world().prefs().HasKey(kResetTimeKey)) {
     if (WindowEndPassed())
@@ -160,6 +161,26 @@ void FreeCoinLimitManager::UpdateUI() {
   if (usedUp && world().prefs().HasKey(kResetTimeKey)) ShowCountdown();
   picture->color.a = usedUp ? kLockedOpacity : 1.0f;
   picture->sprite = usedUp ? freeCoinLockSprite : freeCoinSprite;
+  ShowNote(usedUp);
+}
+
+void FreeCoinLimitManager::ShowNote(bool usedUp) {
+  engine::Object* note = noteObject_.get();
+  auto* label = note ? note->GetComponent<engine::Label>() : nullptr;
+  if (!label) return;
+  const bool windowKnown = usedUp && world().prefs().HasKey(kResetTimeKey) && !resetTimeUnreadable_;
+  label->text = windowKnown ? FreeCoinReopensNote(world().clock().Now(), resetTime_)
+                            : std::string(kFreeCoinOfferNote);
+}
+
+std::string FreeCoinReopensNote(engine::WallTime now, int64_t windowEndMicros) {
+  const engine::LocalFields today = engine::ToLocalFields(now);
+  const engine::LocalFields end =
+      engine::ToLocalFields(engine::WallTime{windowEndMicros, now.utcOffsetMinutes});
+  auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  const bool sameDay = end.year == today.year && end.month == today.month && end.day == today.day;
+  return std::string("سکه‌ی رایگان ") + (sameDay ? "" : "فردا ") + "ساعت " +
+         two(end.hour) + ":" + two(end.minute) + " دوباره باز می‌شود.";
 }
 
 void FreeCoinLimitManager::ShowCountdown() {

@@ -11,13 +11,19 @@
 // "Timer" child's "Text" label, the time left (HH:MM:SS, once a second) once
 // the allowance is used up.
 //
+// While the allowance is used up, the scene's note tagged "FreeCoinNote" (a
+// label, when the scene has one) says when the window opens again; otherwise
+// it offers the reward.
+//
 // One limiter lives per run; it must sit on an object that survives scene
 // loads (the ad flow's object does). A limiter brought by a later scene
 // removes its own object. 0.1 s after every scene load the limiter re-binds to
 // that scene's button and re-reads the store.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -25,6 +31,9 @@
 #include "engine/sprite.h"
 
 namespace vajeh {
+
+inline constexpr std::string_view kFreeCoinNoteTag = "FreeCoinNote";
+inline constexpr std::string_view kFreeCoinOfferNote = "با دیدن یک تبلیغ 20 سکه بگیر!";
 
 class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engine::Behaviour> {
  public:
@@ -81,9 +90,11 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
   bool WindowEndPassed();
   void StartTimer();
   void StopTimer();
+  void ShowNote(bool usedUp);
 
   engine::Ref<engine::Object> timerObject_;
   engine::Ref<engine::Object> adButton_;
+  engine::Ref<engine::Object> noteObject_;
   int rewardCount_ = 0;
   int64_t resetTime_ = 0;  // unix microseconds
   bool resetTimeUnreadable_ = false;
@@ -94,5 +105,8 @@ class FreeCoinLimitManager : public engine::Cloneable<FreeCoinLimitManager, engi
 // "HH:MM:SS" of a remaining time, fractions of a second dropped; a day or
 // more shows as 23:59:59.
 std::string FormatCountdown(int64_t remainingMicros);
+// The locked panel's note: the local time the window ends, "فردا" when that
+// is on another day than `now`.
+std::string FreeCoinReopensNote(engine::WallTime now, int64_t windowEndMicros);
 
 }  // namespace vajeh

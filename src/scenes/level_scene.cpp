@@ -133,8 +133,9 @@ WinPanelParts BuildWinPanel(engine::World& world, Object& screen, const LevelDat
   auto& answerLabel = AddLabel(answer, "", 84, art::kAccent);
   answerLabel.bold = true;
   answerLabel.rightToLeft = true;
+  // Above the title, so its flight up to the balance never crosses it.
   Object& coins = world.Create("CoinLine", &panel);
-  Place(coins, kCenter, kCenter, {155, 180}, {440, 80});
+  Place(coins, kCenter, kCenter, {155, 455}, {440, 80});
   auto& coinLabel = AddLabel(coins, "", 54, art::kHintText);
   coinLabel.bold = true;
   coins.SetActive(false);

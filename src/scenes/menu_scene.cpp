@@ -194,6 +194,7 @@ MenuScene BuildMenuScene(engine::World& world) {
   Object& resume = TextButton(world, screen, "ContinueButton", "ادامه", {165, -60}, {310, 160});
   // A keyboard player starts where a finger would.
   resume.GetComponent<engine::Button>()->startsFocus = true;
+  progressController.continueText = resume.child(0).GetComponent<engine::Label>();
   Bind<MenuProgress>(resume, engine::Ref<MenuProgress>(&progressController),
                      [](MenuProgress& p) { p.Continue(); });
   Object& play =

@@ -14,6 +14,11 @@ void MenuProgress::Start() {
   soundPlayer_ = FindSoundPlayer(world());
   transition_ = FindTransitionAnimator(world(), MissingTransition::Silent);
   if (progressText) progressText->text = ProgressLine(SolvedLevels(), LevelCount());
+  if (continueText) continueText->text = AnythingPlayed() ? "ادامه" : "شروع";
+}
+
+bool MenuProgress::AnythingPlayed() const {
+  return SolvedLevels() > 0 || world().prefs().HasKey(LettersKey("1"));
 }
 
 int MenuProgress::LevelCount() const {

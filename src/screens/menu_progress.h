@@ -18,6 +18,9 @@ class MenuProgress : public engine::Cloneable<MenuProgress, engine::Behaviour> {
  public:
   // Authored; may be absent.
   engine::Ref<engine::Label> progressText;
+  // The continue button's caption: "شروع" before anything was played, then
+  // "ادامه".
+  engine::Ref<engine::Label> continueText;
 
   void Start() override;
   // Clicks, then loads the scene ContinueScene names.
@@ -30,8 +33,14 @@ class MenuProgress : public engine::Cloneable<MenuProgress, engine::Behaviour> {
   // The highest unlocked level's scene, or "Levels" once all are solved.
   std::string ContinueScene() const;
   static std::string ProgressLine(int solved, int count);
+  // Whether the player has done anything yet: a level solved, or level 1's
+  // letters drawn (it was opened).
+  bool AnythingPlayed() const;
 
-  void RemapReferences(const engine::InstantiateMap& map) override { map.Remap(progressText); }
+  void RemapReferences(const engine::InstantiateMap& map) override {
+    map.Remap(progressText);
+    map.Remap(continueText);
+  }
 
  private:
   engine::Ref<SoundPlayer> soundPlayer_;

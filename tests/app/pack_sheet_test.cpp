@@ -32,6 +32,26 @@ TEST(PackSheet, APageShowsItsTwelveLevelsPlayedToTheirWin) {
   EXPECT_FALSE(std::filesystem::exists(out / "index.png"));
 }
 
+// A maker runs the tool from the source tree with `content` as the folder:
+// the win panels keep their pictures as with the full path.
+TEST(PackSheet, ARelativeContentFolderDrawsTheSameSheet) {
+  TempDir full, relative;
+  std::ostringstream written, err;
+  ASSERT_EQ(vajeh::MakePackSheet(ShippedPack(full, {1}), written, err), 0) << err.str();
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(VAJEH_SOURCE_DIR);
+  vajeh::SheetOptions options = ShippedPack(relative, {1});
+  options.contentDir = "content";
+  const int result = vajeh::MakePackSheet(options, written, err);
+  std::filesystem::current_path(before);
+  ASSERT_EQ(result, 0) << err.str();
+  std::string error;
+  const auto a = vajeh::render::ReadPng(full / "page-01.png", error);
+  const auto b = vajeh::render::ReadPng(relative / "page-01.png", error);
+  ASSERT_FALSE(a.Empty() || b.Empty()) << error;
+  EXPECT_TRUE(a.pixels == b.pixels) << "the sheets differ (the win panels' pictures?)";
+}
+
 TEST(PackSheet, APageOutsideThePackIsRefused) {
   TempDir out;
   std::ostringstream written, err;

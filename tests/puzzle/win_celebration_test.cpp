@@ -70,6 +70,32 @@ TEST_F(WinCelebrationTest, TheCreditingWinCountsTenCoinsIntoTheBalanceAndAReplay
   EXPECT_EQ(Balance().text, "510");
 }
 
+// The "+10" flies to the balance round the answer's title, not across it.
+TEST_F(WinCelebrationTest, TheCoinLineFliesClearOfTheTitle) {
+  Win(1);
+  engine::Object& line = Named("CoinLine");
+  engine::Object& title = Named("AnswerText");
+  auto box = [](engine::Object& o, engine::Vec2 centre, float scale) {
+    const engine::Vec2 half = o.rect.sizeDelta * (0.5f * scale);
+    return std::pair{centre - half, centre + half};
+  };
+  const auto [titleLow, titleHigh] = box(title, title.WorldCenter(), 1);
+  bool flew = false;
+  for (int frame = 0; frame < 150; ++frame) {
+    game.RunFor(1.0f / 60);
+    const auto* look = line.GetComponent<engine::Appearance>();
+    if (!look || look->originWeight == 0 || look->opacity == 0) continue;
+    flew = true;
+    const engine::Vec2 centre = line.WorldCenter() + look->offset +
+                                (look->origin - line.WorldCenter()) * look->originWeight;
+    const auto [low, high] = box(line, centre, look->scale);
+    const bool overlaps =
+        low.x < titleHigh.x && high.x > titleLow.x && low.y < titleHigh.y && high.y > titleLow.y;
+    EXPECT_FALSE(overlaps) << "frame " << frame << " at (" << centre.x << ", " << centre.y << ")";
+  }
+  EXPECT_TRUE(flew);
+}
+
 TEST_F(WinCelebrationTest, TheTitleIsDrawnInPlaceOfTheAnswerBesideThePicture) {
   const vajeh::LevelData& titled = Level(Titled());
   Win(titled.number);

@@ -51,6 +51,22 @@ TEST_F(MenuProgressTest, ANewPlayerContinuesAtLevelOneAndAFinishedOneAtTheLevelL
   }
 }
 
+// A player who has not played yet is offered a start, not a continuation.
+TEST_F(MenuProgressTest, TheContinueButtonSaysStartUntilSomethingWasPlayed) {
+  auto caption = [&] {
+    return Named("ContinueButton").child(0).GetComponent<engine::Label>()->text;
+  };
+  OpenMenuWithHighest(0);
+  EXPECT_EQ(caption(), "شروع");
+  game.Tap(Named("ContinueButton"));
+  game.RunFor(0.8f);
+  ASSERT_EQ(game.world().activeSceneName(), "1");  // level 1 opened: its letters are drawn
+  OpenMenuWithHighest(0);
+  EXPECT_EQ(caption(), "ادامه");
+  OpenMenuWithHighest(3);
+  EXPECT_EQ(caption(), "ادامه");
+}
+
 TEST_F(MenuProgressTest, TheLevelScreenSaysWhichLevelItIs) {
   game.world().LoadSceneNow("7");
   game.RunFor(0.1f);
