@@ -25,10 +25,20 @@ std::vector<std::string> GameFilesOfDataFolder() {
           CoinManager::kBackupName};
 }
 
+// The pack's folder as an absolute path: the level pictures are named by
+// their path in it, and a drawing that joins a relative folder to such a
+// name again finds nothing (a relative --content-dir lost every picture).
+GameOptions WithAbsoluteContent(GameOptions options) {
+  std::error_code ec;
+  if (const auto absolute = std::filesystem::absolute(options.contentDir, ec); !ec)
+    options.contentDir = absolute;
+  return options;
+}
+
 }  // namespace
 
 GameHost::GameHost(GameOptions options)
-    : options_(std::move(options)),
+    : options_(WithAbsoluteContent(std::move(options))),
       claim_(std::make_unique<engine::DataFolderClaim>(options_.dataDir, GameFilesOfDataFolder())),
       random_(MakeRandom(options_.seed)),
       resources_(options_.contentDir),

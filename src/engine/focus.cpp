@@ -55,6 +55,13 @@ Button* Focus::First(const std::vector<Button*>& candidates) const {
 }
 
 void Focus::Move(FocusMove move) {
+  keyboardPlayer_ = true;
+  if (ringHidden_ && focused()) {
+    // The first key shows the ring where the focus already is.
+    ringHidden_ = false;
+    return;
+  }
+  ringHidden_ = false;
   std::vector<Button*> candidates = Candidates();
   if (candidates.empty()) {
     focused_.reset();
@@ -106,6 +113,7 @@ void Focus::Move(FocusMove move) {
 bool Focus::Press() {
   Button* button = focused();
   if (!button) return false;
+  keyboardPlayer_ = true;
   const std::vector<Button*> before = Candidates();
   const int clears = clears_;
   button->Click();
@@ -127,7 +135,9 @@ void Focus::HandOn(Button& pressed, const std::vector<Button*>& before) {
 }
 
 void Focus::Set(Button& button) {
-  if (Reachable(world_, button)) focused_ = &button;
+  if (!Reachable(world_, button)) return;
+  ringHidden_ = !keyboardPlayer_;
+  focused_ = &button;
 }
 
 }  // namespace engine

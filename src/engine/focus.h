@@ -27,7 +27,9 @@ class Focus {
   Button* focused() const;
   // Whether the player moved the focus since it was last lost: the ring
   // shows only for a player who uses the keyboard.
-  bool shown() const { return focused() != nullptr; }
+  bool shown() const { return !ringHidden_ && focused() != nullptr; }
+  // The button the ring is drawn around, if any.
+  Button* ringed() const { return shown() ? focused() : nullptr; }
 
   // With nothing focused, any move focuses the screen's first control (a
   // button marked `startsFocus`, else the first in reading order).
@@ -41,13 +43,22 @@ class Focus {
   // first control of what now lies on top.
   bool Press();
   // Focuses `button` (if it can take focus now): a panel that opens puts the
-  // keyboard on its main button.
+  // keyboard on its main button, which Enter then presses. Its ring shows
+  // for a player whose last move was a focus key; after a tap, from the next
+  // focus key on.
   void Set(Button& button);
   // Takes the focus away (a tap, a screen on its way out); a click that
   // clears it is obeyed by Press.
   void Clear() {
     focused_ = nullptr;
+    ringHidden_ = false;
     ++clears_;
+  }
+  // A finger or the mouse went down: the focus goes, and a panel that opens
+  // later focuses its main button without a ring.
+  void PointerUsed() {
+    Clear();
+    keyboardPlayer_ = false;
   }
 
  private:
@@ -56,6 +67,8 @@ class Focus {
   World& world_;
   Ref<Button> focused_;
   int clears_ = 0;
+  bool ringHidden_ = false;
+  bool keyboardPlayer_ = false;  // a focus key came after the last tap
 };
 
 }  // namespace engine

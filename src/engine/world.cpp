@@ -560,7 +560,7 @@ void World::RouteInput() {
     input_.pop_front();
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
-        focus_.Clear();
+        focus_.PointerUsed();
         pointer_.Down(e.pointer, e.point);
         break;
       case InputEvent::Kind::PointerMove:

@@ -127,7 +127,7 @@ std::uint64_t Mix(std::uint64_t list, std::uint64_t part) {
 // The keyboard's focus ring, drawn over everything around the focused
 // button, a little larger than it. Its signature; 0 when there is none.
 std::uint64_t AddFocusRing(const engine::World& world, const CanvasView& view, DrawList& list) {
-  const engine::Button* button = world.focus().focused();
+  const engine::Button* button = world.focus().ringed();
   if (!button) return 0;
   static const engine::Picture ring = [] {
     engine::Picture picture;
