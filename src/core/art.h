@@ -33,6 +33,7 @@ inline constexpr const char* kBack = "ui:back";
 inline constexpr const char* kClose = "ui:close";
 inline constexpr const char* kSoundOn = "ui:sound-on";
 inline constexpr const char* kSoundOff = "ui:sound-off";
+inline constexpr const char* kSoundSpeaking = "ui:sound-speaking";  // a speaker while it reads
 inline constexpr const char* kToggleOn = "ui:toggle-on";
 inline constexpr const char* kToggleOff = "ui:toggle-off";
 inline constexpr const char* kFreeCoin = "ui:free-coin";
@@ -52,7 +53,7 @@ inline constexpr const char* kAllKeys[] = {
     kHintReveal, kHintAll,   kHintRemoveFree, kHintRevealFree, kHintAllFree,  kDot,
     kArrowNext,  kArrowPrev, kBack,           kClose,          kSoundOn,      kSoundOff,
     kToggleOn,   kToggleOff, kFreeCoin,       kFreeCoinLock,   kSettings,     kLevelTile,
-    kFade,       kFill,      kBackground,     kSpinner,        kFocusRing};
+    kFade,       kFill,      kBackground,     kSpinner,        kFocusRing,    kSoundSpeaking};
 
 inline engine::Sprite Builtin(const char* key) { return engine::Sprite{key, key}; }
 

@@ -251,6 +251,23 @@ void SoundIcon(Canvas& c, bool on) {
   }
 }
 
+// The speaker while it reads: the sound-on icon turned over (a light disc,
+// the speaker and three waves in the accent colour), so it reads as lit.
+void SpeakingIcon(Canvas& c) {
+  const ArtPalette& p = c.p;
+  Face f = RaisedDisc(c, p.onAccent, p.accent);
+  Speaker(c.image, f.cx - f.size * 0.1f, f.cy, f.size, p.accentDark);
+  float stroke = std::max(1.5f, f.size * 0.06f);
+  float x0 = f.cx - f.size * 0.1f;
+  for (float r : {0.2f, 0.32f, 0.44f}) {
+    auto wave = s::Intersect(
+        s::Outline(s::Circle(x0, f.cy, f.size * r + stroke / 2), stroke), [=](float x, float y) {
+          return std::max(x0 + f.size * 0.08f - x, std::fabs(y - f.cy) - (x - x0));
+        });
+    FillSdf(c.image, wave, p.accentDark);
+  }
+}
+
 // The free-coin button: a coin with a plus badge, or a lock badge while the
 // day's free coins are used up.
 void FreeCoin(Canvas& c, bool locked) {
@@ -391,6 +408,8 @@ PixelImage PaintArt(std::string_view key, const ArtSize& size, const ArtPalette&
     Cross(image, f.cx, f.cy, f.size * 0.17f, std::max(2.0f, f.size * 0.09f), p.onAccent);
   } else if (key == art::kSoundOn || key == art::kSoundOff) {
     SoundIcon(c, key == art::kSoundOn);
+  } else if (key == art::kSoundSpeaking) {
+    SpeakingIcon(c);
   } else if (key == art::kToggleOn || key == art::kToggleOff) {
     Toggle(c, key == art::kToggleOn);
   } else if (key == art::kFreeCoin || key == art::kFreeCoinLock) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/art.h"
+#include "engine/appearance.h"
+
 #include <functional>
 #include <string>
 
@@ -47,6 +50,28 @@ TEST_F(ReadAloudTest, TheSpeakerReadsTheClueAndAPressStopsIt) {
   game.world().LoadSceneNow("Menu");
   game.Step();
   EXPECT_FALSE(out().voicePlaying());
+}
+
+TEST_F(ReadAloudTest, TheSpeakerLooksLitWhileItReadsAndGoesBackWhenTheVoiceEnds) {
+  OpenLevel("1");
+  engine::Object& speaker = Named("ClueSpeaker");
+  auto shows = [&speaker] { return speaker.GetComponent<engine::Picture>()->sprite.path; };
+  EXPECT_EQ(shows(), vajeh::art::kSoundOn);
+  game.Tap(speaker);
+  game.Step();
+  EXPECT_EQ(shows(), vajeh::art::kSoundSpeaking);
+  game.Tap(speaker);  // stopped
+  game.Step();
+  EXPECT_EQ(shows(), vajeh::art::kSoundOn);
+  game.Tap(speaker);
+  ASSERT_TRUE(out().voicePlaying());
+  game.RunFor(0.3f);
+  EXPECT_EQ(shows(), vajeh::art::kSoundSpeaking);
+  out().voice.reset();  // the voice reaches its end
+  game.Step();
+  EXPECT_EQ(shows(), vajeh::art::kSoundOn);
+  const auto* look = speaker.GetComponent<engine::Appearance>();
+  EXPECT_TRUE(!look || look->scale == 1.0f) << "back to its size";
 }
 
 TEST_F(ReadAloudTest, TheSoundSwitchSilencesTheVoice) {

@@ -1,8 +1,12 @@
 #include "core/services/read_aloud.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "core/access_settings.h"
+#include "core/art.h"
+#include "core/motion.h"
 #include "core/services/speech.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -28,7 +32,28 @@ void ReadAloud::Start() {
   if (readOnOpen && VoiceFound(world()) && ReadClueAloud(world().prefs())) Read();
 }
 
-void ReadAloud::OnDisable() { Stop(); }
+void ReadAloud::OnDisable() {
+  Stop();
+  ShowSpeaking(false);
+}
+
+void ReadAloud::Update() {
+  const bool speaking = reading();
+  if (speaking != shownSpeaking_) ShowSpeaking(speaking);
+  if (speaking && !ReduceMotion(world())) {
+    constexpr float kSwellsPerSecond = 1.5f;
+    const double phase = world().time() * kSwellsPerSecond * 2 * std::numbers::pi;
+    motion::AppearanceOf(object()).scale = 1 + 0.06f * static_cast<float>(std::sin(phase));
+  }
+}
+
+void ReadAloud::ShowSpeaking(bool speaking) {
+  shownSpeaking_ = speaking;
+  if (auto* picture = object().GetComponent<engine::Picture>())
+    picture->sprite = art::Builtin(speaking ? art::kSoundSpeaking : art::kSoundOn);
+  if (!speaking)
+    if (auto* look = object().GetComponent<engine::Appearance>()) look->scale = 1;
+}
 
 void ReadAloud::RemapReferences(const engine::InstantiateMap& map) {
   for (auto& text : texts) map.Remap(text);

@@ -2,7 +2,9 @@
 // A speaker button: reads the labels of `texts` aloud through the world's
 // Speech, on the voice line of the game's sound output, so the sound switch
 // silences it like every other sound. A second press stops the reading, and
-// leaving the screen stops it too. Without a Persian voice the button hides
+// leaving the screen stops it too. While it reads, the button shows a lit
+// speaker that swells gently (still, with reduce motion), and goes back to
+// its own picture when the voice ends or is stopped. Without a Persian voice the button hides
 // itself as it is first shown (the voice logged its one warning already).
 
 #include <string>
@@ -24,6 +26,7 @@ class ReadAloud : public engine::Cloneable<ReadAloud, engine::Behaviour> {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
   void RemapReferences(const engine::InstantiateMap& map) override;
 
@@ -36,7 +39,9 @@ class ReadAloud : public engine::Cloneable<ReadAloud, engine::Behaviour> {
   bool reading() const;
 
  private:
+  void ShowSpeaking(bool speaking);
   bool startedReading_ = false;
+  bool shownSpeaking_ = false;
 };
 
 }  // namespace vajeh
