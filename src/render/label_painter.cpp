@@ -7,6 +7,15 @@
 
 namespace vajeh::render {
 
+namespace {
+constexpr float kWrappedShrink = 0.7f;
+constexpr float kBlockLines = 2.4f;  // two lines' height, in font sizes
+}  // namespace
+
+float LabelMarginPx(float boxWidthPx, float boxHeightPx) {
+  return std::max(2.0f, 0.06f * std::min(boxWidthPx, boxHeightPx));
+}
+
 LabelLook LookOf(const engine::Label& label, const std::string& text, float fontSize,
                  const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
                  float boxHeightPx) {
@@ -17,10 +26,23 @@ LabelLook LookOf(const engine::Label& label, const std::string& text, float font
   look.text = text;
   look.sizePx = std::max(1.0f, fontSize * pixelsPerUnit);
   look.wrapWidthPx = label.wrap ? std::floor(boxWidthPx) : 0;
-  look.minSizePx = std::min(look.sizePx, std::max(1.0f, label.fontSize * pixelsPerUnit));
+  const float authoredPx = std::max(1.0f, label.fontSize * pixelsPerUnit);
+  const bool enlarged = look.sizePx > authoredPx;
+  // A block of text (a long clue, in a box of two lines or more) may shrink
+  // a little below its own size rather than spill out of its box; anything
+  // else keeps at least its own size.
+  const bool block = label.wrap && boxHeightPx >= kBlockLines * authoredPx;
+  look.minSizePx = std::min(look.sizePx, block ? kWrappedShrink * authoredPx : authoredPx);
   if (look.minSizePx < look.sizePx) {
+    // Text enlarged for the player keeps a margin inside its box: a letter
+    // never fills its tile edge to edge, a wrapped caption never touches its
+    // button's rim.
+    const float margin = enlarged ? LabelMarginPx(boxWidthPx, boxHeightPx) : 0;
+    // Lines carry their own leading above and below the letters: the height
+    // is fitted to the whole box, and the ink still stands clear of its rim.
     look.fitHeightPx = std::floor(boxHeightPx);
-    look.fitWidthPx = std::floor(boxWidthPx);
+    look.fitWidthPx = std::floor(boxWidthPx - 2 * margin);
+    if (label.wrap && enlarged) look.wrapWidthPx = look.fitWidthPx;
   }
   look.bold = label.bold;
   look.rightToLeft = label.rightToLeft;

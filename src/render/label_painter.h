@@ -51,6 +51,9 @@ class PlaceholderLabelPainter : public LabelPainter {
   LabelImage Paint(const LabelLook& look) override;
 };
 
+// The room enlarged text leaves free along each edge of its box, in pixels.
+float LabelMarginPx(float boxWidthPx, float boxHeightPx);
+
 // `text`, `fontSize` and `color` are the label's as drawn (see DrawItem).
 LabelLook LookOf(const engine::Label& label, const std::string& text, float fontSize,
                  const engine::Color& color, float pixelsPerUnit, float boxWidthPx,
