@@ -66,6 +66,10 @@ Object& Panel(engine::World& world, Object& parent, const char* name, const std:
   return *BuildPanel(world, &parent, look).root;
 }
 
+// The settings' buttons, as wide as the card allows: their longest caption
+// (reading clues aloud) keeps its neighbours' size at the largest text.
+constexpr float kSettingWidth = 820;
+
 void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<Menu>& menu) {
   Object& panel = Panel(world, screen, "SettingsPanel", "تنظیمات", {900, 1560});
   menu->settingsPanel = &panel;
@@ -81,7 +85,7 @@ void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<
       IconButton(world, panel, "ToggleOff", art::kToggleOff, kCenter, {0, 480}, 200);
   // The switch art is a pill with its knob at one end; a square would make it a ring.
   toggleOn.rect.sizeDelta = toggleOff.rect.sizeDelta = {220, 120};
-  Object& digits = TextButton(world, panel, "DigitsButton", "", {0, 320}, {720, 110});
+  Object& digits = TextButton(world, panel, "DigitsButton", "", {0, 320}, {kSettingWidth, 110});
   // The choices for players who read, see or move differently, one a row.
   struct Row {
     const char* name;
@@ -94,7 +98,7 @@ void BuildSettingsPanel(engine::World& world, Object& screen, const engine::Ref<
                       {"MotionButton", AccessSetting::Choice::ReduceMotion}};
   float y = 180;
   for (const Row& row : rows) {
-    Object& button = TextButton(world, panel, row.name, "", {0, y}, {720, 110});
+    Object& button = TextButton(world, panel, row.name, "", {0, y}, {kSettingWidth, 110});
     y -= 140;
     // On a shown object, so the caption is right before the panel first opens.
     auto& setting =

@@ -23,7 +23,7 @@ std::string AccessSetting::Caption() const {
   const engine::PreferenceStore& prefs = world().prefs();
   switch (choice) {
     case Choice::ReadClueAloud:
-      return OnOff("خواندن معما با صدا", ReadClueAloud(prefs));
+      return OnOff("خواندن با صدا", ReadClueAloud(prefs));
     case Choice::TextSize:
       switch (TextSizeSetting(prefs)) {
         case TextSize::Large:
@@ -34,7 +34,7 @@ std::string AccessSetting::Caption() const {
           return "اندازه‌ی متن: معمولی";
       }
     case Choice::HighContrast:
-      return OnOff("رنگ‌های پرکنتراست", HighContrast(prefs));
+      return OnOff("پرکنتراست", HighContrast(prefs));
     case Choice::ColourScheme:
       switch (ColourSchemeSetting(prefs)) {
         case ColourScheme::Light:

@@ -173,7 +173,7 @@ int InkAtSides(const PixelImage& image, const CanvasView& view, const engine::Ob
   return count;
 }
 
-// The settings' long captions ("رنگ‌های پرکنتراست: خاموش") shrank back only
+// The settings' long captions ("پرکنتراست: خاموش") shrank back only
 // to the button's full width and touched its rim on both sides.
 TEST_F(LargestTextTest, CaptionsOfTheSettingsKeepClearOfTheirButtonsRims) {
   game.prefs().SetInt("ChannelPanelShown", 1);
