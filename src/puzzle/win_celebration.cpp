@@ -13,6 +13,7 @@ namespace vajeh {
 namespace {
 
 constexpr float kRiseSeconds = 0.3f;
+constexpr float kToLevelsWidth = 800;
 // The coin line shows a moment before it flies, so the player reads it.
 constexpr float kCoinLineHold = 0.9f;
 constexpr float kCoinFlight = 0.5f;
@@ -47,6 +48,9 @@ void WinCelebration::Celebrate(const WinNews& news) {
     lastLevel->object().SetActive(last);
   }
   if (last && nextCaption) nextCaption->text = kToLevelsCaption;
+  // The longer caption takes the room the hidden level-list button leaves,
+  // on one line at every text size.
+  if (last && nextButton) nextButton->object().rect.sizeDelta.x = kToLevelsWidth;
   if (last && levelsButton) levelsButton->SetActive(false);
   if (nextButton) world().focus().Set(*nextButton);
 
