@@ -175,23 +175,36 @@ std::string ComposeCacheOf(const Player& player) {
   return (player.cache / "vajeh" / "compose").string();
 }
 
+// What every start stands on: a client connected to the display all along,
+// as a desktop's window manager is, and the player's session bus. False,
+// with the benchmark skipped, without them.
+struct Desktop {
+  std::unique_ptr<Display, DisplayCloser> display;
+  std::optional<SessionBus> bus;
+};
+
+bool OpenDesktop(benchmark::State& state, const Player& player, Desktop& desktop) {
+  desktop.display.reset(XOpenDisplay(nullptr));
+  if (!desktop.display) {
+    state.SkipWithError("no display");
+    return false;
+  }
+  try {
+    desktop.bus.emplace(player);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return false;
+  }
+  return true;
+}
+
 // The game's start against the bare program opening a window of the same
 // size, which is given the compose cache the game keeps for itself (the
 // game's starts fill it), so that both read the same table.
 void BM_StartToFirstFrame(benchmark::State& state, Start start) {
-  std::unique_ptr<Display, DisplayCloser> desktop(XOpenDisplay(nullptr));
-  if (!desktop) {
-    state.SkipWithError("no display");
-    return;
-  }
   Player player;
-  std::optional<SessionBus> bus;
-  try {
-    bus.emplace(player);
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  Desktop desktop;
+  if (!OpenDesktop(state, player, desktop)) return;
   const std::string size = std::to_string(start.width) + "x" + std::to_string(start.height);
   std::vector<std::string> game{
       VAJEH_GAME,   "--exit-after-first-frame", "--scene", start.scene, "--size", size,
@@ -255,19 +268,9 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, Level1At1080x1920, Start{"1", 1080, 1920
 // as it starts (A) against the game told to keep no cache (B), as on a
 // desktop with no compose cache of its own.
 void BM_ComposeCacheFolder(benchmark::State& state) {
-  std::unique_ptr<Display, DisplayCloser> desktop(XOpenDisplay(nullptr));
-  if (!desktop) {
-    state.SkipWithError("no display");
-    return;
-  }
   Player player;
-  std::optional<SessionBus> bus;
-  try {
-    bus.emplace(player);
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  Desktop desktop;
+  if (!OpenDesktop(state, player, desktop)) return;
   std::vector<std::string> game{VAJEH_GAME,   "--exit-after-first-frame", "--scene", "1",
                                 "--data-dir", player.data.string()};
   const Environment noCache{{"XCOMPOSECACHE", (player.folder / "none").string()}};

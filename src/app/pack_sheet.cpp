@@ -85,14 +85,8 @@ struct Shots {
 // Plays the level in a fresh data folder: its first screen, then the win
 // panel after its answer is tapped in. False, with the reason on `err`,
 // when the level cannot be set up or won.
-bool ShootLevel(const std::filesystem::path& givenContentDir, const LevelData& level,
+bool ShootLevel(const std::filesystem::path& contentDir, const LevelData& level,
                 render::LabelPainter* labels, Shots& shots, std::ostream& err) {
-  // The level's pictures are named from the content folder as the game found
-  // it, and the drawing looks them up from the same folder again: a relative
-  // folder would be taken twice and the win panel would lose its picture.
-  std::error_code absoluteError;
-  std::filesystem::path contentDir = std::filesystem::absolute(givenContentDir, absoluteError);
-  if (absoluteError) contentDir = givenContentDir;
   ScratchFolder data;
   if (data.path().empty()) {
     err << "vajeh-pack: cannot make a temporary data folder\n";
